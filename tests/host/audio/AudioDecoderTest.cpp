@@ -1,0 +1,30 @@
+#include "AudioDecoder.h"
+
+#include <gtest/gtest.h>
+
+using namespace desktop_audio;
+
+TEST(AudioDecoder, DecodesThreeGpToTheRequestedFormat) {
+    // tone.3gp: 0.5 s of 440 Hz, mono AAC at 22050 Hz.
+    std::string error;
+    PcmPtr pcm = decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 48000, 2, &error);
+    ASSERT_TRUE(pcm) << error;
+    EXPECT_EQ(pcm->rate, 48000);
+    EXPECT_EQ(pcm->channels, 2);
+    EXPECT_NEAR(static_cast<double>(pcm->frames()), 24000.0, 48000 * 0.03);  // within codec padding
+
+    // A 440 Hz tone crosses zero about 2 × 440 × 0.5 times.
+    int crossings = 0;
+    for (size_t f = 0; f < pcm->frames(); ++f) {
+        EXPECT_FLOAT_EQ(pcm->samples[2 * f], pcm->samples[2 * f + 1]) << "mono is duplicated";
+        if (f > 0 && (pcm->samples[2 * f] < 0) != (pcm->samples[2 * f - 2] < 0)) ++crossings;
+    }
+    EXPECT_NEAR(crossings, 440, 20);
+}
+
+TEST(AudioDecoder, MissingOrNonAudioFilesFail) {
+    std::string error;
+    EXPECT_FALSE(decodeAudioFile("/nonexistent/x.3gp", 48000, 2, &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos);
+    EXPECT_FALSE(decodeAudioFile(AUDIO_TEST_DATA "/../CMakeLists.txt", 48000, 2, &error));
+}
