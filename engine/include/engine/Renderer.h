@@ -1,0 +1,56 @@
+// Renderer: what nodes draw with. Geometry arrives in world design units with
+// the node's transform; the renderer maps design units to framebuffer pixels.
+//
+//   drawTexture(texture, sourcePx, rotated, quad, transform, colour, blend)
+//   drawSolid(quad, transform, colour)
+//   drawTriangles(texture, vertices, indices, blend)   particles, nine-slices
+//   pushScissor(worldRect) / popScissor()   nested scissors intersect
+//   designToPixels / getPixelScale          the no-border mapping
+//
+// Implemented by the SDL backend; a headless director may run with none (nodes
+// then skip drawing). Must not expose SDL types.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace eng {
+
+class Texture2D;
+
+/// One vertex: world design units, texture coordinates in 0..1, colour.
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Draws the `sourcePx` pixels of a texture (rotated 90° clockwise in the
+    /// texture when `rotated`) stretched over `quad` (node units) under `nodeToWorld`,
+    /// tinted by `color` (alpha = opacity). Null texture draws nothing.
+    virtual void drawTexture(Texture2D* texture, const Rect& sourcePx, bool rotated, const Rect& quad,
+                             const AffineTransform& nodeToWorld, const Color4B& color,
+                             BlendMode blend = BlendMode::Alpha) = 0;
+    /// Fills `quad` (node units) under `nodeToWorld` with a colour.
+    virtual void drawSolid(const Rect& quad, const AffineTransform& nodeToWorld, const Color4B& color) = 0;
+    /// Draws triangles (vertices in world design units); null texture = solid colours.
+    virtual void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
+                               const std::vector<int>& indices, BlendMode blend) = 0;
+    /// Clips later drawing to a world rectangle intersected with the enclosing clip.
+    virtual void pushScissor(const Rect& worldRect) = 0;
+    /// Restores the enclosing clip.
+    virtual void popScissor() = 0;
+    /// The current clip in world design units (the whole design area when none).
+    virtual Rect getScissorRect() const = 0;
+
+    /// Pixels per design unit (the no-border scale).
+    virtual float getPixelScale() const = 0;
+};
+
+}  // namespace eng
