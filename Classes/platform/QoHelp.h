@@ -1,11 +1,13 @@
-// QoHelp: the static facade the game calls for text, lists, value maps, paths
-// and dates. Stateless; string operations behave exactly as in QoStr. Dates are
-// seconds since the epoch shown in local time.
+// QoHelp: the static facade the game calls for text, lists, value maps, paths,
+// dates and layout points. Stateless; string operations behave exactly as in
+// QoStr. Dates are seconds since the epoch shown in local time. The scene-node
+// conveniences live above the platform, with the toolkit.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/Types.h"
 #include "engine/Value.h"
 
 class QoHelp {
@@ -50,4 +52,13 @@ public:
     static std::string hourAPFromTimeStamp(long t);
     /// n in decimal, with a leading "0" when n is below 10.
     static std::string addZeroIfOneDigit(int n);
+
+    // ---- layout (design units, from the shared QoDevice) ---------------------------
+    /// The centre of the visible area.
+    static eng::Vec2 centerOfScreen();
+    /// Where a decoration of decoSize sits at the left / right end of a cell of cellSize.
+    static eng::Vec2 cellDecoratorPositionAtLeft(const eng::Size& cellSize, const eng::Size& decoSize);
+    static eng::Vec2 cellDecoratorPositionAtRight(const eng::Size& cellSize, const eng::Size& decoSize);
+    /// Both dimensions differ by less than 0.001.
+    static bool sizeEquals(const eng::Size& a, const eng::Size& b);
 };

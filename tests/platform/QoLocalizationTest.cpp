@@ -1,0 +1,94 @@
+// Language files: loading, first text wins, empty texts, and the fallbacks.
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "engine/FileUtils.h"
+#include "platform/LocaleHelper.h"
+#include "platform/QoAppHooks.h"
+#include "platform/QoLocalization.h"
+
+namespace {
+
+class QoLocalizationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _saved = eng::FileUtils::getInstance().getSearchPaths();
+        eng::FileUtils::getInstance().setSearchPaths({_dir.path()});
+        eng::FileUtils::getInstance().createDirectory(_dir.path() + "lang");
+    }
+    void TearDown() override { eng::FileUtils::getInstance().setSearchPaths(_saved); }
+    void writeLanguage(const std::string& code, const std::string& json) {
+        eng::FileUtils::getInstance().writeStringToFile(json, _dir.path() + "lang/" + code + ".json");
+        eng::FileUtils::getInstance().purgeCachedEntries();
+    }
+
+    testing_support::TempDir _dir;
+    std::vector<std::string> _saved;
+    QoLocalization _table;
+};
+
+TEST_F(QoLocalizationTest, LoadsTextsFirstOneWinsEmptyMeansKey) {
+    writeLanguage("en", R"({"Play": "Jouer", "Play": "Second", "Users": "", "N": 3})");
+    _table.loadLanguage("en");
+    EXPECT_EQ(_table.size(), 2u);
+    EXPECT_EQ(_table.getStringForKey("Play", "x"), "Jouer");
+    EXPECT_EQ(_table.getStringForKey("Users", "x"), "Users");
+    EXPECT_EQ(_table.getStringForKey("Absent", ""), "Absent");
+    EXPECT_EQ(_table.getStringForKey("Absent", "Default"), "Default");
+}
+
+TEST_F(QoLocalizationTest, MissingOrMalformedFileLeavesTableEmpty) {
+    writeLanguage("en", R"({"Play": "Jouer"})");
+    _table.loadLanguage("en");
+    ASSERT_EQ(_table.size(), 1u);
+
+    _table.loadLanguage("zz");
+    EXPECT_EQ(_table.size(), 0u);
+
+    writeLanguage("en", R"({"Play": "Jouer",)");
+    _table.loadLanguage("en");
+    EXPECT_EQ(_table.size(), 0u);
+    EXPECT_EQ(_table.getStringForKey("Play", ""), "Play");
+
+    writeLanguage("en", R"(["Play"])");
+    _table.loadLanguage("en");
+    EXPECT_EQ(_table.size(), 0u);
+}
+
+TEST_F(QoLocalizationTest, SharedTableIsWhatLocaleHelperLoads) {
+    writeLanguage("en", R"({"Hello": "Hi"})");
+    LocaleHelper::setLanguage("en");
+    EXPECT_EQ(QoLocalization::getString("Hello", ""), "Hi");
+    QoLocalization::shared()->loadLanguage("none");
+}
+
+TEST(LocaleHelper, FactsOfTheEnglishVersion) {
+    EXPECT_TRUE(LocaleHelper::isLanguageSupported("en"));
+    EXPECT_FALSE(LocaleHelper::isLanguageSupported("fr"));
+    EXPECT_FALSE(LocaleHelper::isLanguageSupported(""));
+    EXPECT_EQ(LocaleHelper::getDeviceLocaleForVersion(), "en");
+    EXPECT_EQ(LocaleHelper::localizeHTML("html/page-en.html"), "html/page-en.html");
+
+    auto& hooks = *QoAppHooks::shared();
+    const auto saved = hooks.modelLanguage;
+    hooks.modelLanguage = [] { return std::string("fr"); };
+    EXPECT_TRUE(LocaleHelper::isFrenchLanguageSet());
+    EXPECT_EQ(LocaleHelper::getLanguageForForParents(), "FR");
+    EXPECT_EQ(LocaleHelper::getDeviceLocaleForVersion(), "en");
+    hooks.modelLanguage = [] { return std::string("en"); };
+    EXPECT_TRUE(LocaleHelper::isEnglishLanguageSet());
+    EXPECT_EQ(LocaleHelper::getLanguageForForParents(), "EN");
+    hooks.modelLanguage = saved;
+}
+
+TEST(LocaleHelper, PicturesByTag) {
+    struct Case { int tag; const char* png; };
+    const Case cases[] = {
+        {19800003, "background.png"}, {19900001, "background.png"}, {19890002, "bt-level_1.png"},
+        {19890005, "bt-level_4.png"}, {19890009, "settings_button.png"}, {19900007, "users_button-top.png"},
+        {19900004, "default.png"},    {19900006, "default.png"},    {0, "default.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LocaleHelper::pngByTag(c.tag), c.png) << c.tag;
+}
+
+}  // namespace
