@@ -135,6 +135,8 @@ std::string FileUtils::lookUp(const std::string& filename) const {
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     std::lock_guard<std::mutex> lock(_mutex);
+    // Absolute paths are user files that come and go, so only searched names are cached.
+    if (isAbsolutePath(filename)) return lookUp(filename);
     auto hit = _cache.find(filename);
     if (hit != _cache.end()) return hit->second;
     std::string found = lookUp(filename);

@@ -3,6 +3,7 @@
 // Lookup: a relative file name is tried under each search path in order (a
 // relative search path is taken under the asset root), then under the asset root
 // itself. Hits are cached until purgeCachedEntries() or a change of paths.
+// Absolute names are never cached (user files appear and vanish).
 // Absolute names are used as they are.
 //
 // Writes are atomic: the data goes to a temporary file in the same folder, is

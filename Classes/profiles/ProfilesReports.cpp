@@ -1,0 +1,38 @@
+// ProfilesReports: the game's store with its save entry point and word counter.
+#include "profiles/ProfilesReports.h"
+
+#include "engine/Value.h"
+
+namespace {
+const char* const kCounter = "AllTimeWordCompleted";
+}
+
+ProfilesReports* ProfilesReports::create(QoProfilesReportsDelegate* delegate) {
+    auto* store = new ProfilesReports();
+    if (!store->init(delegate)) {
+        delete store;
+        return nullptr;
+    }
+    store->autorelease();
+    return store;
+}
+
+bool ProfilesReports::saveToDisk() {
+    return saveCurrentUserActivitiesToDisk();
+}
+
+int ProfilesReports::getAllTimeWordCompletedForCurrentUser() {
+    const auto& results = getActivities(kCounter)->getResults();
+    return results.empty() ? 0 : eng::Value(results.front()->getDetails()).asInt();
+}
+
+void ProfilesReports::setAllTimeWordCompletedForCurrentUser(int count) {
+    QoProfilesActivities* list = getActivities(kCounter);
+    if (list->getResults().empty()) {
+        ActivityResult* result = ActivityResult::create();
+        result->setName(kCounter);
+        list->addActivityResult(result);
+    }
+    list->getResults().front()->setDetails(std::to_string(count));
+    saveToDisk();
+}

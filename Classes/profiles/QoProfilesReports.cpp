@@ -1,0 +1,279 @@
+// QoProfilesReports: users, the current user and the results in memory, kept
+// in step with "users.xml" and "reports%i.xml".
+#include "profiles/QoProfilesReports.h"
+
+#include <algorithm>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Value.h"
+#include "platform/QoFileHelper.h"
+#include "platform/QoHelp.h"
+#include "platform/QoStr.h"
+#include "profiles/QoProfilesXMLHelper.h"
+
+namespace {
+const char* const kUndefined = "undefined";
+
+int idNumber(const std::string& idText) {
+    return eng::Value(idText).asInt();
+}
+
+bool writeFile(const std::string& text, const std::string& path) {
+    const bool written = eng::FileUtils::getInstance().writeStringToFile(text, path);
+    if (!written) eng::log("QOERROR::QoProfilesReports: could not write %s", path.c_str());
+    return written;
+}
+
+// Copies a shipped default from "data/" to path; false (logged) when it cannot.
+bool copyDefault(const std::string& assetName, const std::string& path) {
+    const std::string source = QoFileHelper::pathForFileAndInUserDir("data/" + assetName, false);
+    return QoFileHelper::copyFileAsDataFromFullPath(source, path);
+}
+}  // namespace
+
+QoProfilesReports::~QoProfilesReports() {
+    for (const auto& entry : _activities) {
+        for (const auto& list : entry.second) {
+            if (list->getProfilesAndReports() == this) list->setProfilesAndReports(nullptr);
+        }
+    }
+}
+
+bool QoProfilesReports::init(QoProfilesReportsDelegate* delegate) {
+    _delegate = delegate;
+    _currentUser.clear();
+    return true;
+}
+
+std::string QoProfilesReports::usersPath() {
+    return QoFileHelper::userPathForFile("users.xml");
+}
+
+std::string QoProfilesReports::reportsPath(const std::string& idText) {
+    return QoFileHelper::userPathForFile("reports" + std::to_string(idNumber(idText)) + ".xml");
+}
+
+std::string QoProfilesReports::cleanUserName(const std::string& name) {
+    const std::string normal = QoStr::nfc(name);
+    std::string out;
+    out.reserve(normal.size());
+    for (size_t i = 0; i < normal.size(); ++i) {
+        const auto c = static_cast<unsigned char>(normal[i]);
+        if (c < 0x20 || c == 0x7F) continue;
+        // C1 controls U+0080..U+009F are encoded C2 80..C2 9F.
+        if (c == 0xC2 && i + 1 < normal.size() && static_cast<unsigned char>(normal[i + 1]) <= 0x9F) {
+            ++i;
+            continue;
+        }
+        out += normal[i];
+    }
+    return out;
+}
+
+bool QoProfilesReports::loadUsers() {
+    const std::string path = usersPath();
+    bool copied = false;
+    if (!QoFileHelper::fileExistAtPath(path)) copied = copyDefault("users.xml", path);
+
+    _users.clear();
+    _currentUser.clear();
+    if (!QoProfilesXMLHelper::parseUsers(QoFileHelper::readStringFile(path), _users, _currentUser)) {
+        eng::log("QOERROR::QoProfilesReports::loadUsers: cannot parse %s", path.c_str());
+        QoProfilesXMLHelper::backUp(path);
+        // Carry on with the shipped list so the root user (and its results) stay reachable.
+        _users.clear();
+        _currentUser.clear();
+        const std::string fallback = QoFileHelper::pathForFileAndInUserDir("data/users.xml", false);
+        std::string ignoredCurrent;
+        QoProfilesXMLHelper::parseUsers(QoFileHelper::readStringFile(fallback), _users, ignoredCurrent);
+    }
+    if (_currentUser.empty()) _currentUser = getUserName("0");
+
+    _nextUserId = 0;
+    for (const auto& entry : _users) _nextUserId = std::max(_nextUserId, idNumber(entry.second) + 1);
+    return copied;
+}
+
+std::vector<eng::RefPtr<QoProfilesActivities>> QoProfilesReports::readReportsFile(const std::string& path) {
+    std::vector<eng::RefPtr<QoProfilesActivities>> lists;
+    if (!QoFileHelper::fileExistAtPath(path)) return lists;
+    if (!QoProfilesXMLHelper::parseActivities(QoFileHelper::readStringFile(path), lists)) {
+        // The next save would overwrite what could not be read: keep a copy first.
+        eng::log("QOERROR::QoProfilesReports: cannot parse %s", path.c_str());
+        QoProfilesXMLHelper::backUp(path);
+        lists.clear();
+    }
+    return lists;
+}
+
+void QoProfilesReports::replaceActivities(ActivitiesMap activities) {
+    _activities.swap(activities);
+    for (const auto& entry : _activities) {
+        for (const auto& list : entry.second) {
+            list->setProfilesAndReports(this);
+            list->sortByDate();
+        }
+    }
+}
+
+void QoProfilesReports::loadActivitiesForCurrentUser() {
+    const std::string path = reportsPath(std::to_string(getCurrentUserId()));
+    if (!QoFileHelper::fileExistAtPath(path) && !copyDefault("reports-default.xml", path)) {
+        eng::log("QOERROR::QoProfilesReports::loadActivitiesForCurrentUser: no default report for %s", path.c_str());
+    }
+    ActivitiesMap activities;
+    for (auto& list : readReportsFile(path)) activities[list->getUserId()].push_back(list);
+    replaceActivities(std::move(activities));
+}
+
+void QoProfilesReports::loadActivitiesForAllUsers() {
+    ActivitiesMap activities;
+    for (const auto& user : _users) {
+        ActivitiesMap fileMap;
+        for (auto& list : readReportsFile(reportsPath(user.second))) fileMap[list->getUserId()].push_back(list);
+        for (auto& entry : fileMap) activities.emplace(entry.first, std::move(entry.second));
+    }
+    replaceActivities(std::move(activities));
+}
+
+bool QoProfilesReports::saveUsersToDisk() {
+    return writeFile(QoProfilesXMLHelper::usersToXML(_users, _currentUser), usersPath());
+}
+
+bool QoProfilesReports::saveCurrentUserActivitiesToDisk() {
+    std::string xml = QoProfilesXMLHelper::kHeader;
+    for (const auto& entry : _activities) {
+        for (const auto& list : entry.second) xml += list->toXML("\t") + "\n";
+    }
+    xml += QoProfilesXMLHelper::kFooter;
+    return writeFile(xml, reportsPath(std::to_string(getCurrentUserId())));
+}
+
+std::vector<std::string> QoProfilesReports::getUsers() const {
+    std::vector<std::string> names;
+    names.reserve(_users.size());
+    for (const auto& entry : _users) names.push_back(entry.first);
+    return names;
+}
+
+std::string QoProfilesReports::getUserId(const std::string& name) const {
+    for (const auto& entry : _users) {
+        if (QoHelp::stringEquals(entry.first, name)) return entry.second;
+    }
+    return "0";
+}
+
+int QoProfilesReports::getCurrentUserId() const {
+    return idNumber(getUserId(_currentUser));
+}
+
+std::string QoProfilesReports::getCurrentUserStringId() const {
+    const auto it = _users.find(_currentUser);
+    return it == _users.end() ? "0" : it->second;
+}
+
+std::string QoProfilesReports::getUserName(const std::string& idText) const {
+    for (const auto& entry : _users) {
+        if (entry.second == idText) return entry.first;
+    }
+    return kUndefined;
+}
+
+std::string QoProfilesReports::getRootUserName() const {
+    for (const auto& entry : _users) {
+        if (idNumber(entry.second) == 0) return entry.first;
+    }
+    return "Root User not found";
+}
+
+bool QoProfilesReports::isRootUser(const std::string& name) const {
+    return QoHelp::stringEquals(name, getRootUserName());
+}
+
+std::string QoProfilesReports::createUniqueName(const std::string& name) const {
+    const std::string base = cleanUserName(name);
+    if (base.empty() || !hasUser(base)) return base;
+    for (int n = 2;; ++n) {
+        std::string candidate = base + " " + std::to_string(n);
+        if (!hasUser(candidate)) return candidate;
+    }
+}
+
+int QoProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
+    const std::string clean = cleanUserName(name);
+    if (clean.empty() || hasUser(clean)) {
+        eng::log("QOERROR::QoProfilesReports::addUserAndIsCurrentUser: refused name \"%s\"", clean.c_str());
+        return -1;
+    }
+    const int id = _nextUserId++;
+    _users.emplace(clean, std::to_string(id));
+    int previous = getCurrentUserId();
+    if (makeCurrent) {
+        _currentUser = clean;
+        saveUsersToDisk();
+        loadActivitiesForCurrentUser();
+    } else {
+        saveUsersToDisk();
+        previous = -1;
+    }
+    if (_delegate) _delegate->newUserCreated(clean, id, previous);
+    return id;
+}
+
+void QoProfilesReports::updateUserName(const std::string& oldName, const std::string& newName) {
+    const auto it = _users.find(oldName);
+    if (it == _users.end()) return;
+    const std::string clean = cleanUserName(newName);
+    if (clean == oldName) return;
+    if (clean.empty() || hasUser(clean)) {
+        eng::log("QOERROR::QoProfilesReports::updateUserName: refused name \"%s\"", clean.c_str());
+        return;
+    }
+    const std::string id = it->second;
+    _users.erase(it);
+    _users.emplace(clean, id);
+    if (_currentUser == oldName) _currentUser = clean;
+    saveUsersToDisk();
+}
+
+void QoProfilesReports::deleteUser(const std::string& name) {
+    const auto it = _users.find(name);
+    if (it == _users.end() || it->second.empty()) return;
+    if (name == getRootUserName()) {
+        eng::log("QOERROR::QoProfilesReports::deleteUser: the root user \"%s\" stays", name.c_str());
+        return;
+    }
+    const std::string id = it->second;
+    const bool wasCurrent = QoHelp::stringEquals(name, _currentUser);
+    _users.erase(it);
+    if (wasCurrent) _currentUser = getRootUserName();
+    saveUsersToDisk();
+    eng::FileUtils::getInstance().removeFile(reportsPath(id));
+    if (wasCurrent) loadActivitiesForCurrentUser();
+}
+
+void QoProfilesReports::deleteReportsFor(const std::string& name) {
+    const auto it = _users.find(name);
+    if (it == _users.end()) return;
+    eng::FileUtils::getInstance().removeFile(reportsPath(it->second));
+    const auto lists = _activities.find(it->second);
+    if (lists == _activities.end()) return;
+    for (const auto& list : lists->second) list->removeAllResults();
+}
+
+void QoProfilesReports::userSelectionUpdated() {
+    if (_delegate) _delegate->userSelectedAndUserID(_currentUser, getCurrentUserId());
+}
+
+QoProfilesActivities* QoProfilesReports::getActivities(const std::string& activityName) {
+    const std::string id = getUserId(_currentUser);
+    auto& lists = _activities[id];
+    for (const auto& list : lists) {
+        if (list->getName() == activityName) return list.get();
+    }
+    QoProfilesActivities* list = QoProfilesActivities::create(id, activityName);
+    list->setProfilesAndReports(this);
+    lists.emplace_back(list);
+    return list;
+}

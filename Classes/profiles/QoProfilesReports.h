@@ -1,0 +1,87 @@
+// QoProfilesReports: the users of the device, the current user and the results
+// held in memory, with their files "users.xml" and "reports%i.xml". Counted;
+// engine core and platform helpers only, never the scene graph. Invariants:
+// names are unique, NFC and free of control characters when added here; every
+// file is replaced atomically; the delegate is not owned.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "profiles/QoProfilesActivities.h"
+#include "profiles/QoProfilesReportsDelegate.h"
+
+class QoProfilesReports : public eng::Ref {
+public:
+    using ActivitiesMap = std::map<std::string, std::vector<eng::RefPtr<QoProfilesActivities>>>;
+
+    ~QoProfilesReports() override;
+
+    /// Reads "users.xml" (copied from the shipped default when missing); true when the default was copied.
+    bool loadUsers();
+    /// Replaces the results in memory by the current user's report file (created from the default).
+    void loadActivitiesForCurrentUser();
+    /// Replaces the results in memory by those of every user's report file (the first list of an id wins).
+    void loadActivitiesForAllUsers();
+    /// Writes "users.xml"; false when the write failed.
+    bool saveUsersToDisk();
+    /// Writes the results in memory to the current user's "reports%i.xml"; false when the write failed.
+    bool saveCurrentUserActivitiesToDisk();
+
+    /// All user names in byte order.
+    std::vector<std::string> getUsers() const;
+    const std::string& getCurrentUser() const { return _currentUser; }
+    /// Makes name current without saving.
+    void setCurrentUser(const std::string& name) { _currentUser = name; }
+    /// The current user's id (names compared in NFC); 0 when not a user.
+    int getCurrentUserId() const;
+    /// The current user's id text (exact name); "0" when not a user.
+    std::string getCurrentUserStringId() const;
+    /// The id text of name (compared in NFC); "0" when not a user.
+    std::string getUserId(const std::string& name) const;
+    /// The name with id text idText; "undefined" when none.
+    std::string getUserName(const std::string& idText) const;
+    /// The first user in name order whose id reads as 0; "Root User not found" when none.
+    std::string getRootUserName() const;
+    bool isRootUser(const std::string& name) const;
+    /// The cleaned name, or the first "name N" (N = 2, 3, ...) that no user has; "" for an empty name.
+    std::string createUniqueName(const std::string& name) const;
+    /// Adds a user under the cleaned name and saves; makeCurrent also selects it and loads its results.
+    /// The new id, or -1 (nothing changed, logged) when the name is empty or already taken.
+    int addUserAndIsCurrentUser(const std::string& name, bool makeCurrent);
+    /// Renames a user, keeping its id and results; refused (logged) when newName is empty or taken.
+    void updateUserName(const std::string& oldName, const std::string& newName);
+    /// Removes a user and its report file; the root user becomes current when it was. The root user stays.
+    void deleteUser(const std::string& name);
+    /// Deletes the user's report file and empties its lists in memory.
+    void deleteReportsFor(const std::string& name);
+    /// Tells the delegate the current user and its id.
+    void userSelectionUpdated();
+    /// The current user's list for activityName, created (and kept) when missing; owned by the store.
+    QoProfilesActivities* getActivities(const std::string& activityName);
+    const ActivitiesMap& getActivitiesMap() const { return _activities; }
+
+    /// name in NFC with control characters removed: the form every stored name takes.
+    static std::string cleanUserName(const std::string& name);
+
+protected:
+    QoProfilesReports() = default;
+    /// Keeps the delegate (not owned); always true.
+    bool init(QoProfilesReportsDelegate* delegate);
+
+private:
+    static std::string usersPath();
+    static std::string reportsPath(const std::string& idText);
+    /// The lists of one report file, attached to this store; empty (logged, backed up) when unreadable.
+    std::vector<eng::RefPtr<QoProfilesActivities>> readReportsFile(const std::string& path);
+    void replaceActivities(ActivitiesMap activities);
+    bool hasUser(const std::string& name) const { return _users.count(name) != 0; }
+
+    QoProfilesReportsDelegate* _delegate = nullptr;
+    std::map<std::string, std::string> _users;
+    ActivitiesMap _activities;
+    std::string _currentUser;
+    int _nextUserId = 0;
+};

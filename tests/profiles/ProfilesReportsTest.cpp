@@ -1,0 +1,232 @@
+// The profiles store: users, ids, the current user, deletion and the word
+// counter, against files in a temporary user folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ProfilesFixture.h"
+#include "profiles/ProfilesReports.h"
+
+using profiles_test::ProfilesFixture;
+using ::testing::ElementsAre;
+
+namespace {
+
+class MockDelegate : public QoProfilesReportsDelegate {
+public:
+    MOCK_METHOD(void, userSelectedAndUserID, (const std::string& name, int userId), (override));
+    MOCK_METHOD(void, newUserCreated, (const std::string& name, int newId, int previousId), (override));
+};
+
+std::string usersFile(const std::string& users) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProfilesAndReports>\n" + users + "</ProfilesAndReports>\n";
+}
+
+class ProfilesReportsTest : public ProfilesFixture {
+protected:
+    // A store as the game makes it at start-up.
+    eng::RefPtr<ProfilesReports> boot(QoProfilesReportsDelegate* delegate = nullptr) {
+        eng::RefPtr<ProfilesReports> store(ProfilesReports::create(delegate));
+        store->loadUsers();
+        store->loadActivitiesForCurrentUser();
+        return store;
+    }
+    static void recordWord(ProfilesReports& store, const std::string& word, int date) {
+        ActivityResult* result = ActivityResult::create();
+        result->setName(word);
+        result->setDate(date);
+        store.getActivities("SpellingWords")->addActivityResult(result);
+        store.saveToDisk();
+    }
+    static std::vector<std::string> words(ProfilesReports& store) {
+        std::vector<std::string> names;
+        for (const auto& r : store.getActivities("SpellingWords")->getResults()) names.push_back(r->getName());
+        return names;
+    }
+};
+
+TEST_F(ProfilesReportsTest, FirstLaunchCopiesDefaultsAndMakesIdZeroCurrentWhenNoneIsMarked) {
+    writeAsset("data/users.xml", usersFile("\t<User name=\"Bea\" id=\"3\"/>\n\t<User name=\"Root\" id=\"0\"/>\n"));
+    eng::RefPtr<ProfilesReports> store(ProfilesReports::create(nullptr));
+    EXPECT_TRUE(store->loadUsers());
+    EXPECT_TRUE(userFileExists("users.xml"));
+    EXPECT_EQ(store->getCurrentUser(), "Root");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Bea", "Root"));
+    EXPECT_EQ(store->getRootUserName(), "Root");
+
+    store->loadActivitiesForCurrentUser();
+    EXPECT_EQ(readUserFile("reports0.xml"), profiles_test::kDefaultReport);
+
+    eng::RefPtr<ProfilesReports> again(ProfilesReports::create(nullptr));
+    EXPECT_FALSE(again->loadUsers());
+}
+
+TEST_F(ProfilesReportsTest, LookupsOfUnknownNamesAndIdsGiveNeutralAnswers) {
+    auto store = boot();
+    EXPECT_EQ(store->getUserId("Nobody"), "0");
+    EXPECT_EQ(store->getUserName("42"), "undefined");
+    store->setCurrentUser("Nobody");
+    EXPECT_EQ(store->getCurrentUserId(), 0);
+    EXPECT_EQ(store->getCurrentUserStringId(), "0");
+
+    writeUserFile("users.xml", usersFile("\t<User name=\"Bea\" id=\"3\"/>\n"));
+    auto rootless = boot();
+    EXPECT_EQ(rootless->getRootUserName(), "Root User not found");
+    EXPECT_EQ(rootless->getCurrentUser(), "undefined");
+}
+
+TEST_F(ProfilesReportsTest, UniqueNamesCountUpAndEmptyNamesAreNeverAdded) {
+    auto store = boot();
+    store->addUserAndIsCurrentUser("Anna", false);
+    store->addUserAndIsCurrentUser("Anna 2", false);
+    EXPECT_EQ(store->createUniqueName("Anna"), "Anna 3");
+    EXPECT_EQ(store->createUniqueName("Zed"), "Zed");
+    EXPECT_EQ(store->createUniqueName("An\nna\x7f"), "Anna 3");
+    EXPECT_EQ(store->createUniqueName(""), "");
+
+    EXPECT_EQ(store->addUserAndIsCurrentUser("\t\n", true), -1);
+    EXPECT_EQ(store->addUserAndIsCurrentUser("Anna", false), -1);
+    EXPECT_THAT(store->getUsers(), ElementsAre("Anna", "Anna 2", "Player 1"));
+    EXPECT_EQ(store->getCurrentUser(), "Player 1");
+}
+
+TEST_F(ProfilesReportsTest, NewIdsFollowTheLargestIdAndComeBackAfterItsUserIsDeleted) {
+    writeUserFile("users.xml", usersFile("\t<User name=\"Root\" id=\"0\" currentUser=\"true\"/>\n"
+                                         "\t<User name=\"Gap\" id=\"7\"/>\n"));
+    {
+        auto store = boot();
+        EXPECT_EQ(store->addUserAndIsCurrentUser("Cy", false), 8);
+        EXPECT_EQ(store->addUserAndIsCurrentUser("Di", false), 9);
+        store->deleteUser("Di");
+    }
+    auto restarted = boot();
+    EXPECT_EQ(restarted->addUserAndIsCurrentUser("Ed", false), 9);
+}
+
+TEST_F(ProfilesReportsTest, RenamingKeepsIdResultsAndCurrentUser) {
+    auto store = boot();
+    const int id = store->addUserAndIsCurrentUser("Bo", true);
+    recordWord(*store, "cat", 100);
+    store->updateUserName("Bo", "Bob");
+    EXPECT_EQ(store->getCurrentUser(), "Bob");
+    EXPECT_EQ(store->getUserId("Bob"), std::to_string(id));
+
+    auto restarted = boot();
+    EXPECT_EQ(restarted->getCurrentUser(), "Bob");
+    EXPECT_THAT(words(*restarted), ElementsAre("cat"));
+}
+
+TEST_F(ProfilesReportsTest, RenamingOntoAnotherUserOrToNothingIsRefused) {
+    auto store = boot();
+    store->addUserAndIsCurrentUser("Bo", false);
+    store->updateUserName("Bo", "Player 1");
+    store->updateUserName("Bo", "\n");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Bo", "Player 1"));
+    EXPECT_NE(store->getUserId("Bo"), store->getUserId("Player 1"));
+}
+
+TEST_F(ProfilesReportsTest, DeletingTheCurrentUserMakesTheRootCurrentWithItsResults) {
+    auto store = boot();
+    recordWord(*store, "cat", 100);
+    const int bo = store->addUserAndIsCurrentUser("Bo", true);
+    recordWord(*store, "dog", 200);
+    const std::string boFile = "reports" + std::to_string(bo) + ".xml";
+    ASSERT_TRUE(userFileExists(boFile));
+
+    store->deleteUser("Bo");
+    EXPECT_EQ(store->getCurrentUser(), "Player 1");
+    EXPECT_THAT(words(*store), ElementsAre("cat"));
+    EXPECT_FALSE(userFileExists(boFile));
+    EXPECT_THAT(boot()->getUsers(), ElementsAre("Player 1"));
+
+    store->deleteUser("Player 1");
+    store->deleteUser("Nobody");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Player 1"));
+    EXPECT_TRUE(userFileExists("reports0.xml"));
+}
+
+TEST_F(ProfilesReportsTest, DeletingReportsEmptiesTheListsAndTheFile) {
+    auto store = boot();
+    recordWord(*store, "cat", 100);
+    store->deleteReportsFor("Player 1");
+    EXPECT_TRUE(words(*store).empty());
+    EXPECT_FALSE(userFileExists("reports0.xml"));
+
+    // The file comes back from the default, not from a stale lookup of the deleted one.
+    store->loadActivitiesForCurrentUser();
+    EXPECT_TRUE(words(*store).empty());
+    EXPECT_EQ(readUserFile("reports0.xml"), profiles_test::kDefaultReport);
+}
+
+TEST_F(ProfilesReportsTest, WordCounterStartsAtZeroAndPersistsInOneResult) {
+    auto store = boot();
+    EXPECT_EQ(store->getAllTimeWordCompletedForCurrentUser(), 0);
+    store->setAllTimeWordCompletedForCurrentUser(5);
+    store->setAllTimeWordCompletedForCurrentUser(6);
+    const auto& counter = store->getActivities("AllTimeWordCompleted")->getResults();
+    ASSERT_EQ(counter.size(), 1u);
+    EXPECT_EQ(counter.front()->getName(), "AllTimeWordCompleted");
+    EXPECT_EQ(counter.front()->getDate(), 0);
+    EXPECT_EQ(boot()->getAllTimeWordCompletedForCurrentUser(), 6);
+}
+
+TEST_F(ProfilesReportsTest, AfterLoadingEveryUsersResultsTheCurrentReloadSavesOnlyItsOwn) {
+    auto store = boot();
+    recordWord(*store, "cat", 100);
+    const int bo = store->addUserAndIsCurrentUser("Bo", true);
+    recordWord(*store, "dog", 200);
+
+    store->loadActivitiesForAllUsers();
+    EXPECT_EQ(store->getActivitiesMap().size(), 2u);
+    EXPECT_EQ(store->getActivitiesMap().at("0").front()->getUserName(), "Player 1");
+
+    store->loadActivitiesForCurrentUser();
+    store->saveToDisk();
+    ASSERT_EQ(store->getActivitiesMap().size(), 1u);
+    const std::string saved = readUserFile("reports" + std::to_string(bo) + ".xml");
+    EXPECT_NE(saved.find("\"dog\""), std::string::npos);
+    EXPECT_EQ(saved.find("\"cat\""), std::string::npos);
+}
+
+TEST_F(ProfilesReportsTest, DelegateHearsOfCreationsAndSelections) {
+    MockDelegate delegate;
+    auto store = boot(&delegate);
+    ::testing::InSequence order;
+    EXPECT_CALL(delegate, newUserCreated("Al", 1, -1));
+    EXPECT_CALL(delegate, newUserCreated("Bo", 2, 0));
+    EXPECT_CALL(delegate, userSelectedAndUserID("Bo", 2));
+    store->addUserAndIsCurrentUser("Al", false);
+    store->addUserAndIsCurrentUser("Bo", true);
+    store->userSelectionUpdated();
+}
+
+TEST_F(ProfilesReportsTest, UnreadableFilesAreBackedUpBeforeAnythingOverwritesThem) {
+    writeUserFile("users.xml", "<ProfilesAndReports><User name=");
+    writeUserFile("reports0.xml", "<ProfilesAndReports><ProfileActivities");
+    auto store = boot();
+    EXPECT_EQ(store->getCurrentUser(), "Player 1");
+    store->saveUsersToDisk();
+    store->saveToDisk();
+
+    int backups = 0;
+    for (const std::string& name : userFolder()) {
+        if (name.rfind("users.xml.", 0) == 0) {
+            ++backups;
+            EXPECT_EQ(readUserFile(name), "<ProfilesAndReports><User name=");
+        }
+        if (name.rfind("reports0.xml.", 0) == 0) {
+            ++backups;
+            EXPECT_EQ(readUserFile(name), "<ProfilesAndReports><ProfileActivities");
+        }
+    }
+    EXPECT_EQ(backups, 2);
+}
+
+TEST_F(ProfilesReportsTest, NamesAreStoredInNfcWithoutControlCharacters) {
+    auto store = boot();
+    store->addUserAndIsCurrentUser("Zoe\xCC\x81\n\xC2\x85", true);
+    EXPECT_THAT(store->getUsers(), ElementsAre("Player 1", "Zo\xC3\xA9"));
+    EXPECT_EQ(store->getUserId("Zoe\xCC\x81"), "1");
+    EXPECT_EQ(store->getCurrentUserId(), 1);
+}
+
+}  // namespace
