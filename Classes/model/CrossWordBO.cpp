@@ -1,0 +1,14 @@
+// CrossWordBO: the factory and the retaining word setter.
+#include "model/CrossWordBO.h"
+
+CrossWordBO* CrossWordBO::createWithWord(WordBO* word) {
+    if (!word) return nullptr;
+    auto* placed = new CrossWordBO();
+    placed->setWordBO(word);
+    placed->autorelease();
+    return placed;
+}
+
+void CrossWordBO::setWordBO(WordBO* word) {
+    if (word) _wordBO = word;
+}

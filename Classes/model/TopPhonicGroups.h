@@ -1,0 +1,34 @@
+// TopPhonicGroups: the families under which the sound-focus screen lists the groups.
+// Owns two lists of family titles that always hold the same strings.
+// Invariant after reorderTopPhonicGroup: the eleven listed titles in fixed order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+class TopPhonicGroups : public eng::Ref {
+public:
+    /// A new autoreleased object with empty lists and the twelve titles set.
+    static TopPhonicGroups* create();
+    bool initObj();
+
+    /// Appends the family of group label to both lists when it is not there yet.
+    void addPhonicGroup(const std::string& label);
+    /// The family title of a label; an unknown label is logged and is its own title.
+    static std::string fromGroupToTopGroup(const std::string& label);
+    /// Both lists become the eleven listed titles in display order.
+    void reorderTopPhonicGroup();
+    /// Position of the label's family in the families list; -1 when absent.
+    int getIndexForPhonicGroup(const std::string& label) const;
+    /// title unchanged.
+    static std::string getTitleForTopGroup(const std::string& title) { return title; }
+    std::vector<std::string> getAllTopGroups() const { return _families; }
+    std::vector<std::string> getAllTopGroupsTitles() const { return _titles; }
+
+private:
+    TopPhonicGroups() = default;
+    std::vector<std::string> _families;
+    std::vector<std::string> _titles;
+};

@@ -1,0 +1,77 @@
+// The fixture tree: just enough shipped data for every step of the boot.
+#include "ModelFixture.h"
+
+#include <filesystem>
+
+#include "model/VoModel.h"
+#include "platform/QoHelp.h"
+
+namespace model_testing {
+
+std::string entry(const std::string& word, const std::string& color, const std::string& phonetic,
+                  const std::string& theme, const std::string& groups, const std::string& extra) {
+    std::string xml = "<wordEntry word=\"" + word + "\" image=\"" + word + ".png\"";
+    if (!color.empty()) xml += " color=\"" + color + "\"";
+    if (!phonetic.empty()) xml += " phonetic=\"" + phonetic + "\"";
+    if (!theme.empty()) xml += " theme=\"" + theme + "\"";
+    if (!groups.empty()) xml += " groups=\"" + groups + "\"";
+    return xml + " " + extra + "/>\n";
+}
+
+std::string plainPhonetic(const std::string& word) {
+    std::string out;
+    for (const std::string& letter : QoHelp::lettersOfWord(word)) out += (out.empty() ? "" : ",") + letter + "," + letter;
+    return out;
+}
+
+std::string wordList(const std::string& entries) { return "<root><wordlist>\n" + entries + "</wordlist></root>"; }
+
+ModelFixture::ModelFixture(const std::string& wordListXml) {
+    eng::setLogToStderr(false);
+    writeAsset("data/wordlist-phonetic-v3.xml", wordListXml);
+    writeAsset("data/userData.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>letterType</key><integer>1</integer><key>layoutType</key><integer>1</integer>
+<key>parentsCheckForReports</key><true/><key>previousWords</key><string></string>
+<key>sessionNumber</key><integer>1</integer><key>shouldHaveRateAlert</key><false/>
+<key>hasShowAutoHelpforVoView</key><false/><key>hasShowAutoHelpforAlphabet</key><false/>
+<key>userPreviousVersionKey</key><integer>0</integer>
+</dict></plist>)");
+    writeAsset("data/users.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<ProfilesAndReports><User name="Root" id="0" currentUser="true"/></ProfilesAndReports>)");
+    writeAsset("data/reports-default.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<ProfilesAndReports></ProfilesAndReports>)");
+    writeAsset("settings/QoSettings-defaultValues.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>audioWords</key><true/><key>showSolutionKey</key><true/><key>rControlledKey</key><true/>
+<key>animationTimeKey</key><integer>2</integer>
+</dict></plist>)");
+    auto& files = eng::FileUtils::getInstance();
+    files.setAssetRoot(_assets.path());
+    files.setSearchPaths({});
+    files.setWritablePath(_user.path());
+    files.purgeCachedEntries();
+}
+
+ModelFixture::~ModelFixture() {
+    VoModel::shared()->addModelListener(nullptr);
+    eng::AutoreleasePool::main().drain();
+}
+
+void ModelFixture::boot() {
+    VoModel* model = VoModel::shared();
+    model->setUsePhonicGroup(false);
+    model->setUseTheme(false);
+    model->setForceOneWord(false);
+    model->setNextPhonicGroupIndex(0);
+    model->bootstrapInit();
+    eng::AutoreleasePool::main().drain();
+}
+
+void ModelFixture::writeAsset(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories(std::filesystem::path(_assets.file(name)).parent_path());
+    eng::FileUtils::getInstance().writeStringToFile(text, _assets.file(name));
+    eng::FileUtils::getInstance().purgeCachedEntries();
+}
+
+}  // namespace model_testing
