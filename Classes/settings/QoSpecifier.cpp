@@ -1,0 +1,82 @@
+// QoSpecifier: lookups on one schema entry and its choice lists.
+#include "settings/QoSpecifier.h"
+
+#include "platform/QoHelp.h"
+
+namespace {
+const char* const kValues = "Values";
+const char* const kTitles = "Titles";
+}  // namespace
+
+QoSpecifier* QoSpecifier::create(const eng::ValueMap& entry) {
+    auto* specifier = new QoSpecifier();
+    if (!specifier->initWithSpecifier(entry)) {
+        delete specifier;
+        return nullptr;
+    }
+    specifier->autorelease();
+    return specifier;
+}
+
+bool QoSpecifier::initWithSpecifier(const eng::ValueMap& entry) {
+    _entry = entry;
+    _valueLists.clear();
+    const std::string kind = type();
+    if (kind == "PSMultiValueSpecifier" || kind == "PSTitleValueSpecifier") reinterpretValues(entry);
+    return true;
+}
+
+void QoSpecifier::reinterpretValues(const eng::ValueMap& entry) {
+    for (const char* name : {kValues, kTitles}) {
+        const auto it = entry.find(name);
+        if (it == entry.end() || it->second.getType() != eng::Value::Type::VECTOR) continue;
+        if (!it->second.asValueVector().empty()) _valueLists[name] = it->second;
+    }
+}
+
+std::string QoSpecifier::entryText(const char* name) const {
+    return QoHelp::stringFromValueMap(_entry, name, "");
+}
+
+std::string QoSpecifier::type() const { return entryText("Type"); }
+std::string QoSpecifier::title() const { return entryText("Title"); }
+std::string QoSpecifier::key() const { return entryText("Key"); }
+std::string QoSpecifier::file() const { return entryText("File"); }
+std::string QoSpecifier::viewControllerClassAsString() const { return entryText("QoViewControllerClass"); }
+
+std::string QoSpecifier::stringAtKey(const std::string& name) const {
+    if (_entry.empty()) return "";
+    return QoHelp::stringFromValueMap(_entry, name, "key not found");
+}
+
+const eng::ValueVector& QoSpecifier::list(const char* name) const {
+    static const eng::ValueVector none;
+    const auto it = _valueLists.find(name);
+    return it == _valueLists.end() ? none : it->second.asValueVector();
+}
+
+int QoSpecifier::indiceForCurrentValue(int v) const {
+    const eng::ValueVector& values = list(kValues);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i].asInt() == v) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+std::string QoSpecifier::titleForCurrentValue(int v) const {
+    const eng::ValueVector& values = list(kValues);
+    const eng::ValueVector& titles = list(kTitles);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (values[i].asInt() != v) continue;
+        return i < titles.size() ? titles[i].asString() : std::string();
+    }
+    return "";
+}
+
+std::vector<std::string> QoSpecifier::multipleValues() const {
+    return QoHelp::stringVectorFromValueVector(list(kValues));
+}
+
+std::vector<std::string> QoSpecifier::multipleTitles() const {
+    return QoHelp::stringVectorFromValueVector(list(kTitles));
+}
