@@ -1,0 +1,115 @@
+// Nothing reaches a shell: every hand-over is one argument vector, and values
+// that could pass for options (a leading "-") are refused.
+#include "DesktopActivity.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "DesktopLocale.h"
+#include "ZipArchive.h"
+#include "engine/Log.h"
+#include "platform/QoStr.h"
+
+namespace {
+
+bool startsWithDash(const std::string& s) { return !s.empty() && s[0] == '-'; }
+
+std::string lowerAscii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+DesktopActivity::DesktopActivity(const std::string& sharableRoot, DesktopLauncher& launcher)
+    : _sharableRoot(sharableRoot), _folder(sharableRoot), _launcher(launcher) {}
+
+bool DesktopActivity::resumeSystem(int) { return true; }
+
+bool DesktopActivity::checkJava() { return true; }
+
+bool DesktopActivity::isOnline() {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    bool online = false;
+    for (const ifaddrs* a = list; a && !online; a = a->ifa_next) {
+        const unsigned flags = a->ifa_flags;
+        const bool hasAddress = a->ifa_addr && (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6);
+        online = hasAddress && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(list);
+    return online;
+}
+
+bool DesktopActivity::isDeviceSleeping() { return false; }
+
+std::string DesktopActivity::getUserCountry() {
+    const std::string country = DesktopLocale::countryOf(DesktopLocale::current());
+    return country.empty() ? "us" : country;
+}
+
+std::string DesktopActivity::getSharablePath() { return _sharableRoot; }
+
+bool DesktopActivity::createSubFolders(const std::string& base, const std::string& name, int) {
+    return _folder.createSubFolders(base, name);
+}
+
+bool DesktopActivity::clearDirectory(const std::string& path, int) { return _folder.clearDirectory(path); }
+
+bool DesktopActivity::setImportPath(const std::string& path) {
+    _importPath = path;
+    return true;
+}
+
+bool DesktopActivity::zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string&,
+                                            const std::string& recipient, const std::string& subject,
+                                            const std::string& body) {
+    const std::string target = _folder.resolveInside(archive);
+    if (target.empty() || target == _folder.root()) {
+        eng::log("QOERROR::DesktopActivity::zipFilePathsAndExport refused archive \"%s\" outside %s", archive.c_str(),
+                 _folder.root().c_str());
+        return false;
+    }
+    if (!ZipArchive::write(QoStr::split(files, "<||>"), target)) return false;
+
+    const std::vector<std::string> openFolder = {"xdg-open", std::filesystem::path(target).parent_path().string()};
+    if (!_launcher.isAvailable("xdg-email") || startsWithDash(recipient))
+        return _launcher.launch(openFolder);
+    std::vector<std::string> email = {"xdg-email", "--subject", subject, "--body", body, "--attach", target};
+    if (!recipient.empty()) email.push_back(recipient);
+    DesktopLauncher& launcher = _launcher;
+    return _launcher.launch(email, [&launcher, openFolder](int status) {
+        if (status != 0) launcher.launch(openFolder);
+    });
+}
+
+bool DesktopActivity::sendAndroidEmail(const std::string& address, const std::string& subject,
+                                       const std::string& body) {
+    if (startsWithDash(address)) {
+        eng::log("QOERROR::DesktopActivity::sendAndroidEmail refused address \"%s\"", address.c_str());
+        return false;
+    }
+    std::vector<std::string> argv = {"xdg-email", "--subject", subject, "--body", body};
+    if (!address.empty()) argv.push_back(address);
+    return _launcher.launch(argv);
+}
+
+bool DesktopActivity::isOpenableAddress(const std::string& address) {
+    const std::string lower = lowerAscii(address);
+    for (const char* scheme : {"mailto:", "http:", "https:"}) {
+        const std::string s = scheme;
+        if (lower.size() > s.size() && lower.compare(0, s.size(), s) == 0) return true;
+    }
+    return false;
+}
+
+bool DesktopActivity::openIntentUrl(const std::string& address) {
+    if (!isOpenableAddress(address)) {
+        eng::log("QOERROR::DesktopActivity::openIntentUrl refused \"%s\" (only mailto:, http:, https:)", address.c_str());
+        return false;
+    }
+    return _launcher.launch({"xdg-open", address});
+}

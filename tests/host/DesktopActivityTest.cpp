@@ -1,0 +1,143 @@
+// The desktop activity hands e-mail, addresses and exports to xdg-utils as
+// argument vectors (checked here without launching anything) and refuses
+// addresses it must not open.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "DesktopActivity.h"
+#include "ScopedEnv.h"
+#include "TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Argv = std::vector<std::string>;
+
+class FakeLauncher : public DesktopLauncher {
+public:
+    bool launch(const Argv& argv, ExitHandler onExit) override {
+        launched.push_back(argv);
+        if (onExit) onExit(exitStatus);
+        return true;
+    }
+    bool isAvailable(const std::string& program) const override { return program != "xdg-email" || hasEmail; }
+
+    std::vector<Argv> launched;
+    bool hasEmail = true;
+    int exitStatus = 0;
+};
+
+class DesktopActivityTest : public ::testing::Test {
+protected:
+    DesktopActivityTest() {
+        fs::create_directories(root() + "export");
+        std::ofstream(_dir.file("r.csv")) << "csv";
+        std::ofstream(_dir.file("r.html")) << "html";
+    }
+    std::string root() const { return _dir.path() + "share/"; }
+    std::string files() const { return _dir.file("r.csv") + "<||>" + _dir.file("r.html"); }
+    std::string exportedZip() const { return fs::weakly_canonical(root() + "export/r.zip").string(); }
+
+    testing_support::TempDir _dir;
+    FakeLauncher _launcher;
+    DesktopActivity _activity{_dir.path() + "share/", _launcher};
+};
+
+TEST_F(DesktopActivityTest, OpensOnlyMailAndWebAddresses) {
+    struct Case { const char* address; bool opened; };
+    const Case cases[] = {
+        {"https://example.org/help", true},
+        {"HTTP://example.org", true},
+        {"mailto:support@example.org", true},
+        {"market://details?id=x", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"https:", false},
+        {"/usr/bin/xterm", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        _launcher.launched.clear();
+        EXPECT_EQ(_activity.openIntentUrl(c.address), c.opened) << c.address;
+        if (c.opened) {
+            EXPECT_EQ(_launcher.launched, (std::vector<Argv>{{"xdg-open", c.address}}));
+        } else {
+            EXPECT_TRUE(_launcher.launched.empty()) << c.address;
+        }
+    }
+}
+
+TEST_F(DesktopActivityTest, EmailIsOneArgumentVector) {
+    const std::string body = "Hi; $(rm -rf ~) `x` \"q\"\n";
+    EXPECT_TRUE(_activity.sendAndroidEmail("support@example.org", "", body));
+    EXPECT_EQ(_launcher.launched.back(), (Argv{"xdg-email", "--subject", "", "--body", body, "support@example.org"}));
+    EXPECT_FALSE(_activity.sendAndroidEmail("--utf8", "", body));
+    EXPECT_EQ(_launcher.launched.size(), 1u);
+}
+
+TEST_F(DesktopActivityTest, ExportArchivesThenOffersAnEmailDraft) {
+    ASSERT_TRUE(_activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "application/octet-stream", "",
+                                                "Reports - Zoé", "Please find"));
+    EXPECT_TRUE(fs::is_regular_file(root() + "export/r.zip"));
+    EXPECT_EQ(_launcher.launched,
+              (std::vector<Argv>{{"xdg-email", "--subject", "Reports - Zoé", "--body", "Please find", "--attach",
+                                  exportedZip()}}));
+}
+
+TEST_F(DesktopActivityTest, ExportOpensTheFolderWithoutOrAfterAFailedEmail) {
+    const std::string folder = fs::path(exportedZip()).parent_path().string();
+    _launcher.exitStatus = 3;
+    ASSERT_TRUE(_activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "", "", "s", "b"));
+    ASSERT_EQ(_launcher.launched.size(), 2u);
+    EXPECT_EQ(_launcher.launched[1], (Argv{"xdg-open", folder}));
+
+    _launcher.launched.clear();
+    _launcher.hasEmail = false;
+    ASSERT_TRUE(_activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "", "", "s", "b"));
+    EXPECT_EQ(_launcher.launched, (std::vector<Argv>{{"xdg-open", folder}}));
+}
+
+TEST_F(DesktopActivityTest, ExportRefusesArchivesOutsideTheRootAndMissingFiles) {
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), _dir.file("outside.zip"), "", "", "s", "b"));
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), root() + "../outside.zip", "", "", "s", "b"));
+    EXPECT_FALSE(fs::exists(_dir.file("outside.zip")));
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(_dir.file("none.csv"), root() + "export/r.zip", "", "", "s", "b"));
+    EXPECT_FALSE(fs::exists(root() + "export/r.zip"));
+    EXPECT_TRUE(_launcher.launched.empty());
+}
+
+TEST_F(DesktopActivityTest, FoldersAndFacts) {
+    EXPECT_EQ(_activity.getSharablePath(), root());
+    EXPECT_TRUE(_activity.createSubFolders(root(), "import", 0));
+    EXPECT_TRUE(fs::is_directory(root() + "import"));
+    EXPECT_FALSE(_activity.createSubFolders(root(), "../import", 0));
+    EXPECT_TRUE(_activity.setImportPath(root() + "import"));
+    EXPECT_EQ(_activity.getImportPath(), root() + "import");
+    EXPECT_FALSE(_activity.isDeviceSleeping());
+    EXPECT_TRUE(_activity.resumeSystem(1));
+    EXPECT_TRUE(_activity.checkJava());
+
+    testing_support::ScopedEnv env;
+    env.set("LC_ALL", "de_CH.UTF-8");
+    EXPECT_EQ(_activity.getUserCountry(), "ch");
+    env.set("LC_ALL", "C");
+    EXPECT_EQ(_activity.getUserCountry(), "us");
+}
+
+TEST(SpawnLauncher, StartsProgramsAndReportsHowTheyEnded) {
+    SpawnLauncher launcher;
+    std::promise<int> ended;
+    ASSERT_TRUE(launcher.launch({"sh", "-c", "exit 4"}, [&](int status) { ended.set_value(status); }));
+    EXPECT_EQ(ended.get_future().get(), 4);
+    EXPECT_FALSE(launcher.launch({"tamsel-no-such-program"}));
+    EXPECT_FALSE(launcher.launch({}));
+    EXPECT_TRUE(launcher.isAvailable("sh"));
+    EXPECT_FALSE(launcher.isAvailable("tamsel-no-such-program"));
+}
+
+}  // namespace
