@@ -20,7 +20,13 @@ public:
         upperArgument = text;
         return upperAnswer;
     }
+    std::string deviceIsoLanguage() override { return language; }
+    std::string buildVersionSdk() override { return sdk; }
+    std::string deviceInfos() override { return device; }
     std::string sep = "/";
+    std::string language;
+    std::string sdk;
+    std::string device;
     std::string upperArgument;
     std::string upperAnswer;
 };
