@@ -1,4 +1,5 @@
 #include "DesktopAudio.h"
+#include "DesktopHostAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +44,18 @@ TEST_F(DesktopAudioTest, PoolPlaysTwoEffectsAtOnceFromOneDecode) {
     EXPECT_FALSE(audio.playPool("nope.3gp", "nope", 1.0f));
     audio.stopPlayer();
     EXPECT_EQ(audio.mixer().activeEffects(), 0u);
+}
+
+TEST_F(DesktopAudioTest, HostAdapterServesTheGamesAudioCalls) {
+    DesktopHostAudio host;
+    QoHostAudio& game = host;
+    EXPECT_TRUE(game.playSound("tone.3gp", 0.6f, false));
+    EXPECT_TRUE(game.playPool("tone.3gp", "tone", 0.4f, 1.0f));
+    host.engine().waitIdle();
+    EXPECT_TRUE(host.engine().mixer().isLongPlaying());
+    EXPECT_EQ(host.engine().mixer().activeEffects(), 1u);
+    game.stopMusic();
+    game.stopPlayer();
+    EXPECT_FALSE(host.engine().mixer().isLongPlaying());
+    EXPECT_EQ(host.engine().mixer().activeEffects(), 0u);
 }

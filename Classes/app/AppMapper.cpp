@@ -1,0 +1,38 @@
+// Application constants, switches and the hooks that need only the model.
+#include "app/AppMapper.h"
+
+#include "model/VoModel.h"
+#include "platform/LocaleHelper.h"
+#include "platform/QoLocalization.h"
+#include "platform/QoSystemContext.h"
+
+namespace {
+bool g_modelStarted = false;
+}
+
+std::string AppMapper::appTitle() { return LocaleHelper::getAppTitle(); }
+std::string AppMapper::appShortType() { return LocaleHelper::getLocaleForVersion(); }
+std::string AppMapper::getAppIsoLanguage() { return LocaleHelper::getLocaleForVersion(); }
+std::string AppMapper::localized(const std::string& key) { return QoLocalization::getString(key, ""); }
+
+bool AppMapper::isBackgroundMusic() {
+    const VoModel* model = VoModel::shared();
+    switch (model->getSceneType()) {
+        case SCENE_PLAY: return model->getBackgroundAudioGame();
+        case SCENE_HOME: return model->getBackgroundAudioHomePage();
+        default: return false;
+    }
+}
+
+std::string AppMapper::localPolicyUrl() { return std::string("html/policy") + "-en.html"; }
+
+std::string AppMapper::localForParentUrl() {
+    return "base/html/faq-forparents-base-" + LocaleHelper::getLanguageForForParents() + ".html";
+}
+
+std::string AppMapper::localizeHTML(const std::string& path) { return LocaleHelper::localizeHTML(path); }
+
+void AppMapper::onQoSettingsChange() { VoModel::shared()->qoSettingsHasBeenUpdated(); }
+void AppMapper::sceneReady() { QoSystemContext::shared()->checkJava(); }
+void AppMapper::markModelStarted() { g_modelStarted = true; }
+bool AppMapper::isModelStarted() { return g_modelStarted; }

@@ -1,0 +1,57 @@
+// AppMapper: the per-application constants and switches that the toolkit,
+// the sound classes and the screens ask for. Static; sits above the model and
+// the stores and below the toolkit, audio and screens, so that all of them can
+// ask it without depending on the screens. The life-cycle hooks (appPause,
+// appResume) stop and resume sounds, so they are defined with the application
+// delegate in the screens library.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class AppMapper {
+public:
+    // ---- identity ------------------------------------------------------------
+    /// "Tamsel Crosswords".
+    static std::string appTitle();
+    /// The content language folder ("en").
+    static std::string appShortType();
+    static std::string getAppIsoLanguage();
+    /// The localized text for key, "" when there is none.
+    static std::string localized(const std::string& key);
+
+    // ---- audio -------------------------------------------------------------
+    /// Background music is wanted on the screen on show (home or play), per the model's switches.
+    static bool isBackgroundMusic();
+    static bool preserveCaseForAudio() { return false; }
+    static std::string getLangSuffixForAudio() { return ""; }
+
+    // ---- switches ------------------------------------------------------------
+    static bool isJapanUser() { return false; }
+    static bool isHardParentCheck() { return false; }
+    static bool hasRateButton() { return false; }
+
+    // ---- pages -------------------------------------------------------------
+    /// "html/policy-en.html".
+    static std::string localPolicyUrl();
+    /// "base/html/faq-forparents-base-EN.html" ("FR" when the model speaks French).
+    static std::string localForParentUrl();
+    /// The path with "en.html" replaced by the device locale's page name when they differ.
+    static std::string localizeHTML(const std::string& path);
+    static std::string pngFileForSettingKey(const std::string& key) { return key; }
+    static std::string getZipExportMime() { return "application/octet-stream"; }
+
+    // ---- hooks ---------------------------------------------------------------
+    /// The parents changed a setting: the model rereads them.
+    static void onQoSettingsChange();
+    /// The home screen is ready: tells the host.
+    static void sceneReady();
+    /// The splash has started the model; from now on resuming marks the application ready.
+    static void markModelStarted();
+    static bool isModelStarted();
+    /// Going to the background: all sounds stop and the application is not ready.
+    static void appPause();
+    /// Back in the foreground (firstStart at the splash): resumes the host and, once
+    /// the model has started, marks the application ready.
+    static void appResume(bool firstStart);
+};

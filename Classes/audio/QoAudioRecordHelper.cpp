@@ -1,0 +1,46 @@
+// Resolving and saying spoken items.
+#include "audio/QoAudioRecordHelper.h"
+
+#include "app/AppMapper.h"
+#include "audio/QoHelpAudio.h"
+#include "audio/QoSound.h"
+#include "engine/FileUtils.h"
+#include "platform/QoFileHelper.h"
+#include "platform/QoHelp.h"
+
+void QoAudioRecordHelper::updateContext(const std::string& name, const std::string& extra) {
+    _contextName = name;
+    _contextExtra = extra;
+    _hasContext = true;
+    const std::string key = QoHelp::toLower(QoFileHelper::replaceAccents(name));
+    _bundleFile = QoHelpAudio::soundFileForName(key + extra + AppMapper::getLangSuffixForAudio(), true);
+    _hasBundleFile = eng::FileUtils::getInstance().isFileExist(_bundleFile);
+    _userFile = QoHelpAudio::userPathForFile(key);
+    _hasUserFile = eng::FileUtils::getInstance().isFileExist(_userFile);
+}
+
+void QoAudioRecordHelper::playContextFile() {
+    if (_hasUserFile)
+        playContextUserFile();
+    else if (_hasBundleFile)
+        playContextBundleFile();
+}
+
+void QoAudioRecordHelper::playContextUserFile() {
+    if (_hasUserFile) play(_userFile, false);
+}
+
+void QoAudioRecordHelper::playContextBundleFile() {
+    if (_hasBundleFile) play(_bundleFile, true);
+}
+
+void QoAudioRecordHelper::play(const std::string& path, bool isBundleFile) {
+    if (path.empty()) return;
+    stopAllPlay();
+    if (isBundleFile)
+        QoSound::shared()->playLong(path, _baseBundleVolume, false, false);
+    else
+        QoSound::shared()->playUser3gp(path, 1.0f);
+}
+
+void QoAudioRecordHelper::stopAllPlay() { QoSound::shared()->stopAllSounds(); }

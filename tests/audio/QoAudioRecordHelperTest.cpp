@@ -1,0 +1,87 @@
+#include "audio/QoAudioRecordHelper.h"
+
+#include <gtest/gtest.h>
+
+#include "RecordingHost.h"
+#include "TempDir.h"
+#include "audio/QoSound.h"
+#include "engine/FileUtils.h"
+#include "model/VoModel.h"
+#include "platform/QoFileHelper.h"
+#include "platform/QoNotification.h"
+
+using Calls = std::vector<std::string>;
+using testing_support::TempDir;
+
+class QoAudioRecordHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& fu = eng::FileUtils::getInstance();
+        fu.setAssetRoot(assets.path());
+        fu.setSearchPaths({"base"});
+        fu.setWritablePath(user.path());
+        fu.createDirectory(assets.path() + "base/element");
+        for (const char* f : {"cat.3gp", "a-eng.3gp"}) touch(assets.path() + "base/element/" + f);
+        *QoAudioRecordHelper::shared() = QoAudioRecordHelper();
+        *QoSound::shared() = QoSound();
+        QoNotification::shared()->setAppHasFocus(true);
+    }
+    void TearDown() override {
+        auto& fu = eng::FileUtils::getInstance();
+        fu.setSearchPaths({});
+        fu.setAssetRoot("");
+        fu.setWritablePath("");
+    }
+    static void touch(const std::string& path) { eng::FileUtils::getInstance().writeStringToFile("x", path); }
+
+    TempDir assets, user;
+    RecordingHost host;
+    QoAudioRecordHelper& speech = *QoAudioRecordHelper::shared();
+};
+
+TEST_F(QoAudioRecordHelperTest, ShippedLetterSoundWithBaseVolume) {
+    speech.updateContext("a", "-eng");
+    EXPECT_EQ(speech.getBundleFile(), "element/a-eng.3gp");
+    EXPECT_TRUE(speech.hasBundleFile());
+    EXPECT_FALSE(speech.hasUserFile());
+    speech.playContextFile();
+    EXPECT_EQ(host.audio.calls, (Calls{"playSound base/element/a-eng.3gp 0.6"}));
+}
+
+TEST_F(QoAudioRecordHelperTest, AccentsAndCapitalsResolveToTheLowerCaseAsciiKey) {
+    touch(assets.path() + "base/element/caf" + QoFileHelper::replaceAccents("\xC3\xA9") + ".3gp");
+    speech.updateContext("CAF\xC3\xA9", "");  // CAFé
+    EXPECT_EQ(speech.getBundleFile(), "element/caf" + QoFileHelper::replaceAccents("\xC3\xA9") + ".3gp");
+    EXPECT_EQ(speech.getBundleFile().find_first_of("\xC3\xA9"), std::string::npos) << "ASCII only";
+    EXPECT_TRUE(speech.hasBundleFile());
+}
+
+TEST_F(QoAudioRecordHelperTest, UserFileWinsAndPlaysAtFullVolume) {
+    touch(user.path() + "cat.3gp");
+    speech.updateContext("Cat", "");
+    EXPECT_TRUE(speech.hasBundleFile());
+    EXPECT_TRUE(speech.hasUserFile());
+    speech.playContextFile();
+    EXPECT_EQ(host.audio.calls, (Calls{"playSound " + user.path() + "cat.3gp 1.0"}));
+}
+
+TEST_F(QoAudioRecordHelperTest, MissingItemIsSilentAndKeepsTheMusic) {
+    VoModel::shared()->setSceneType(SCENE_PLAY);
+    QoSound::shared()->preloadAndPlayBackgroundMusic("forest", 0.6f);
+    speech.updateContext("zebra", "");
+    speech.playContextFile();
+    EXPECT_EQ(host.audio.calls.size(), 1u);
+    EXPECT_TRUE(QoSound::shared()->isBackgroundPlaying());
+}
+
+TEST_F(QoAudioRecordHelperTest, SpeakingStopsMusicAndAWordLeavesTheVolumeAtOne) {
+    VoModel::shared()->setSceneType(SCENE_PLAY);
+    QoSound::shared()->preloadAndPlayBackgroundMusic("forest", 0.6f);
+    speech.setBaseBundleVolume(1.0f);
+    speech.updateContext("cat", "");
+    speech.playContextFile();
+    speech.updateContext("a", "-eng");
+    speech.playContextFile();
+    EXPECT_EQ(host.audio.calls, (Calls{"playSound base/background/forest.3gp 0.6 loop", "stopMusic",
+                                       "playSound base/element/cat.3gp 1.0", "playSound base/element/a-eng.3gp 1.0"}));
+}
