@@ -4,6 +4,28 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 
 add_library(engine STATIC
     src/Types.cpp
+    src/Node.cpp
+    src/Scene.cpp
+    src/LayerColor.cpp
+    src/Transition.cpp
+    src/Director.cpp
+    src/Scheduler.cpp
+    src/EventListener.cpp
+    src/EventDispatcher.cpp
+    src/TextureCache.cpp
+    src/SpriteFrame.cpp
+    src/SpriteFrameCache.cpp
+    src/Sprite.cpp
+    src/NineSliceSprite.cpp
+    src/BitmapFont.cpp
+    src/Label.cpp
+    src/Random.cpp
+    src/sdl/Texture2D.cpp
+    src/sdl/TrueType.cpp
+    src/sdl/LabelTrueType.cpp
+    src/sdl/SdlRenderer.cpp
+    src/sdl/Backend.cpp
+    src/sdl/Application.cpp
 )
 target_include_directories(engine PUBLIC include PRIVATE src)
 target_link_libraries(engine PUBLIC engine_core PRIVATE PkgConfig::SDL2)

@@ -92,13 +92,13 @@ public:
 
 private:
     void dispatchTouches(int phase, const std::vector<Touch*>& touches);
+    void dispatchKey(KeyCode key, bool pressed);
     std::vector<EventListener*> sortedListeners(EventListener::Type type);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
     bool isLive(EventListener* listener) const;
 
     Vector<EventListener*> _listeners;
     unsigned _addCounter = 0;
-    int _dispatching = 0;
     bool _enabled = true;
     std::map<int, Touch*> _touches;  // retained, by id
     TextInputTarget* _textTarget = nullptr;

@@ -194,15 +194,17 @@ public:
     virtual void draw(Renderer* renderer, const AffineTransform& nodeToWorld);
     /// The node-to-world transform as of the last visit.
     const AffineTransform& getWorldTransformCache() const { return _worldTransform; }
-    /// Order of this node in the last drawn frame (higher draws later, on top).
+    /// Order of this node in the last numbering (higher draws later, on top).
     std::uint32_t getDrawOrder() const { return _drawOrder; }
+    /// Numbers this subtree in drawing order from `next` on (touch priority uses it).
+    void computeDrawOrder(std::uint32_t& next);
 
 protected:
     Node();
     /// Recomputes the displayed opacity and colour of this subtree from the parent.
     virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
-    void markTransformDirty() { _transformDirty = true; }
+    void markTransformDirty() { _transformDirty = true; _worldDirty = true; }
     void sortChildrenIfNeeded() const;
 
     Vec2 _position;
@@ -234,6 +236,7 @@ private:
     void* _userData = nullptr;
     bool _running = false;
     mutable bool _transformDirty = true;
+    bool _worldDirty = true;
     mutable AffineTransform _transform;
     AffineTransform _worldTransform;
 };

@@ -1,6 +1,7 @@
 // Renderer: what nodes draw with. Geometry arrives in world design units with
 // the node's transform; the renderer maps design units to framebuffer pixels.
 //
+//   drawFrame(root)   clear, visit, present
 //   drawTexture(texture, sourcePx, rotated, quad, transform, colour, blend)
 //   drawSolid(quad, transform, colour)
 //   drawTriangles(texture, vertices, indices, blend)   particles, nine-slices
@@ -18,6 +19,7 @@
 
 namespace eng {
 
+class Node;
 class Texture2D;
 
 /// One vertex: world design units, texture coordinates in 0..1, colour.
@@ -30,6 +32,9 @@ struct Vertex {
 class Renderer {
 public:
     virtual ~Renderer() = default;
+
+    /// Clears the frame, draws the tree under `root` and shows the result.
+    virtual void drawFrame(Node* root) = 0;
 
     /// Draws the `sourcePx` pixels of a texture (rotated 90° clockwise in the
     /// texture when `rotated`) stretched over `quad` (node units) under `nodeToWorld`,

@@ -25,6 +25,7 @@ protected:
 class Layer : public Node {
 public:
     static Layer* create();
+    ~Layer() override;
     bool init() override;
     void onEnter() override;
     /// A key went up while this layer is running (Escape / back arrive as KeyCode::BACK).

@@ -1,0 +1,83 @@
+// Application: the program's run loop over the SDL backend, and the delegate a
+// host program implements. The engine knows nothing of the game.
+//
+//   ApplicationDelegate   applicationDidFinishLaunching, applicationDidEnterBackground,
+//                         applicationWillEnterForeground, applicationFrameSizeChanged,
+//                         applicationWillQuit
+//   Application::Config   title, window size (pixels), resizable, fullscreen,
+//                         headless, fixed clock, frame limit
+//   run(delegate, config) opens the window (or the headless surface), calls the
+//                         delegate, loops until Director::end or the window closes;
+//                         returns the process exit code
+//   renderToPNG(path)     writes the current frame; false (logged) on failure
+//   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
+//
+// Headless: SDL's offscreen/dummy video driver, the software renderer drawing into
+// a surface, and a fixed clock. Focus loss and minimise go to
+// applicationDidEnterBackground, focus gain and restore to applicationWillEnterForeground.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class ApplicationDelegate {
+public:
+    virtual ~ApplicationDelegate() = default;
+    /// The window and director are ready; build the first scene. false ends the run.
+    virtual bool applicationDidFinishLaunching() = 0;
+    /// Focus lost or minimised.
+    virtual void applicationDidEnterBackground() {}
+    /// Focus back or restored.
+    virtual void applicationWillEnterForeground() {}
+    /// The drawing surface changed size (pixels); the director already knows.
+    virtual void applicationFrameSizeChanged(int widthPx, int heightPx) { (void)widthPx; (void)heightPx; }
+    /// The loop is ending (window closed or Director::end).
+    virtual void applicationWillQuit() {}
+};
+
+class Backend;
+
+class Application {
+public:
+    struct Config {
+        std::string title = "Tamsel";
+        int width = 1024, height = 768;  // window size in screen points; pixels may be more on HiDPI
+        bool resizable = true;
+        bool fullscreen = false;
+        bool headless = false;       // no window: offscreen surface, software renderer, fixed clock
+        bool fixedClock = false;     // every frame advances by exactly the frame interval
+        long maxFrames = -1;         // stop after this many frames (-1: no limit)
+    };
+
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// The application currently running (or set up), or null.
+    static Application* getInstance();
+
+    /// Sets up the backend without looping (tests drive frames with step()); false on failure.
+    bool setUp(ApplicationDelegate* delegate, const Config& config);
+    /// Pumps input, runs one director frame and presents it; false when the loop should end.
+    bool step();
+    /// setUp, then step until the end; returns 0 on a normal end, 1 on failure.
+    int run(ApplicationDelegate* delegate, const Config& config);
+    /// Closes the window and the backend; called by run and the destructor.
+    void tearDown();
+
+    /// Writes the last drawn frame as a PNG; false (logged) on failure.
+    bool renderToPNG(const std::string& path);
+    void toggleFullscreen();
+    void setWindowTitle(const std::string& title);
+
+private:
+    std::unique_ptr<Backend> _backend;
+    ApplicationDelegate* _delegate = nullptr;
+    Config _config;
+    bool _background = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+// Random numbers for game logic, safe on any thread (each thread has its own
+// generator, seeded once from the system).
+//
+//   random01()          uniform float in [0, 1)
+//   randomInt(lo, hi)   uniform integer in [lo, hi] (arguments swapped when reversed)
+//   setRandomSeed(s)    reseeds this thread's generator (tests)
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+
+/// Uniform in [0, 1).
+float random01();
+/// Uniform in [lo, hi], both included.
+int randomInt(int lo, int hi);
+/// Makes this thread's sequence repeatable.
+void setRandomSeed(std::uint32_t seed);
+
+}  // namespace eng

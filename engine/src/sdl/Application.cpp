@@ -1,0 +1,114 @@
+// The run loop: pump events, run one director frame, pace to the frame
+// interval (vsync does it in a window; headless runs flat out on a fixed clock).
+#include "engine/Application.h"
+
+#include <SDL.h>
+
+#include "Backend.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+static Application* g_current = nullptr;
+
+Application::Application() = default;
+
+Application::~Application() { tearDown(); }
+
+Application* Application::getInstance() { return g_current; }
+
+bool Application::setUp(ApplicationDelegate* delegate, const Config& config) {
+    tearDown();
+    _config = config;
+    _delegate = delegate;
+    _backend = std::make_unique<Backend>();
+    if (!_backend->open(config)) {
+        _backend.reset();
+        return false;
+    }
+    g_current = this;
+    Director* director = Director::getInstance();
+    SDL_Point px = _backend->frameSizeInPixels();
+    director->setFrameSize(static_cast<float>(px.x), static_cast<float>(px.y));
+    director->setRenderer(_backend->renderer());
+    director->setFixedClock(config.headless || config.fixedClock);
+    if (_delegate && !_delegate->applicationDidFinishLaunching()) {
+        log("Application: the delegate refused to launch");
+        tearDown();
+        return false;
+    }
+    return true;
+}
+
+bool Application::step() {
+    if (!_backend) return false;
+    Director* director = Director::getInstance();
+    for (Backend::WindowEvent e; (e = _backend->poll()) != Backend::WindowEvent::None;) {
+        switch (e) {
+            case Backend::WindowEvent::Quit: director->end(); break;
+            case Backend::WindowEvent::Background:
+                if (!_background && _delegate) _delegate->applicationDidEnterBackground();
+                _background = true;
+                break;
+            case Backend::WindowEvent::Foreground:
+                if (_background && _delegate) _delegate->applicationWillEnterForeground();
+                _background = false;
+                break;
+            case Backend::WindowEvent::Resized: {
+                SDL_Point px = _backend->frameSizeInPixels();
+                director->setFrameSize(static_cast<float>(px.x), static_cast<float>(px.y));
+                if (_delegate) _delegate->applicationFrameSizeChanged(px.x, px.y);
+                break;
+            }
+            case Backend::WindowEvent::ToggleFullscreen: _backend->toggleFullscreen(); break;
+            case Backend::WindowEvent::None: break;
+        }
+    }
+    _backend->syncTextInput();
+    Uint64 start = SDL_GetPerformanceCounter();
+    director->mainLoop();
+    if (!_backend->isHeadless()) {
+        // Vsync usually paces us; sleep out the rest when it does not (or when idle).
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+        double left = director->getAnimationInterval() - spent;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+    if (_config.maxFrames >= 0 && static_cast<long>(director->getTotalFrames()) >= _config.maxFrames) director->end();
+    return !director->isEnding();
+}
+
+int Application::run(ApplicationDelegate* delegate, const Config& config) {
+    if (!setUp(delegate, config)) return 1;
+    while (step()) {
+    }
+    tearDown();
+    return 0;
+}
+
+void Application::tearDown() {
+    if (!_backend) return;
+    if (_delegate) _delegate->applicationWillQuit();
+    Director* director = Director::getInstance();
+    if (director->getRenderer() == _backend->renderer()) director->setRenderer(nullptr);
+    _backend.reset();
+    if (g_current == this) g_current = nullptr;
+}
+
+bool Application::renderToPNG(const std::string& path) {
+    if (!_backend || !_backend->savePNG(path)) {
+        log("Application::renderToPNG: cannot write \"%s\": %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Application::toggleFullscreen() {
+    if (_backend) _backend->toggleFullscreen();
+}
+
+void Application::setWindowTitle(const std::string& title) {
+    if (_backend) _backend->setTitle(title);
+}
+
+}  // namespace eng

@@ -1,0 +1,209 @@
+// SDL event mapping: the mouse is touch 0; fingers get small ids from 1 in
+// order of arrival (SDL's finger ids are large and reused); Escape and the
+// Android back key are "back".
+#include "Backend.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+
+namespace eng {
+
+Backend::~Backend() {
+    _renderer.reset();
+    if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Backend::open(const Application::Config& config) {
+    if (config.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!config.headless) {
+            log("Backend: SDL video unavailable: %s", SDL_GetError());
+            return false;
+        }
+        // Headless drawing needs no video driver; events then simply never come.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log("Backend: no SDL events: %s", SDL_GetError());
+    }
+    _initialised = true;
+    if (config.headless) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_RGBA32);
+        _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (!_sdlRenderer) {
+            log("Backend: headless renderer failed: %s", SDL_GetError());
+            return false;
+        }
+        _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, false);
+        return true;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                               config.height, flags);
+    if (!_window) {
+        log("Backend: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    _fullscreen = config.fullscreen;
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_sdlRenderer) {
+        log("Backend: no renderer: %s", SDL_GetError());
+        return false;
+    }
+    float ddpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0)
+        Director::getInstance()->setDpi(static_cast<int>(ddpi));
+    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, true);
+    return true;
+}
+
+SDL_Point Backend::frameSizeInPixels() const {
+    SDL_Point p{0, 0};
+    if (_surface) return SDL_Point{_surface->w, _surface->h};
+    if (_sdlRenderer) SDL_GetRendererOutputSize(_sdlRenderer, &p.x, &p.y);
+    return p;
+}
+
+Vec2 Backend::windowToDesign(float x, float y) const {
+    // Mouse coordinates are in window points; HiDPI frames have more pixels.
+    float sx = 1, sy = 1;
+    if (_window) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        SDL_Point px = frameSizeInPixels();
+        sx = static_cast<float>(px.x) / static_cast<float>(ww);
+        sy = static_cast<float>(px.y) / static_cast<float>(wh);
+    }
+    return Director::getInstance()->frameToDesign(Vec2(x * sx, y * sy));
+}
+
+Vec2 Backend::fingerToDesign(float nx, float ny) const {
+    SDL_Point px = frameSizeInPixels();
+    return Director::getInstance()->frameToDesign(Vec2(nx * static_cast<float>(px.x), ny * static_cast<float>(px.y)));
+}
+
+int Backend::fingerId(SDL_FingerID id, bool create) {
+    auto it = _fingers.find(id);
+    if (it != _fingers.end()) return it->second;
+    if (!create) return -1;
+    int mine = _nextFinger++;
+    _fingers[id] = mine;
+    return mine;
+}
+
+static KeyCode keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::BACK;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::ENTER;
+        case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
+        case SDLK_TAB: return KeyCode::TAB;
+        case SDLK_SPACE: return KeyCode::SPACE;
+        case SDLK_LEFT: return KeyCode::LEFT;
+        case SDLK_RIGHT: return KeyCode::RIGHT;
+        case SDLK_UP: return KeyCode::UP;
+        case SDLK_DOWN: return KeyCode::DOWN;
+        case SDLK_DELETE: return KeyCode::DELETE;
+        case SDLK_HOME: return KeyCode::HOME;
+        case SDLK_END: return KeyCode::END;
+        case SDLK_F11: return KeyCode::F11;
+        case SDLK_MENU: return KeyCode::MENU;
+        default: return KeyCode::OTHER;
+    }
+}
+
+Backend::WindowEvent Backend::poll() {
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return WindowEvent::Quit;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                _mouseDown = true;
+                input->handleTouchesBegan({0}, {windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+                input->handleTouchesMoved({0}, {windowToDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !_mouseDown) break;
+                _mouseDown = false;
+                input->handleTouchesEnded({0}, {windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            case SDL_FINGERDOWN:
+                input->handleTouchesBegan({fingerId(e.tfinger.fingerId, true)}, {fingerToDesign(e.tfinger.x, e.tfinger.y)});
+                break;
+            case SDL_FINGERMOTION: {
+                int id = fingerId(e.tfinger.fingerId, false);
+                if (id >= 0) input->handleTouchesMoved({id}, {fingerToDesign(e.tfinger.x, e.tfinger.y)});
+                break;
+            }
+            case SDL_FINGERUP: {
+                int id = fingerId(e.tfinger.fingerId, false);
+                if (id < 0) break;
+                _fingers.erase(e.tfinger.fingerId);
+                if (_fingers.empty()) _nextFinger = 1;
+                input->handleTouchesEnded({id}, {fingerToDesign(e.tfinger.x, e.tfinger.y)});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) return WindowEvent::ToggleFullscreen;
+                input->handleKeyPressed(keyOf(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP: input->handleKeyReleased(keyOf(e.key.keysym.sym)); break;
+            case SDL_TEXTINPUT: input->handleTextInput(e.text.text); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: input->cancelAllTouches(); _mouseDown = false; return WindowEvent::Background;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: return WindowEvent::Foreground;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Resized;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return WindowEvent::None;
+}
+
+void Backend::syncTextInput() {
+    bool wanted = Director::getInstance()->getEventDispatcher()->getTextInputTarget() != nullptr;
+    if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    else if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
+bool Backend::savePNG(const std::string& path) {
+    if (_surface) return IMG_SavePNG(_surface, path.c_str()) == 0;
+    SDL_Point size = frameSizeInPixels();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(_sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void Backend::toggleFullscreen() {
+    if (!_window) return;
+    _fullscreen = !_fullscreen;
+    SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Backend::setTitle(const std::string& title) {
+    if (_window) SDL_SetWindowTitle(_window, title.c_str());
+}
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+// Backend: the SDL window (or headless surface), its renderer and the event
+// pump that turns SDL events into director input and delegate calls.
+// Engine internals only.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "SdlRenderer.h"
+#include "engine/Application.h"
+
+namespace eng {
+
+class Backend {
+public:
+    /// What the event pump reports besides input it routes itself.
+    enum class WindowEvent { None, Background, Foreground, Resized, Quit, ToggleFullscreen };
+
+    ~Backend();
+    /// Opens the window or the headless surface; false (logged) on failure.
+    bool open(const Application::Config& config);
+    /// Routes pending input to the director; returns window events one at a time (None when done).
+    WindowEvent poll();
+    /// Current drawing surface in pixels.
+    SDL_Point frameSizeInPixels() const;
+    bool savePNG(const std::string& path);
+    void toggleFullscreen();
+    void setTitle(const std::string& title);
+    /// Keeps SDL text input on while a text field has focus.
+    void syncTextInput();
+    SdlRenderer* renderer() const { return _renderer.get(); }
+    bool isHeadless() const { return _surface != nullptr; }
+
+private:
+    Vec2 windowToDesign(float x, float y) const;
+    Vec2 fingerToDesign(float nx, float ny) const;
+    int fingerId(SDL_FingerID id, bool create);
+
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless target
+    SDL_Renderer* _sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> _renderer;
+    bool _mouseDown = false;
+    std::map<SDL_FingerID, int> _fingers;
+    int _nextFinger = 1;  // 0 is the mouse
+    bool _fullscreen = false;
+    bool _initialised = false;
+};
+
+}  // namespace eng

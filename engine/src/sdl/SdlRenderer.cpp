@@ -1,0 +1,178 @@
+// Drawing: axis-aligned pieces go through SDL_RenderCopyExF (fast in the
+// software renderer); rotated or skewed ones through SDL_RenderGeometry from
+// their world transform, so any transform is drawn exactly.
+#include "SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "TextureNative.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Texture2D.h"
+
+namespace eng {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present) : _renderer(renderer), _present(present) {}
+
+float SdlRenderer::getPixelScale() const { return _scale; }
+
+SDL_FPoint SdlRenderer::toPixels(const Vec2& p) const {
+    return SDL_FPoint{(p.x - _originX) * _scale, _frameH - (p.y - _originY) * _scale};
+}
+
+void SdlRenderer::drawFrame(Node* root) {
+    Director* d = Director::getInstance();
+    _scale = d->getFrameScale();
+    _originX = d->getVisibleOrigin().x;
+    _originY = d->getVisibleOrigin().y;
+    _frameH = d->getFrameSize().height;
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, _clear.r, _clear.g, _clear.b, _clear.a);
+    SDL_RenderClear(_renderer);
+    if (root) root->visit(this, AffineTransform::IDENTITY, false);
+    if (_present) SDL_RenderPresent(_renderer);
+}
+
+static SDL_BlendMode sdlBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::None: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad,
+                              const AffineTransform& t, const Color4B& color, BlendMode blend) {
+    if (!texture || color.a == 0) return;
+    SDL_Texture* tex = texture->getNative()->textureFor(_renderer);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(tex, color.a);
+    SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+
+    if (t.isAxisAligned() && !rotated) {
+        // Corners of the quad in pixels; a negative extent is a mirror.
+        SDL_FPoint p0 = toPixels(t.apply(quad.origin));
+        SDL_FPoint p1 = toPixels(t.apply(Vec2(quad.getMaxX(), quad.getMaxY())));
+        int flip = SDL_FLIP_NONE;
+        if (p1.x < p0.x) { std::swap(p0.x, p1.x); flip |= SDL_FLIP_HORIZONTAL; }
+        if (p1.y > p0.y) { std::swap(p0.y, p1.y); flip |= SDL_FLIP_VERTICAL; }
+        SDL_FRect dst{p0.x, p1.y, p1.x - p0.x, p0.y - p1.y};
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_Rect s{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
+                   static_cast<int>(src.size.height)};
+        SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+
+    float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
+    // Texture corners (u right, v down) for the quad's bottom-left, bottom-right, top-right, top-left.
+    float u0 = src.origin.x / tw, v0 = src.origin.y / th;
+    float uw = (rotated ? src.size.height : src.size.width) / tw;
+    float vh = (rotated ? src.size.width : src.size.height) / th;
+    SDL_FPoint uv[4];
+    if (!rotated) {
+        uv[0] = {u0, v0 + vh};
+        uv[1] = {u0 + uw, v0 + vh};
+        uv[2] = {u0 + uw, v0};
+        uv[3] = {u0, v0};
+    } else {
+        // Stored turned 90° clockwise: the picture's bottom-left is the rect's top-left.
+        uv[0] = {u0, v0};
+        uv[1] = {u0, v0 + vh};
+        uv[2] = {u0 + uw, v0 + vh};
+        uv[3] = {u0 + uw, v0};
+    }
+    Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                       Vec2(quad.getMinX(), quad.getMaxY())};
+    SDL_Vertex v[4];
+    SDL_Color c{255, 255, 255, 255};  // the texture mods carry the tint
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{toPixels(t.apply(corners[i])), c, uv[i]};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, tex, v, 4, indices, 6);
+}
+
+void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {
+    if (color.a == 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    if (t.isAxisAligned()) {
+        SDL_FPoint p0 = toPixels(t.apply(quad.origin));
+        SDL_FPoint p1 = toPixels(t.apply(Vec2(quad.getMaxX(), quad.getMaxY())));
+        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_RenderFillRectF(_renderer, &r);
+        return;
+    }
+    Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                       Vec2(quad.getMinX(), quad.getMaxY())};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{toPixels(t.apply(corners[i])), SDL_Color{color.r, color.g, color.b, color.a}, SDL_FPoint{0, 0}};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                BlendMode blend) {
+    if (vertices.empty()) return;
+    SDL_Texture* tex = texture ? texture->getNative()->textureFor(_renderer) : nullptr;
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
+    }
+    _vertices.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        _vertices[i] = SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                  SDL_FPoint{v.texCoord.x, v.texCoord.y}};
+    }
+    SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::pushScissor(const Rect& world) {
+    SDL_FPoint a = toPixels(world.origin);
+    SDL_FPoint b = toPixels(Vec2(world.getMaxX(), world.getMaxY()));
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!_clips.empty()) {
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&r, &_clips.back(), &out)) out = SDL_Rect{r.x, r.y, 0, 0};
+        r = out;
+    }
+    _clips.push_back(r);
+    applyClip();
+}
+
+void SdlRenderer::popScissor() {
+    if (!_clips.empty()) _clips.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect r = _clips.back();
+    // SDL treats an empty clip as "no clip": clip to a pixel off screen instead.
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+Rect SdlRenderer::getScissorRect() const {
+    Director* d = Director::getInstance();
+    if (_clips.empty()) return Rect(d->getVisibleOrigin(), d->getVisibleSize());
+    const SDL_Rect& r = _clips.back();
+    Vec2 lo = d->frameToDesign(Vec2(static_cast<float>(r.x), static_cast<float>(r.y + r.h)));
+    return Rect(lo, Size(static_cast<float>(r.w) / _scale, static_cast<float>(r.h) / _scale));
+}
+
+}  // namespace eng

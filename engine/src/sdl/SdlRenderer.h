@@ -1,0 +1,46 @@
+// SdlRenderer: the Renderer over an SDL_Renderer (a window's, or a software
+// renderer drawing into a surface). Maps world design units to frame pixels by
+// the director's no-border mapping. Engine internals only.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    /// Draws with `renderer` (not owned); `present` shows each frame (windows only).
+    SdlRenderer(SDL_Renderer* renderer, bool present);
+
+    void drawFrame(Node* root) override;
+    void drawTexture(Texture2D* texture, const Rect& sourcePx, bool rotated, const Rect& quad,
+                     const AffineTransform& nodeToWorld, const Color4B& color, BlendMode blend) override;
+    void drawSolid(const Rect& quad, const AffineTransform& nodeToWorld, const Color4B& color) override;
+    void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                       BlendMode blend) override;
+    void pushScissor(const Rect& worldRect) override;
+    void popScissor() override;
+    Rect getScissorRect() const override;
+    float getPixelScale() const override;
+
+    /// The background colour of each frame.
+    void setClearColor(const Color4B& color) { _clear = color; }
+    SDL_Renderer* getSdlRenderer() const { return _renderer; }
+
+private:
+    SDL_FPoint toPixels(const Vec2& world) const;
+    void applyClip();
+
+    SDL_Renderer* _renderer;
+    bool _present;
+    Color4B _clear = Color4B::BLACK;
+    float _scale = 1, _originX = 0, _originY = 0, _frameH = 0;
+    std::vector<SDL_Rect> _clips;
+    std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
+};
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+// Decoding pictures into RGBA32 surfaces with SDL2_image.
+#include "engine/Texture2D.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "TextureNative.h"
+
+namespace eng {
+
+static TextureNative* nativeFromSurface(SDL_Surface* loaded) {
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto* native = new TextureNative();
+    native->surface = rgba;
+    return native;
+}
+
+bool Texture2D::initWithNative(TextureNative* native) {
+    if (!native) return false;
+    _native = native;
+    _width = native->surface->w;
+    _height = native->surface->h;
+    return true;
+}
+
+Texture2D::~Texture2D() { delete _native; }
+
+Texture2D* Texture2D::createWithFile(const std::string& filename) {
+    std::string path = FileUtils::getInstance().fullPathForFilename(filename);
+    if (path.empty()) {
+        log("Texture2D: picture \"%s\" not found", filename.c_str());
+        return nullptr;
+    }
+    Data bytes = FileUtils::getInstance().getDataFromFile(path);
+    Texture2D* texture = createWithImageData(bytes);
+    if (!texture) {
+        log("Texture2D: cannot decode \"%s\"", path.c_str());
+        return nullptr;
+    }
+    texture->_path = path;
+    return texture;
+}
+
+Texture2D* Texture2D::createWithImageData(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TextureNative* native = nativeFromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!native) {
+        log("Texture2D: undecodable picture data (%s)", IMG_GetError());
+        return nullptr;
+    }
+    auto* t = new Texture2D();
+    return finishCreate(t, t->initWithNative(native));
+}
+
+Texture2D* Texture2D::createWithRGBA(const std::uint8_t* pixels, int width, int height) {
+    if (!pixels || width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, pixels + y * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+    auto* native = new TextureNative();
+    native->surface = s;
+    auto* t = new Texture2D();
+    return finishCreate(t, t->initWithNative(native));
+}
+
+Size Texture2D::getContentSize() const {
+    float f = Director::getInstance()->getContentScaleFactor();
+    return Size(_width / f, _height / f);
+}
+
+Color4B Texture2D::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return Color4B::TRANSPARENT;
+    const SDL_Surface* s = _native->surface;
+    const std::uint8_t* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+}  // namespace eng
