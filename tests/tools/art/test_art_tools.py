@@ -1,0 +1,105 @@
+"""Unit tests of the art generators' own logic (tables, splitting, sheet
+layout, particle keys), independent of any built asset tree.
+"""
+import io
+import json
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")
+sys.path.insert(0, os.path.join(TOOLS, "ui"))
+sys.path.insert(0, os.path.join(TOOLS, "sheets"))
+
+import particles  # noqa: E402
+import sheets  # noqa: E402
+import svgkit  # noqa: E402
+import ui_art  # noqa: E402
+
+CELL = {"name": "case.png", "dir": "ui", "kind": "cell", "size": [96, 96]}
+
+
+def write_table(folder, entries):
+    path = os.path.join(folder, "pictures.json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"pictures": entries}, f)
+    return path
+
+
+class PictureTable(unittest.TestCase):
+    def test_bad_tables_are_refused(self):
+        cases = {
+            "missing size": [{"name": "a.png", "dir": "ui", "kind": "cell"}],
+            "unknown kind": [dict(CELL, kind="sparkly")],
+            "unknown folder": [dict(CELL, dir="elsewhere")],
+            "listed twice": [CELL, dict(CELL)],
+        }
+        with tempfile.TemporaryDirectory() as tmp:
+            for label, entries in cases.items():
+                with self.subTest(label):
+                    with self.assertRaises(ValueError):
+                        ui_art.load(write_table(tmp, entries))
+
+    def test_rasters_follow_the_class_rule_and_fixed_sizes(self):
+        self.assertEqual(ui_art.rasters(dict(CELL, size=[100, 50])),
+                         [("ui/sd/case.png", 47, 23), ("ui/ipad/case.png", 100, 50),
+                          ("ui/ipadhd/case.png", 200, 100)])
+        icon = {"name": "i.png", "dir": "icon", "size": [1, 1], "pixels": [48, 256]}
+        self.assertEqual([r[0] for r in ui_art.rasters(icon)], ["icon/i-48.png", "icon/i-256.png"])
+
+    def test_split_rewrites_only_the_edited_picture(self):
+        other = dict(CELL, name="case-2letters.png", size=[192, 96], letters=2)
+        with tempfile.TemporaryDirectory() as tmp:
+            table, pieces = write_table(tmp, [CELL, other]), os.path.join(tmp, "pieces")
+            with redirect_stdout(io.StringIO()):
+                ui_art.main(["ui_art", "split", table, pieces])
+            for name in os.listdir(pieces):
+                os.utime(os.path.join(pieces, name), (1000, 1000))
+            write_table(tmp, [CELL, dict(other, fill="yellow")])
+            with redirect_stdout(io.StringIO()) as out:
+                ui_art.main(["ui_art", "split", table, pieces])
+            ages = {n: os.path.getmtime(os.path.join(pieces, n)) for n in os.listdir(pieces)}
+            self.assertEqual(ages["ui-case.json"], 1000)
+            self.assertNotEqual(ages["ui-case-2letters.json"], 1000)
+            self.assertIn("ui-case|ui/sd/case.png|45|45|", out.getvalue())
+
+
+class SheetLayout(unittest.TestCase):
+    def test_frames_are_whole_pixels_in_every_class(self):
+        for name, spec in sheets.SHEETS.items():
+            frames, w, h = sheets.layout(name)
+            self.assertEqual(len(frames), spec[1])
+            for _, s in svgkit.CLASSES:
+                for value in [w, h, spec[3]] + [v for _, x, y in frames for v in (x, y)]:
+                    with self.subTest(sheet=name, scale=s, value=value):
+                        self.assertEqual(value * s, int(value * s))
+
+
+class ParticleKeys(unittest.TestCase):
+    def test_every_key_is_written_with_its_type(self):
+        keys = particles.emitter("x", {"textureFileName": "t.png", "startColor": [1, 0, 0, 1]})
+        self.assertEqual(len(keys), len(particles.DEFAULTS) + 16)
+        self.assertEqual((keys["startColorRed"], keys["startColorGreen"]), (1.0, 0.0))
+        self.assertIsInstance(keys["maxParticles"], int)
+        self.assertIsInstance(keys["speed"], float)
+
+    def test_bad_emitters_are_refused(self):
+        cases = {
+            "unknown key": {"textureFileName": "t.png", "sped": 3},
+            "colour out of range": {"textureFileName": "t.png", "finishColor": [2, 0, 0, 1]},
+            "three channels": {"textureFileName": "t.png", "startColor": [1, 1, 1]},
+            "no texture": {},
+            "bad emitter type": {"textureFileName": "t.png", "emitterType": 2},
+            "zero duration": {"textureFileName": "t.png", "duration": 0},
+            "bad blend": {"textureFileName": "t.png", "blendFuncSource": 3},
+        }
+        for label, spec in cases.items():
+            with self.subTest(label):
+                with self.assertRaises(ValueError):
+                    particles.emitter("x", spec)
+
+
+if __name__ == "__main__":
+    unittest.main()
