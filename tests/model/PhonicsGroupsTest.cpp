@@ -1,0 +1,146 @@
+// Phonics groups and letter clusters: sound groups, built-in and parent's clusters, families.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "LogCapture.h"
+#include "ModelFixture.h"
+#include "engine/FileUtils.h"
+#include "model/VoModel.h"
+
+namespace {
+
+using model_testing::entry;
+using model_testing::plainPhonetic;
+using model_testing::wordList;
+using Strings = std::vector<std::string>;
+
+std::string grouped(const std::string& word, const std::string& colour, const std::string& groups,
+                    const std::string& extra = "") {
+    return entry(word, colour, plainPhonetic(word), "", groups, extra);
+}
+
+std::string groupedList() {
+    return wordList(grouped("ship", "green", "ʃ,k") + grouped("shop", "pink", "ʃ") + grouped("rain", "pink", "eɪ, k") +
+                    grouped("street", "blue", "AAAA") + grouped("hand", "pink", "") +
+                    grouped("car", "pink", "k,ɑɑ", "groups-rcontrolled=\"k,ar\""));
+}
+
+const PhonicGroup* findGroup(const std::string& label) {
+    for (const auto& g : VoModel::shared()->getPhonicsGroups())
+        if (g->getPhonic() == label) return g.get();
+    return nullptr;
+}
+
+Strings wordsOf(const PhonicGroup* group) {
+    Strings out;
+    for (const auto& w : group->getWords()) out.push_back(w->getWord());
+    return out;
+}
+
+class PhonicsGroupsTest : public ::testing::Test {
+protected:
+    void bootWithClusters(const std::string& clusters) {
+        eng::FileUtils::getInstance().writeStringToFile(clusters, fixture.userFile("clusters-user.txt"));
+        fixture.boot();
+    }
+    model_testing::ModelFixture fixture{groupedList()};
+};
+
+TEST_F(PhonicsGroupsTest, SoundGroupsFollowTheGroupStrings) {
+    LogCapture log;
+    fixture.boot();
+    const PhonicGroup* sh = findGroup("ʃ");
+    ASSERT_NE(sh, nullptr);
+    EXPECT_EQ(wordsOf(sh), Strings({"shop", "ship"}));  // pink before green
+    EXPECT_EQ(sh->getDisplayName(), "sh sound - as in ship or tissue (2)");
+    ASSERT_NE(findGroup("k"), nullptr);
+    EXPECT_EQ(wordsOf(findGroup("k")), Strings({"car", "ship"}));
+    ASSERT_NE(findGroup(" k"), nullptr);  // a leading blank makes a group of its own
+    TopPhonicGroups* families = VoModel::shared()->getTopPhonicGroups();
+    EXPECT_EQ(families->getIndexForPhonicGroup("ʃ"), 4);
+    EXPECT_EQ(families->getAllTopGroups()[4], "Consonant::Digraphs Sounds");
+    EXPECT_EQ(families->getIndexForPhonicGroup(" k"), -1);
+    EXPECT_TRUE(log.has("Error::fromGroupToTopGroup:  k NOT FOUND"));
+    EXPECT_EQ(families->getIndexForPhonicGroup("AAAA"), -1);
+    EXPECT_EQ(families->getAllTopGroups().size(), 11u);
+    EXPECT_EQ(families->getAllTopGroupsTitles(), families->getAllTopGroups());
+}
+
+TEST_F(PhonicsGroupsTest, BuiltInClustersMatchTheWrittenWord) {
+    fixture.boot();
+    ASSERT_NE(findGroup("VOWEL_CLUSTERS_ai"), nullptr);
+    EXPECT_EQ(wordsOf(findGroup("VOWEL_CLUSTERS_ai")), Strings({"rain"}));
+    EXPECT_EQ(findGroup("VOWEL_CLUSTERS_ia"), nullptr);
+    ASSERT_NE(findGroup("CONSONANT_CLUSTERS_st"), nullptr);
+    ASSERT_NE(findGroup("CONSONANT_CLUSTERS_str"), nullptr);
+    EXPECT_EQ(PhonicGroup::getUSPhonicDescription("CONSONANT_CLUSTERS_str"), "str");
+    EXPECT_EQ(VoModel::shared()->getTopPhonicGroups()->getIndexForPhonicGroup("VOWEL_CLUSTERS_ai"), 6);
+    // Sound groups come before every cluster group.
+    const auto groups = VoModel::shared()->getPhonicsGroups();
+    EXPECT_EQ(groups.front()->getPhonic(), "ʃ");
+    EXPECT_EQ(groups.back()->getPhonic().rfind("CONSONANT_CLUSTERS_", 0), 0u);
+}
+
+TEST_F(PhonicsGroupsTest, ParentsListsMakeGroupsForMatchingClustersOnly) {
+    LogCapture log;
+    bootWithClusters("MyListEndingWithkey::nd;ng;\nMyListEndingWithKey::op;\nMyListStartingWithKey::\n"
+                     "MyListContainingKey::ee;ar;\nMyListStartingWithKey::sh;ca;::zz;\nno list here\n");
+    VoModel* model = VoModel::shared();
+    EXPECT_EQ(model->getWordClustersList("END_CLUSTERS_"), Strings({"nd", "ng"}));
+    EXPECT_EQ(model->getWordClustersList("START_CLUSTERS_"), Strings({"ca", "sh"}));
+    EXPECT_EQ(model->getWordClustersList("OTHER_"), Strings());
+    EXPECT_TRUE(log.has("Error ----!!!!!!!--> list not found for p_key  MyListEndingWithKey"));
+    ASSERT_NE(findGroup("END_CLUSTERS_nd"), nullptr);
+    EXPECT_EQ(PhonicGroup::getUSPhonicDescription("END_CLUSTERS_nd"), "-nd");
+    EXPECT_EQ(findGroup("END_CLUSTERS_ng"), nullptr);
+    EXPECT_EQ(findGroup("END_CLUSTERS_op"), nullptr);
+    EXPECT_EQ(wordsOf(findGroup("START_CLUSTERS_sh")), Strings({"shop", "ship"}));
+    EXPECT_EQ(PhonicGroup::getUSPhonicDescription("START_CLUSTERS_sh"), "sh-");
+    EXPECT_EQ(wordsOf(findGroup("CONTAINS_CLUSTERS_ee")), Strings({"street"}));
+    EXPECT_EQ(model->getNumbersOfWordsWithClusters("sh", "START_CLUSTERS_"), 2);
+    EXPECT_EQ(model->getNumbersOfWordsWithClusters("p", "END_CLUSTERS_"), 2);
+    EXPECT_EQ(model->getNumbersOfWordsWithClusters("a", "CONTAINS_CLUSTERS_"), 3);
+    EXPECT_EQ(model->getNumbersOfWordsWithClusters("a", "VOWEL_CLUSTERS_"), 0);
+    EXPECT_EQ(model->getTopPhonicGroups()->getIndexForPhonicGroup("END_CLUSTERS_nd"), 9);
+}
+
+TEST_F(PhonicsGroupsTest, MissingClustersFileIsCreatedWithOneSpace) {
+    fixture.boot();
+    EXPECT_EQ(eng::FileUtils::getInstance().getStringFromFile(fixture.userFile("clusters-user.txt")), " ");
+    EXPECT_TRUE(VoModel::shared()->getWordClustersList("START_CLUSTERS_").empty());
+    EXPECT_EQ(VoModel::shared()->getTopPhonicGroups()->getAllTopGroups().size(), 11u);
+}
+
+TEST_F(PhonicsGroupsTest, RControlledSwitchRebuildsAndAChosenGroupSurvives) {
+    fixture.boot();
+    VoModel* model = VoModel::shared();
+    model->setUseRControlled(false);
+    ASSERT_NE(findGroup("ɑɑ"), nullptr);
+    eng::RefPtr<PhonicGroup> chosen(const_cast<PhonicGroup*>(findGroup("ɑɑ")));
+    model->setCurrentPhonicGroup(chosen.get());
+    model->setUseRControlled(true);
+    EXPECT_EQ(findGroup("ɑɑ"), nullptr);
+    ASSERT_NE(findGroup("ar"), nullptr);
+    EXPECT_EQ(wordsOf(findGroup("ar")), Strings({"car"}));
+    EXPECT_EQ(wordsOf(model->getCurrentPhonicGroup().get()), Strings({"car"}));
+    model->setCurrentPhonicGroup(nullptr);
+}
+
+TEST(PhonicGroupTest, DescriptionsByTableThenByRule) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ɜʳ", "er sound (/ɝ/ r-controlled sound) - as in bird"},
+        {"AAAA", "All sounds"},
+        {"VOWEL_CLUSTERS_ai", "ai"},
+        {"CONTAINS_CLUSTERS_ee", "ee"},
+        {"START_CLUSTERS_st", "st-"},
+        {"ə2", "ə2"},
+        {"unknown", "unknown"},
+    };
+    for (const auto& [label, description] : cases) EXPECT_EQ(PhonicGroup::getUSPhonicDescription(label), description);
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("ɔɔ"), "Other::Vowel Sounds");
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("kmuet"), "Silent::Letters");
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("AAAA"), "All::sounds");
+}
+
+}  // namespace
