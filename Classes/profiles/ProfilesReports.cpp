@@ -1,6 +1,7 @@
 // ProfilesReports: the game's store with its save entry point and word counter.
 #include "profiles/ProfilesReports.h"
 
+#include "engine/Create.h"
 #include "engine/Value.h"
 
 namespace {
@@ -9,12 +10,7 @@ const char* const kCounter = "AllTimeWordCompleted";
 
 ProfilesReports* ProfilesReports::create(QoProfilesReportsDelegate* delegate) {
     auto* store = new ProfilesReports();
-    if (!store->init(delegate)) {
-        delete store;
-        return nullptr;
-    }
-    store->autorelease();
-    return store;
+    return eng::finishCreate(store, store->init(delegate));
 }
 
 bool ProfilesReports::saveToDisk() {

@@ -249,7 +249,11 @@ void QoProfilesReports::deleteUser(const std::string& name) {
     _users.erase(it);
     if (wasCurrent) _currentUser = getRootUserName();
     saveUsersToDisk();
-    eng::FileUtils::getInstance().removeFile(reportsPath(id));
+    // Ids like "0" and "00" name the same file: it goes only with its last user.
+    const bool fileShared = std::any_of(_users.begin(), _users.end(), [&](const auto& user) {
+        return reportsPath(user.second) == reportsPath(id);
+    });
+    if (!fileShared) eng::FileUtils::getInstance().removeFile(reportsPath(id));
     if (wasCurrent) loadActivitiesForCurrentUser();
 }
 

@@ -2,6 +2,7 @@
 // footers that groups imply.
 #include "settings/QoSettingsReader.h"
 
+#include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
@@ -17,12 +18,7 @@ std::string localized(const eng::ValueMap& entry, const char* name) {
 
 QoSettingsReader* QoSettingsReader::create(const std::string& name) {
     auto* reader = new QoSettingsReader();
-    if (!reader->initWithSettingsFile(name)) {
-        delete reader;
-        return nullptr;
-    }
-    reader->autorelease();
-    return reader;
+    return eng::finishCreate(reader, reader->initWithSettingsFile(name));
 }
 
 bool QoSettingsReader::initWithSettingsFile(const std::string& name) {

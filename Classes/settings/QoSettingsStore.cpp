@@ -1,6 +1,7 @@
 // QoSettingsStore: typed editing and atomic saving of one settings file.
 #include "settings/QoSettingsStore.h"
 
+#include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -18,12 +19,7 @@ const eng::Value& valueOrNull(const eng::ValueMap& values, const std::string& ke
 
 QoSettingsStore* QoSettingsStore::create(const std::string& path) {
     auto* store = new QoSettingsStore();
-    if (!store->initWithPath(path)) {
-        delete store;
-        return nullptr;
-    }
-    store->autorelease();
-    return store;
+    return eng::finishCreate(store, store->initWithPath(path));
 }
 
 bool QoSettingsStore::initWithPath(const std::string& path) {

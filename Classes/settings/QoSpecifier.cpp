@@ -1,6 +1,7 @@
 // QoSpecifier: lookups on one schema entry and its choice lists.
 #include "settings/QoSpecifier.h"
 
+#include "engine/Create.h"
 #include "platform/QoHelp.h"
 
 namespace {
@@ -10,12 +11,7 @@ const char* const kTitles = "Titles";
 
 QoSpecifier* QoSpecifier::create(const eng::ValueMap& entry) {
     auto* specifier = new QoSpecifier();
-    if (!specifier->initWithSpecifier(entry)) {
-        delete specifier;
-        return nullptr;
-    }
-    specifier->autorelease();
-    return specifier;
+    return eng::finishCreate(specifier, specifier->initWithSpecifier(entry));
 }
 
 bool QoSpecifier::initWithSpecifier(const eng::ValueMap& entry) {

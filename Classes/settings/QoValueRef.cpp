@@ -1,18 +1,16 @@
 // QoValueRef: factories and setters.
 #include "settings/QoValueRef.h"
 
+#include "engine/Create.h"
+
 QoValueRef* QoValueRef::createWithInt(int i) {
     auto* holder = new QoValueRef();
-    holder->initWithInt(i);
-    holder->autorelease();
-    return holder;
+    return eng::finishCreate(holder, holder->initWithInt(i));
 }
 
 QoValueRef* QoValueRef::createWithFloat(float f) {
     auto* holder = new QoValueRef();
-    holder->initWithFloat(f);
-    holder->autorelease();
-    return holder;
+    return eng::finishCreate(holder, holder->initWithFloat(f));
 }
 
 bool QoValueRef::initWithInt(int i) {

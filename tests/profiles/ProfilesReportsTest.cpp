@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(ProfilesReportsTest, FirstLaunchCopiesDefaultsAndMakesIdZeroCurrentWhenNoneIsMarked) {
-    writeAsset("data/users.xml", usersFile("\t<User name=\"Bea\" id=\"3\"/>\n\t<User name=\"Root\" id=\"0\"/>\n"));
+    ASSERT_TRUE(writeAsset("data/users.xml", usersFile("\t<User name=\"Bea\" id=\"3\"/>\n\t<User name=\"Root\" id=\"0\"/>\n")));
     eng::RefPtr<ProfilesReports> store(ProfilesReports::create(nullptr));
     EXPECT_TRUE(store->loadUsers());
     EXPECT_TRUE(userFileExists("users.xml"));
@@ -142,6 +142,16 @@ TEST_F(ProfilesReportsTest, DeletingTheCurrentUserMakesTheRootCurrentWithItsResu
     store->deleteUser("Nobody");
     EXPECT_THAT(store->getUsers(), ElementsAre("Player 1"));
     EXPECT_TRUE(userFileExists("reports0.xml"));
+}
+
+TEST_F(ProfilesReportsTest, DeletingAUserWhoseIdNamesAnotherUsersFileKeepsThatFile) {
+    writeUserFile("users.xml", usersFile("\t<User name=\"Root\" id=\"0\" currentUser=\"true\"/>\n"
+                                         "\t<User name=\"Twin\" id=\"00\"/>\n"));
+    auto store = boot();
+    recordWord(*store, "cat", 100);
+    store->deleteUser("Twin");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Root"));
+    EXPECT_EQ(boot()->getActivities("SpellingWords")->getResults().size(), 1u);
 }
 
 TEST_F(ProfilesReportsTest, DeletingReportsEmptiesTheListsAndTheFile) {

@@ -1,5 +1,4 @@
-// An asset tree with "settings/" files and a user folder, wired into the
-// engine's file utilities for one test, plus small builders for schema entries.
+// A file sandbox for settings files, plus small builders for schema entries.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
+#include "FileSandbox.h"
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
 #include "engine/Value.h"
@@ -24,13 +23,10 @@ inline eng::ValueMap toggle(const std::string& title, const std::string& key) {
     return {{"Type", eng::Value("PSToggleSwitchSpecifier")}, {"Title", eng::Value(title)}, {"Key", eng::Value(key)}};
 }
 
-class SettingsFixture : public ::testing::Test {
+class SettingsFixture : public ::testing::Test, protected testing_support::FileSandbox {
 protected:
     void SetUp() override {
-        auto& files = eng::FileUtils::getInstance();
-        files.setSearchPaths({});
-        files.setAssetRoot(assets.path());
-        files.setWritablePath(user.path());
+        install();
         std::filesystem::create_directories(assets.file("settings"));
     }
     void TearDown() override { eng::AutoreleasePool::main().drain(); }
@@ -50,10 +46,6 @@ protected:
     eng::ValueMap readUserMap(const std::string& name) const {
         return eng::FileUtils::getInstance().getValueMapFromFile(user.file(name));
     }
-    bool userFileExists(const std::string& name) const { return std::filesystem::exists(user.file(name)); }
-
-    testing_support::TempDir assets;
-    testing_support::TempDir user;
 };
 
 }  // namespace settings_test
