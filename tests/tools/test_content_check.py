@@ -1,0 +1,148 @@
+"""Tests of the content checker: each fault put into a copy of the shipped content is reported.
+
+Works on a temporary copy of the source assets; never touches the shipped files.
+Needs espeak-ng for the pronunciation cases, as the checker does.
+"""
+import os
+import plistlib
+import shutil
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+import content_check
+
+SOURCE_ASSETS = os.environ.get("TAMSEL_SOURCE_ASSETS",
+                               os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+WORD_LIST = os.path.join("data", "wordlist-phonetic-v3.xml")
+
+
+class ContentCopy(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        for part in ("data", "settings", "lang", "base", "pages", "pictures", "phonics"):
+            src = os.path.join(SOURCE_ASSETS, part)
+            ignore = shutil.ignore_patterns("own", "*.svg")
+            shutil.copytree(src, os.path.join(self.dir, part), ignore=ignore)
+        self.tree = ET.parse(os.path.join(self.dir, WORD_LIST))
+        self.allow = os.path.join(self.dir, "allow.tsv")
+        shutil.copy(os.path.join(os.path.dirname(content_check.__file__), "espeak-allow.tsv"), self.allow)
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def entry(self, word):
+        return next(e for e in self.tree.getroot().iter("wordEntry") if e.get("word") == word)
+
+    def problems(self, espeak=False):
+        self.tree.write(os.path.join(self.dir, WORD_LIST), encoding="utf-8", xml_declaration=True)
+        return content_check.run(self.dir, espeak=espeak, allow=self.allow, version="0.1.0")[0]
+
+    def assertReported(self, fragment, espeak=False):
+        found = self.problems(espeak)
+        self.assertTrue(any(fragment in p for p in found), f"{fragment!r} not in {found}")
+
+
+class ShippedCopyIsClean(ContentCopy):
+    def test_unchanged_copy_has_no_problem(self):
+        self.assertEqual(self.problems(), [])
+
+
+class EntryFaults(ContentCopy):
+    CASES = [
+        # word, attribute, new value, expected problem
+        ("cat", "phonetic", "c,k,a,æ,p,t", "do not spell the word"),
+        ("cat", "phonetic", "c,k,at,æ", "exactly one letter"),
+        ("cat", "phonetic", "c,k,a,æ,t", "odd number of pieces"),
+        ("cat", "phonetic", "c,k,a,ä,t,t", "labels outside the families"),
+        ("cat", "groups", "k,æ", "differ from the breakdown's labels"),
+        ("cat", "theme", "Animals, Food", "not a comma list without spaces"),
+        ("cat", "theme", "Pets", "unknown theme 'Pets'"),
+        ("cat", "color", "Pink", "colour 'Pink'"),
+        ("cat", "image", "kitty.png", "has no line in sources.tsv"),
+        ("dog", "image", "cat.png", "already used by 'cat'"),
+        ("horse", "phonetic-rcontrolled", "h,or,o,or,r,r,s,s,e,emuet", "replaces h"),
+        ("horse", "phonetic-rcontrolled", "h,h,o,or,r,or,s,s", "other letters or another count"),
+        ("horse", "groups-rcontrolled", "h,or,s", "groups-rcontrolled differ"),
+        ("squid", "color", "blue", "level 1 first word 'squid' has 0 crossing choices"),
+        ("cat", "color", "blue", "the first game needs a pink word"),
+    ]
+
+    def test_each_fault_is_reported(self):
+        for word, attribute, value, fragment in self.CASES:
+            with self.subTest(word=word, attribute=attribute, value=value):
+                entry = self.entry(word)
+                kept = entry.get(attribute)
+                entry.set(attribute, value)
+                self.assertReported(fragment)
+                entry.set(attribute, kept)
+
+    def test_theme_below_its_minimum(self):
+        for e in self.tree.getroot().iter("wordEntry"):
+            if "Colors" in e.get("theme"):
+                e.set("theme", "autres")
+        self.assertReported("theme Colors: 0 words")
+
+
+class Pronunciation(ContentCopy):
+    def test_wrong_vowel_disagrees_with_espeak(self):
+        self.entry("cat").set("phonetic", "c,k,a,ɪ,t,t")
+        self.entry("cat").set("groups", "k,ɪ,t")
+        self.assertReported("word 'cat': espeak-ng says", espeak=True)
+
+    def test_r_controlled_vowel_needs_its_breakdown(self):
+        del self.entry("horse").attrib["phonetic-rcontrolled"]
+        del self.entry("horse").attrib["groups-rcontrolled"]
+        self.assertReported("no R-controlled breakdown", espeak=True)
+
+    def test_allow_list_explains_a_disagreement(self):
+        self.entry("cat").set("phonetic", "c,k,a,ɪ,t,t")
+        self.entry("cat").set("groups", "k,ɪ,t")
+        with open(self.allow, "a", encoding="utf-8") as f:
+            f.write("cat\tfixture: a reason a person gave\n")
+        self.assertEqual(self.problems(espeak=True), [])
+
+    def test_digraphs_merge_and_silent_letters_drop(self):
+        units = content_check.sound_units(list("knight"), ["kmuet", "n", "aɪ", "ghmuet", "ghmuet", "t"])
+        self.assertEqual(units, [("n", "n"), ("i", "aɪ"), ("t", "t")])
+        self.assertTrue(content_check.sounds_match(content_check.sound_units(list("ox"), ["ɒ", "k"]), "ɑːks"))
+
+
+class DataFileFaults(ContentCopy):
+    def edit_plist(self, rel, change):
+        path = os.path.join(self.dir, rel)
+        with open(path, "rb") as f:
+            value = plistlib.load(f)
+        change(value)
+        with open(path, "wb") as f:
+            plistlib.dump(value, f)
+
+    def test_default_missing_for_a_model_key(self):
+        self.edit_plist("settings/QoSettings-defaultValues.plist", lambda d: d.pop("rControlledKey"))
+        self.assertReported("rControlledKey has no default value")
+
+    def test_default_of_the_wrong_type(self):
+        self.edit_plist("settings/QoSettings-defaultValues.plist", lambda d: d.update(animationTimeKey="5"))
+        self.assertReported("animationTimeKey is str, int expected")
+
+    def test_game_settings_key_missing(self):
+        self.edit_plist("data/userData.plist", lambda d: d.pop("sessionNumber"))
+        self.assertReported("data/userData.plist: missing key sessionNumber")
+
+    def test_broken_language_file(self):
+        with open(os.path.join(self.dir, "lang", "en.json"), "w", encoding="utf-8") as f:
+            f.write('{"autres": ')
+        self.assertReported("lang/en.json")
+
+    def test_page_with_a_script(self):
+        with open(os.path.join(self.dir, "pages", "phonics-en.html"), "a", encoding="utf-8") as f:
+            f.write("<script>alert(1)</script>")
+        self.assertReported("pages/phonics-en.html: pages carry no scripts")
+
+    def test_help_page_part_missing(self):
+        os.remove(os.path.join(self.dir, "pages", "faq-forparents-privacy-EN.html"))
+        self.assertReported("part file faq-forparents-privacy-EN.html missing")
+
+
+if __name__ == "__main__":
+    unittest.main()

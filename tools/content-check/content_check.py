@@ -1,0 +1,530 @@
+#!/usr/bin/env python3
+"""Content checker for the shipped word list and the data files beside it.
+
+Owns the rules that the game's content must meet before it ships: breakdown
+shape, phonic labels, themes, what the crossword generator needs, agreement
+with espeak-ng's pronunciation, and that the data files parse. Standard
+library only; it never imports game code. Every problem is one line.
+"""
+import argparse
+import json
+import os
+import plistlib
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+from concurrent.futures import ThreadPoolExecutor
+
+FAMILIES = {
+    "Consonant::Sounds": "b z y d f g h j k l m n p r s t v dʒ w".split(),
+    "Consonant::Digraphs Sounds": "ʃ θ wh tʃ ŋ ck".split(),
+    "Short::Vowel Sounds": "e ʌ æ ɒ ɪ".split(),
+    "Long::Vowel Sounds": "eɪ oʊ ii juu aɪ".split(),
+    "Other::Vowel Sounds": "aʊ ə ə2 u: ʊ ɔɔ uu ɑɑ ɔɪ ar or er ɜʳ".split(),
+    "Silent::Letters": "emuet ghmuet wmuet kmuet".split(),
+}
+LABEL_FAMILY = {label: fam for fam, labels in FAMILIES.items() for label in labels}
+VOWELS = set(FAMILIES["Short::Vowel Sounds"] + FAMILIES["Long::Vowel Sounds"] + FAMILIES["Other::Vowel Sounds"])
+SILENT = set(FAMILIES["Silent::Letters"])
+R_CONTROLLED = {"ar", "or", "er", "ɜʳ"}
+COLOURS = {"pink": 0, "blue": 1, "violet": 2, "green": 3}
+THEMES = ["Animals", "Food", "Clothes", "City", "Vehicles", "Games", "House", "Human Body",
+          "Colors", "Family", "Christmas", "Nature"]
+CATCH_ALL = "autres"
+THEME_PICTURES = {"Nature": "sea.png", "Food": "epi.png", "Clothes": "shorts.png", "City": "street.png",
+                  "Vehicles": "bus.png", "Games": "de.png", "House": "canape.png", "Animals": "crab.png",
+                  "Human Body": "thumb.png", "Colors": "blue.png", "Family": "baby.png", "Christmas": "santa.png"}
+MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8}
+
+# What espeak-ng may write for each label. Reduced vowels, flaps and syllabic
+# consonants are its renderings of the same sounds, so they are accepted.
+SOUNDS = {
+    "b": ["b"], "d": ["d", "ɾ"], "f": ["f"], "g": ["ɡ"], "h": ["h"], "j": ["dʒ"], "dʒ": ["dʒ"],
+    "k": ["k"], "l": ["l", "əl", "l̩"], "m": ["m"], "n": ["n", "n̩", "ŋ"], "p": ["p"], "r": ["ɹ", "r"],
+    "s": ["s", "z"], "z": ["z", "s"], "t": ["t", "ɾ", "ʔ"], "v": ["v"], "w": ["w"], "y": ["j"],
+    "ʃ": ["ʃ", "ʒ"], "θ": ["θ", "ð"], "wh": ["w", "hw"], "tʃ": ["tʃ"], "ŋ": ["ŋ", "ŋɡ"], "ck": ["k"],
+    "e": ["ɛ", "e"], "ʌ": ["ʌ", "ə", "ɐ"], "æ": ["æ", "a"], "ɒ": ["ɑː", "ɑ", "ɔː", "ɔ", "ɒ"],
+    "ɪ": ["ɪ", "ᵻ", "i", "ə"], "eɪ": ["eɪ"], "oʊ": ["oʊ", "əʊ", "oː", "o"], "ii": ["iː", "i", "ɪ"],
+    "juu": ["juː", "jʊ", "ju"], "aɪ": ["aɪ"], "aʊ": ["aʊ"], "ə": ["ə", "ɐ", "ᵻ", "ɪ", "ʌ", ""],
+    "ə2": ["əl", "l̩"], "u:": ["uː", "u", "ʊ"], "ʊ": ["ʊ"], "ɔɔ": ["ɔː", "ɔ", "ɑː", "ɑ", "oː"],
+    "uu": ["uː", "u"], "ɑɑ": ["ɑː", "ɑ", "a"], "ɔɪ": ["ɔɪ"], "ar": ["ɑːɹ", "ɑɹ"],
+    "or": ["ɔːɹ", "ɔɹ", "oːɹ", "oɹ"], "er": ["əɹ"], "ɜʳ": ["ɜːɹ", "ɜː"],
+}
+# One letter, two sounds: the label names the first.
+LETTER_SOUNDS = {("x", "k"): ["ks", "ɡz"]}
+
+
+def split_list(text):
+    return [p for p in text.split(",") if p]
+
+
+def letters_of(word):
+    return list(word)
+
+
+def distinct(labels):
+    seen = []
+    for label in labels:
+        if label not in seen:
+            seen.append(label)
+    return seen
+
+
+class Entry:
+    def __init__(self, attrs, index):
+        self.index = index
+        self.word = attrs.get("word", "")
+        self.color = attrs.get("color", "")
+        self.image = attrs.get("image", "")
+        self.theme = attrs.get("theme", "")
+        self.groups = attrs.get("groups", "")
+        self.groups_rc = attrs.get("groups-rcontrolled", "")
+        self.phonetic = attrs.get("phonetic", "").strip()
+        self.phonetic_rc = attrs.get("phonetic-rcontrolled", "")
+        pieces = split_list(self.phonetic)
+        self.letters, self.labels = pieces[0::2], pieces[1::2]
+        self.odd = len(pieces) % 2 == 1
+        rc = split_list(self.phonetic_rc)
+        self.rc_letters, self.rc_labels = rc[0::2], rc[1::2]
+        self.rc_odd = len(rc) % 2 == 1
+
+    @property
+    def level(self):
+        return COLOURS.get(self.color, -1)
+
+    def length(self):
+        return len(self.word)
+
+
+def read_word_list(path, problems):
+    try:
+        root = ET.parse(path).getroot()
+    except (ET.ParseError, OSError) as err:
+        problems.append(f"{path}: cannot read the word list: {err}")
+        return []
+    wordlist = root.find("wordlist")
+    if wordlist is None:
+        problems.append(f"{path}: no wordlist element")
+        return []
+    return [Entry(e.attrib, i) for i, e in enumerate(wordlist) if e.tag == "wordEntry"]
+
+
+def check_breakdown(e, problems):
+    where = f"word {e.word!r}"
+    if not e.word:
+        problems.append(f"entry {e.index}: empty word")
+        return
+    if e.odd:
+        problems.append(f"{where}: phonetic has an odd number of pieces")
+    if "".join(e.letters) != e.word:
+        problems.append(f"{where}: letter parts {''.join(e.letters)!r} do not spell the word")
+    if any(len(part) != 1 for part in e.letters):
+        problems.append(f"{where}: every letter part must be exactly one letter")
+    unknown = [label for label in e.labels + e.rc_labels if label not in LABEL_FAMILY]
+    if unknown:
+        problems.append(f"{where}: labels outside the families: {','.join(distinct(unknown))}")
+    if e.phonetic_rc:
+        check_rcontrolled(e, where, problems)
+    elif e.groups_rc:
+        problems.append(f"{where}: groups-rcontrolled without phonetic-rcontrolled")
+    check_comma_list(e.groups, f"{where}: groups", problems)
+    if split_list(e.groups) != distinct(e.labels):
+        problems.append(f"{where}: groups {e.groups!r} differ from the breakdown's labels {','.join(distinct(e.labels))!r}")
+
+
+def check_rcontrolled(e, where, problems):
+    if e.rc_odd:
+        problems.append(f"{where}: phonetic-rcontrolled has an odd number of pieces")
+    if e.rc_letters != e.letters or len(e.rc_labels) != len(e.labels):
+        problems.append(f"{where}: R-controlled breakdown has other letters or another count")
+        return
+    changed = [i for i, (a, b) in enumerate(zip(e.labels, e.rc_labels)) if a != b]
+    if not any(label in R_CONTROLLED for label in e.rc_labels) or not changed:
+        problems.append(f"{where}: R-controlled breakdown names no r-controlled vowel")
+    for i in changed:
+        if e.rc_labels[i] not in R_CONTROLLED or not (e.labels[i] in VOWELS or e.labels[i] == "r"):
+            problems.append(f"{where}: R-controlled label {e.rc_labels[i]} at letter {i + 1} replaces {e.labels[i]}")
+    check_comma_list(e.groups_rc, f"{where}: groups-rcontrolled", problems)
+    if split_list(e.groups_rc) != distinct(e.rc_labels):
+        problems.append(f"{where}: groups-rcontrolled differ from the R-controlled labels")
+
+
+def check_comma_list(text, where, problems):
+    pieces = text.split(",")
+    if not text or any(not p or p != p.strip() for p in pieces):
+        problems.append(f"{where}: {text!r} is not a comma list without spaces")
+
+
+def check_entries(entries, sources, problems):
+    images = {}
+    for e in entries:
+        check_breakdown(e, problems)
+        if e.color not in COLOURS:
+            problems.append(f"word {e.word!r}: colour {e.color!r} is not one of {', '.join(COLOURS)}")
+        check_comma_list(e.theme, f"word {e.word!r}: theme", problems)
+        for t in split_list(e.theme):
+            if t not in THEMES and t != CATCH_ALL:
+                problems.append(f"word {e.word!r}: unknown theme {t!r}")
+        if not e.image.endswith(".png"):
+            problems.append(f"word {e.word!r}: image {e.image!r} is not a PNG name")
+        elif e.image not in sources:
+            problems.append(f"word {e.word!r}: image {e.image} has no line in sources.tsv")
+        if e.image in images:
+            problems.append(f"word {e.word!r}: image {e.image} already used by {images[e.image]!r}")
+        images[e.image] = e.word
+    seen = set()
+    for e in entries:
+        if e.word in seen:
+            problems.append(f"word {e.word!r}: listed twice")
+        seen.add(e.word)
+
+
+def check_amounts(entries, problems):
+    if len(entries) < MINIMUMS["total"]:
+        problems.append(f"word list: {len(entries)} words, at least {MINIMUMS['total']} needed")
+    for colour in COLOURS:
+        n = sum(e.color == colour for e in entries)
+        if n < MINIMUMS[colour]:
+            problems.append(f"colour {colour}: {n} words, at least {MINIMUMS[colour]} needed")
+    images = {e.image for e in entries}
+    for theme in THEMES + [CATCH_ALL]:
+        n = sum(theme in split_list(e.theme) for e in entries)
+        need = MINIMUMS["theme"] if theme != CATCH_ALL else 1
+        if n < need:
+            problems.append(f"theme {theme}: {n} words, at least {need} needed")
+    for theme, picture in THEME_PICTURES.items():
+        if picture not in images:
+            problems.append(f"theme {theme}: its picture {picture} is no word's image")
+
+
+def crossings(target, candidates):
+    """(word, rows) of each word of at most 4 letters that can cross row 3 with `target`;
+    rows are its possible first rows, in the order the generator tries them."""
+    out = []
+    for w in candidates:
+        rows = [3 - k for k in range(min(w.length(), 3)) if w.word[k] == target] if w.length() <= 4 else []
+        if rows:
+            out.append((w, rows))
+    return out
+
+
+def third_fits(w2, y2, w3, rows):
+    """Whether the generator places w3 beside w2 (first row y2). It gives up on w3 at the
+    first row that spans over 4 rows, and any row before that is a fit: so the first decides."""
+    y3 = rows[0]
+    return max(y2 + w2.length(), y3 + w3.length()) - min(y2, y3) <= 4
+
+
+def check_generator(entries, problems, spare=5):
+    """Every first word of every level game must have crossing words to spare."""
+    words = [e for e in entries if e.level >= 0]
+    pink = [e for e in words if e.color == "pink"]
+    if not any(e.word == "cat" and e.color == "pink" for e in words):
+        problems.append("generator: the first game needs a pink word \"cat\"")
+    pink_blue = [e for e in words if e.color in ("pink", "blue")]
+    for level, pool, lo, hi in ((0, pink, 3, 6), (1, words, 3, 6), (2, words, 3, 6), (3, words, 3, 6)):
+        firsts = [e for e in pool if e.level == level and lo <= e.length() <= hi]
+        if len(firsts) < 5:
+            problems.append(f"generator: level {level} has {len(firsts)} one-word candidates of {lo}-{hi} letters")
+    # Crossing words are drawn from all but the last entry of the candidate list.
+    for level, pool in ((1, pink_blue[:-1]), (3, words[:-1])):
+        by_letter = {}
+        firsts = [e for e in words if e.level == level and 4 <= e.length() <= 6]
+        if len(firsts) < 5:
+            problems.append(f"generator: level {level} has {len(firsts)} first words of 4-6 letters")
+        for first in firsts:
+            def placed(letter):
+                if letter not in by_letter:
+                    by_letter[letter] = crossings(letter, pool)
+                return [(w, rows) for w, rows in by_letter[letter] if w.word != first.word]
+            seconds = placed(first.word[1])
+            if level == 1:
+                n = len({w.word for w, _ in seconds})
+            else:
+                thirds = placed(first.word[3])
+                # the last matching row of the second word is the one kept
+                n = len({(w2.word, w3.word) for w2, rows2 in seconds for w3, rows3 in thirds
+                         if w3.word != w2.word and third_fits(w2, rows2[-1], w3, rows3)})
+            if n < spare:
+                problems.append(f"generator: level {level} first word {first.word!r} has {n} crossing choices, "
+                                f"at least {spare} needed")
+
+
+def ipa_of(word):
+    out = subprocess.run(["espeak-ng", "-q", "--ipa", "-v", "en-us", word],
+                         capture_output=True, text=True, check=True).stdout
+    return "".join(c for c in out.strip() if c not in "ˈˌ_ \n")
+
+
+def normalise_ipa(ipa):
+    # r-coloured vowels are written as vowel + r so both breakdowns can match them
+    ipa = ipa.replace("ɚ", "əɹ")
+    out = []
+    for i, c in enumerate(ipa):
+        out.append(c)
+        if c == "ː" and i > 0 and ipa[i - 1] == "ɜ" and not ipa[i + 1:i + 2] == "ɹ":
+            out.append("ɹ")
+    return "".join(out)
+
+
+def sound_units(letters, labels):
+    """Runs of equal labels merged, silent letters dropped: (letters, label)."""
+    units = []
+    for letter, label in zip(letters, labels):
+        if units and units[-1][1] == label:
+            units[-1] = (units[-1][0] + letter, label)
+        else:
+            units.append((letter, label))
+    return [u for u in units if u[1] not in SILENT]
+
+
+def sounds_match(units, ipa):
+    reach = {0}
+    for letters, label in units:
+        options = LETTER_SOUNDS.get((letters, label), SOUNDS.get(label, []))
+        reach = {pos + len(o) for pos in reach for o in options if ipa.startswith(o, pos)}
+        if not reach:
+            return False
+    return len(ipa) in reach
+
+
+def check_pronunciation(entries, allowed, problems, warnings):
+    try:
+        with ThreadPoolExecutor(max_workers=8) as pool:
+            ipas = list(pool.map(ipa_of, [e.word for e in entries]))
+    except (OSError, subprocess.CalledProcessError) as err:
+        problems.append(f"espeak-ng: cannot run it ({err}); install espeak-ng or pass --no-espeak")
+        return
+    for e, raw in zip(entries, ipas):
+        ipa = normalise_ipa(raw)
+        disagree = [name for name, letters, labels in (("phonetic", e.letters, e.labels),
+                                                       ("phonetic-rcontrolled", e.rc_letters, e.rc_labels))
+                    if labels and not sounds_match(sound_units(letters, labels), ipa)]
+        needs_rc = any(s in raw for s in ("ɑːɹ", "ɔːɹ", "oːɹ", "ɜː", "ɚ"))
+        if needs_rc and not e.phonetic_rc:
+            disagree.append("no R-controlled breakdown for an r-controlled vowel")
+        if disagree and e.word not in allowed:
+            problems.append(f"word {e.word!r}: espeak-ng says /{raw}/, disagrees with {', '.join(disagree)}")
+        elif not disagree and e.word in allowed:
+            warnings.append(f"word {e.word!r}: allowed disagreement no longer occurs (/{raw}/)")
+
+
+def read_tsv(path, columns, problems):
+    rows = []
+    try:
+        with open(path, encoding="utf-8") as f:
+            for n, line in enumerate(f, 1):
+                line = line.rstrip("\n")
+                if not line or line.startswith("#"):
+                    continue
+                cells = line.split("\t")
+                if len(cells) != columns:
+                    problems.append(f"{path}:{n}: {len(cells)} columns, {columns} expected")
+                    continue
+                rows.append(cells)
+    except OSError as err:
+        problems.append(f"{path}: {err}")
+    return rows
+
+
+def check_sources(rows, entries, emoji_dir, problems):
+    words = {e.image: e.word for e in entries}
+    for image, source, word in rows:
+        if words.get(image, word) != word:
+            problems.append(f"sources.tsv: {image} names {word!r}, the word list {words[image]!r}")
+        if source.startswith("own:"):
+            if not source.endswith(".svg"):
+                problems.append(f"sources.tsv: {image}: own drawing {source!r} is not an SVG name")
+        elif emoji_dir and not os.path.isfile(os.path.join(emoji_dir, source + ".svg")):
+            problems.append(f"sources.tsv: {image}: no emoji file {source}.svg")
+
+
+def check_labels_table(rows, problems):
+    listed = [r[0] for r in rows]
+    for label in LABEL_FAMILY:
+        if label not in listed:
+            problems.append(f"labels.tsv: label {label} has no row")
+    for label, family, ipa, example, how, say in rows:
+        if LABEL_FAMILY.get(label) != family:
+            problems.append(f"labels.tsv: label {label} is not in family {family!r}")
+        if not (ipa and example and how) or (label not in SILENT and not say):
+            problems.append(f"labels.tsv: label {label} has an empty cell")
+
+
+MODEL_SETTINGS = {key: bool for key in (
+    "audioPhonics", "audioWords", "audioOnWordLetters", "backgroundAudioGame", "backgroundAudioHomePage",
+    "forceWordLetterOrderKey", "interactAfterCompletionKey", "parentLockSettingsKey", "showAlphabet", "showFocus",
+    "showLevel1", "showLevel2", "showLevel3", "showLevel4", "showOnlyUsefullLettersKey", "showThemes",
+    "showSolutionKey", "useDigraphKey", "alternateLPhonics", "alternateRPhonics", "audioPhonicForQ",
+    "rControlledKey")}
+MODEL_SETTINGS["animationTimeKey"] = int
+GAME_SETTINGS = {"letterType": int, "layoutType": int, "parentsCheckForReports": bool, "previousWords": str,
+                 "sessionNumber": int, "shouldHaveRateAlert": bool, "hasShowAutoHelpforVoView": bool,
+                 "hasShowAutoHelpforAlphabet": bool, "userPreviousVersionKey": int}
+WEB_PAGE = "QoAppSettingsWebViewController"
+HELP_PARTS = {"premium": "[[TEXT_VERSION_PAID]]", "feedback": "[[TEXT_FEEDBACK]]",
+              "privacy": "[[TEXT_PRIVACY]]", "fb": "[[TEXT_FACEBOOK]]"}
+
+
+def load_plist(path, problems):
+    try:
+        with open(path, "rb") as f:
+            return plistlib.load(f)
+    except Exception as err:  # any parse failure is one problem line
+        problems.append(f"{path}: does not parse: {err}")
+        return None
+
+
+def check_types(where, values, wanted, problems):
+    for key, kind in wanted.items():
+        if key not in values:
+            problems.append(f"{where}: missing key {key}")
+        elif type(values[key]) is not kind:
+            problems.append(f"{where}: {key} is {type(values[key]).__name__}, {kind.__name__} expected")
+
+
+def schema_entries(assets, problems):
+    """Entries of the root schema and every child page it reaches, and the web pages named."""
+    entries, pages, todo, seen = [], [], ["QoSettings"], set()
+    while todo:
+        name = todo.pop()
+        if name in seen:
+            continue
+        seen.add(name)
+        root = load_plist(os.path.join(assets, "settings", name + ".plist"), problems)
+        specs = root.get("PreferenceSpecifiers") if isinstance(root, dict) else None
+        if not isinstance(specs, list):
+            problems.append(f"settings/{name}.plist: no PreferenceSpecifiers list")
+            continue
+        for e in specs:
+            entries.append(e)
+            if e.get("Type") == "PSChildPaneSpecifier":
+                (pages if e.get("QoViewControllerClass") == WEB_PAGE else todo).append(e.get("File", ""))
+    return entries, pages
+
+
+def check_settings(assets, problems):
+    entries, pages = schema_entries(assets, problems)
+    defaults = load_plist(os.path.join(assets, "settings", "QoSettings-defaultValues.plist"), problems) or {}
+    keyed = {e["Key"]: e for e in entries if "Key" in e}
+    for key, e in keyed.items():
+        if key not in defaults:
+            problems.append(f"settings: {key} has no default value")
+        elif "DefaultValue" in e and e["DefaultValue"] != defaults[key]:
+            problems.append(f"settings: {key} defaults to {defaults[key]!r} but its entry shows {e['DefaultValue']!r}")
+        if e.get("Type") == "PSMultiValueSpecifier":
+            if len(e.get("Values", [])) != len(e.get("Titles", [])) or not e.get("Values"):
+                problems.append(f"settings: choice {key} needs as many titles as values")
+            elif defaults.get(key) not in e["Values"]:
+                problems.append(f"settings: choice {key} defaults to a value it does not offer")
+    for key in defaults:
+        if key not in keyed:
+            problems.append(f"settings: default {key} belongs to no schema entry")
+    check_types("settings/QoSettings-defaultValues.plist", defaults, MODEL_SETTINGS, problems)
+    for page in pages:
+        if not os.path.isfile(os.path.join(assets, "pages", page)):
+            problems.append(f"settings: web page {page} is not in pages/")
+
+
+def check_pages(assets, problems):
+    folder = os.path.join(assets, "pages")
+    try:
+        names = sorted(os.listdir(folder))
+    except OSError as err:
+        problems.append(f"pages: {err}")
+        return
+    for name in names:
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            text = f.read().lower()
+        if "<script" in text or "javascript:" in text:
+            problems.append(f"pages/{name}: pages carry no scripts")
+    base = "faq-forparents-base-EN.html"
+    if base not in names:
+        problems.append(f"pages: no {base}")
+        return
+    with open(os.path.join(folder, base), encoding="utf-8") as f:
+        text = f.read()
+    for part, mark in HELP_PARTS.items():
+        if mark not in text:
+            problems.append(f"pages/{base}: placeholder {mark} missing")
+        if base.replace("base", part) not in names:
+            problems.append(f"pages: part file {base.replace('base', part)} missing")
+
+
+def check_data_files(assets, problems, version=None):
+    try:
+        with open(os.path.join(assets, "lang", "en.json"), encoding="utf-8") as f:
+            table = json.load(f)
+        if not isinstance(table, dict) or not all(isinstance(v, str) for v in table.values()):
+            problems.append("lang/en.json: not a flat object of texts")
+        elif CATCH_ALL not in table:
+            problems.append(f"lang/en.json: no text for the theme {CATCH_ALL}")
+    except (OSError, ValueError) as err:
+        problems.append(f"lang/en.json: {err}")
+    game = load_plist(os.path.join(assets, "data", "userData.plist"), problems)
+    if game is not None:
+        check_types("data/userData.plist", game, GAME_SETTINGS, problems)
+    check_settings(assets, problems)
+    check_pages(assets, problems)
+    try:
+        users = ET.parse(os.path.join(assets, "data", "users.xml")).getroot().findall("User")
+        if not any(u.get("id") == "0" and u.get("name") for u in users):
+            problems.append("data/users.xml: no named root user with id 0")
+        reports = ET.parse(os.path.join(assets, "data", "reports-default.xml")).getroot()
+        if len(reports):
+            problems.append("data/reports-default.xml: the default report holds results")
+    except (OSError, ET.ParseError) as err:
+        problems.append(f"data: {err}")
+    if version is not None:
+        try:
+            with open(os.path.join(assets, "base", "version.txt"), encoding="utf-8") as f:
+                shipped = f.read().replace("\n", "")
+        except OSError as err:
+            shipped = f"({err})"
+        if shipped != version:
+            problems.append(f"base/version.txt: {shipped!r}, the project version is {version!r}")
+
+
+def read_allowed(path, problems):
+    return {row[0]: row[1] for row in read_tsv(path, 2, problems) if row[1].strip()}
+
+
+def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None):
+    """All checks; returns (problems, warnings) as lists of lines."""
+    problems, warnings = [], []
+    if emoji_dir and not os.path.isdir(emoji_dir):
+        warnings.append(f"no emoji folder {emoji_dir} (not fetched yet?): emoji files not checked")
+        emoji_dir = None
+    entries = read_word_list(word_list or os.path.join(assets, "data", "wordlist-phonetic-v3.xml"), problems)
+    sources = read_tsv(os.path.join(assets, "pictures", "sources.tsv"), 3, problems)
+    check_entries(entries, {r[0] for r in sources}, problems)
+    check_amounts(entries, problems)
+    check_generator(entries, problems)
+    check_sources(sources, entries, emoji_dir, problems)
+    check_labels_table(read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 6, problems), problems)
+    check_data_files(assets, problems, version)
+    if espeak:
+        allow = allow or os.path.join(os.path.dirname(os.path.abspath(__file__)), "espeak-allow.tsv")
+        check_pronunciation(entries, read_allowed(allow, problems), problems, warnings)
+    return problems, warnings
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Check the game's content files.")
+    parser.add_argument("assets", help="the source asset folder")
+    parser.add_argument("--emoji-dir", help="folder of the emoji SVG files, to check every source exists")
+    parser.add_argument("--allow", help="allow-list of pronunciation disagreements (word, reason)")
+    parser.add_argument("--no-espeak", action="store_true", help="skip the pronunciation check")
+    parser.add_argument("--version", help="the project version that base/version.txt must hold")
+    args = parser.parse_args()
+    problems, warnings = run(args.assets, args.emoji_dir, not args.no_espeak, args.allow, version=args.version)
+    for line in warnings:
+        print("warning: " + line)
+    for line in problems:
+        print(line)
+    print(f"content-check: {len(problems)} problem(s)")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
