@@ -191,18 +191,24 @@ bool QoProfilesReports::isRootUser(const std::string& name) const {
     return QoHelp::stringEquals(name, getRootUserName());
 }
 
+bool QoProfilesReports::nameTaken(const std::string& name, const std::string& except) const {
+    return std::any_of(_users.begin(), _users.end(), [&](const auto& user) {
+        return user.first != except && QoHelp::stringEquals(user.first, name);
+    });
+}
+
 std::string QoProfilesReports::createUniqueName(const std::string& name) const {
     const std::string base = cleanUserName(name);
-    if (base.empty() || !hasUser(base)) return base;
+    if (base.empty() || !nameTaken(base)) return base;
     for (int n = 2;; ++n) {
         std::string candidate = base + " " + std::to_string(n);
-        if (!hasUser(candidate)) return candidate;
+        if (!nameTaken(candidate)) return candidate;
     }
 }
 
 int QoProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
     const std::string clean = cleanUserName(name);
-    if (clean.empty() || hasUser(clean)) {
+    if (clean.empty() || nameTaken(clean)) {
         eng::log("QOERROR::QoProfilesReports::addUserAndIsCurrentUser: refused name \"%s\"", clean.c_str());
         return -1;
     }
@@ -226,7 +232,7 @@ void QoProfilesReports::updateUserName(const std::string& oldName, const std::st
     if (it == _users.end()) return;
     const std::string clean = cleanUserName(newName);
     if (clean == oldName) return;
-    if (clean.empty() || hasUser(clean)) {
+    if (clean.empty() || nameTaken(clean, oldName)) {
         eng::log("QOERROR::QoProfilesReports::updateUserName: refused name \"%s\"", clean.c_str());
         return;
     }

@@ -77,7 +77,8 @@ private:
     /// The lists of one report file, attached to this store; empty (logged, backed up) when unreadable.
     std::vector<eng::RefPtr<QoProfilesActivities>> readReportsFile(const std::string& path);
     void replaceActivities(ActivitiesMap activities);
-    bool hasUser(const std::string& name) const { return _users.count(name) != 0; }
+    /// Some user other than except has name, compared in NFC (older files may hold other forms).
+    bool nameTaken(const std::string& name, const std::string& except = std::string()) const;
 
     QoProfilesReportsDelegate* _delegate = nullptr;
     std::map<std::string, std::string> _users;

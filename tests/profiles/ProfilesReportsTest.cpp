@@ -239,4 +239,16 @@ TEST_F(ProfilesReportsTest, NamesAreStoredInNfcWithoutControlCharacters) {
     EXPECT_EQ(store->getCurrentUserId(), 1);
 }
 
+TEST_F(ProfilesReportsTest, ANameFromAnOlderFileInAnotherFormCountsAsTaken) {
+    writeUserFile("users.xml", usersFile("\t<User name=\"Root\" id=\"0\" currentUser=\"true\"/>\n"
+                                         "\t<User name=\"Zoe\xCC\x81\" id=\"1\"/>\n"));
+    auto store = boot();
+    EXPECT_EQ(store->createUniqueName("Zo\xC3\xA9"), "Zo\xC3\xA9 2");
+    EXPECT_EQ(store->addUserAndIsCurrentUser("Zo\xC3\xA9", false), -1);
+    // Renaming it to its own NFC form is allowed and keeps its id.
+    store->updateUserName("Zoe\xCC\x81", "Zo\xC3\xA9");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Root", "Zo\xC3\xA9"));
+    EXPECT_EQ(store->getUserId("Zo\xC3\xA9"), "1");
+}
+
 }  // namespace
