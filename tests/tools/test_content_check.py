@@ -77,6 +77,12 @@ class EntryFaults(ContentCopy):
                 self.assertReported(fragment)
                 entry.set(attribute, kept)
 
+    def test_letter_outside_the_alphabet_tiles(self):
+        cat = self.entry("cat")
+        cat.set("word", "cät")
+        cat.set("phonetic", "c,k,ä,æ,t,t")
+        self.assertReported("only the letters a to z")
+
     def test_theme_below_its_minimum(self):
         for e in self.tree.getroot().iter("wordEntry"):
             if "Colors" in e.get("theme"):
@@ -101,6 +107,14 @@ class Pronunciation(ContentCopy):
         with open(self.allow, "a", encoding="utf-8") as f:
             f.write("cat\tfixture: a reason a person gave\n")
         self.assertEqual(self.problems(espeak=True), [])
+
+    def test_label_speech_that_says_another_sound(self):
+        path = os.path.join(self.dir, "phonics", "labels.tsv")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace("[[S]]", "[[s]]"))
+        self.assertReported("[[s]] makes espeak-ng say /s/, not /ʃ/ for label ʃ", espeak=True)
 
     def test_digraphs_merge_and_silent_letters_drop(self):
         units = content_check.sound_units(list("knight"), ["kmuet", "n", "aɪ", "ghmuet", "ghmuet", "t"])
@@ -138,6 +152,11 @@ class DataFileFaults(ContentCopy):
         with open(os.path.join(self.dir, "pages", "phonics-en.html"), "a", encoding="utf-8") as f:
             f.write("<script>alert(1)</script>")
         self.assertReported("pages/phonics-en.html: pages carry no scripts")
+
+    def test_picture_listed_twice(self):
+        with open(os.path.join(self.dir, "pictures", "sources.tsv"), "a", encoding="utf-8") as f:
+            f.write("cat.png\t1f431\tcat\n")
+        self.assertReported("sources.tsv: cat.png has more than one line")
 
     def test_help_page_part_missing(self):
         os.remove(os.path.join(self.dir, "pages", "faq-forparents-privacy-EN.html"))

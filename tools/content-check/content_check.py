@@ -118,6 +118,8 @@ def check_breakdown(e, problems):
         problems.append(f"{where}: phonetic has an odd number of pieces")
     if "".join(e.letters) != e.word:
         problems.append(f"{where}: letter parts {''.join(e.letters)!r} do not spell the word")
+    if not all("a" <= c <= "z" for c in e.word):
+        problems.append(f"{where}: the alphabet tiles spell only the letters a to z")
     if any(len(part) != 1 for part in e.letters):
         problems.append(f"{where}: every letter part must be exactly one letter")
     unknown = [label for label in e.labels + e.rc_labels if label not in LABEL_FAMILY]
@@ -309,6 +311,26 @@ def check_pronunciation(entries, allowed, problems, warnings):
             warnings.append(f"word {e.word!r}: allowed disagreement no longer occurs (/{raw}/)")
 
 
+def plain_sound(ipa):
+    """IPA without stress and length marks, r and ɝ in one spelling, a breath after a vowel dropped."""
+    ipa = "".join(c for c in ipa if c not in "ˈˌː").replace("r", "ɹ").replace("ɝ", "ɜ")
+    return ipa[:-1] if len(ipa) > 1 and ipa.endswith("h") else ipa
+
+
+def check_label_speech(rows, problems):
+    """The speech text of each label must make espeak-ng say the label's own sound."""
+    spoken = [r for r in rows if r[0] not in SILENT]
+    try:
+        with ThreadPoolExecutor(max_workers=8) as pool:
+            said = list(pool.map(ipa_of, [r[5] for r in spoken]))
+    except (OSError, subprocess.CalledProcessError) as err:
+        problems.append(f"espeak-ng: cannot run it ({err})")
+        return
+    for row, ipa in zip(spoken, said):
+        if plain_sound(ipa) != plain_sound(row[2]):
+            problems.append(f"labels.tsv: {row[5]} makes espeak-ng say /{ipa}/, not /{row[2]}/ for label {row[0]}")
+
+
 def read_tsv(path, columns, problems):
     rows = []
     try:
@@ -329,6 +351,9 @@ def read_tsv(path, columns, problems):
 
 def check_sources(rows, entries, emoji_dir, problems):
     words = {e.image: e.word for e in entries}
+    listed = [r[0] for r in rows]
+    for image in sorted({i for i in listed if listed.count(i) > 1}):
+        problems.append(f"sources.tsv: {image} has more than one line")
     for image, source, word in rows:
         if words.get(image, word) != word:
             problems.append(f"sources.tsv: {image} names {word!r}, the word list {words[image]!r}")
@@ -501,9 +526,11 @@ def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version
     check_amounts(entries, problems)
     check_generator(entries, problems)
     check_sources(sources, entries, emoji_dir, problems)
-    check_labels_table(read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 6, problems), problems)
+    labels = read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 6, problems)
+    check_labels_table(labels, problems)
     check_data_files(assets, problems, version)
     if espeak:
+        check_label_speech(labels, problems)
         allow = allow or os.path.join(os.path.dirname(os.path.abspath(__file__)), "espeak-allow.tsv")
         check_pronunciation(entries, read_allowed(allow, problems), problems, warnings)
     return problems, warnings

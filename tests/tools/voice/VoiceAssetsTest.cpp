@@ -1,0 +1,218 @@
+// The generated letters, fonts and sounds against the names the game asks for.
+// Names are made here with the game's own helpers (replaceAccents, toLower), so a
+// generator that spells a file differently fails here, not silently in play.
+// Needs the asset tree built (the `assets` target) and the word list source.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Plist.h"
+#include "platform/QoFileHelper.h"
+#include "platform/QoHelp.h"
+
+namespace {
+
+const char* const kResClasses[] = {"sd", "ipad", "ipadhd"};
+const std::set<std::string> kSilentLabels = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"};
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string assets() { return env("TAMSEL_ASSETS") + "/"; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool nonEmptyFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    return in && in.tellg() > 0;
+}
+
+struct Word {
+    std::string word;
+    std::vector<std::string> labels;
+};
+
+std::vector<std::string> splitComma(const std::string& text) {
+    return QoHelp::split(QoHelp::trim(text), ",");
+}
+
+std::vector<Word> readWords() {
+    tinyxml2::XMLDocument doc;
+    std::vector<Word> words;
+    if (doc.LoadFile((env("TAMSEL_SOURCE_ASSETS") + "/data/wordlist-phonetic-v3.xml").c_str()) != 0)
+        return words;
+    auto* list = doc.RootElement() ? doc.RootElement()->FirstChildElement("wordlist") : nullptr;
+    for (auto* e = list ? list->FirstChildElement("wordEntry") : nullptr; e; e = e->NextSiblingElement()) {
+        Word w{e->Attribute("word") ? e->Attribute("word") : "", {}};
+        for (const char* attr : {"phonetic", "phonetic-rcontrolled"}) {
+            auto pieces = splitComma(e->Attribute(attr) ? e->Attribute(attr) : "");
+            for (size_t i = 1; i < pieces.size(); i += 2) w.labels.push_back(pieces[i]);
+        }
+        if (!w.word.empty()) words.push_back(w);
+    }
+    return words;
+}
+
+// Every letter a tile can show: the alphabet and the letters of the words.
+std::vector<std::string> tileLetters(const std::vector<Word>& words) {
+    std::vector<std::string> letters;
+    for (char c = 'a'; c <= 'z'; ++c) letters.emplace_back(1, c);
+    for (const auto& w : words)
+        for (const auto& l : QoHelp::lettersOfWord(QoHelp::toLower(w.word)))
+            if (static_cast<unsigned char>(l[0]) >= 0x80 &&
+                std::find(letters.begin(), letters.end(), l) == letters.end())
+                letters.push_back(l);
+    return letters;
+}
+
+// "{{x,y},{w,h}}" or "{w,h}" -> the numbers in order.
+std::vector<int> numbers(const std::string& text) {
+    std::vector<int> out;
+    std::string digits;
+    for (char c : text + ",") {
+        if (isdigit(static_cast<unsigned char>(c)) || c == '-') {
+            digits += c;
+        } else if (!digits.empty()) {
+            out.push_back(std::stoi(digits));
+            digits.clear();
+        }
+    }
+    return out;
+}
+
+// Width and height from a PNG file's header; {0, 0} when it is not a PNG.
+std::pair<int, int> pngSize(const std::string& path) {
+    std::string head = readFile(path).substr(0, 24);
+    if (head.size() < 24 || head.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        int v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(head[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+class VoiceAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { words_ = new std::vector<Word>(readWords()); }
+    static void TearDownTestSuite() { delete words_; }
+    static std::vector<Word>* words_;
+};
+std::vector<Word>* VoiceAssets::words_ = nullptr;
+
+TEST_F(VoiceAssets, WordListIsThere) { ASSERT_GT(words_->size(), 100u); }
+
+TEST_F(VoiceAssets, EveryTileLetterHasItsThreeFramesInsideTheSheetPage) {
+    const auto letters = tileLetters(*words_);
+    for (const char* res : kResClasses) {
+        for (const char* sheet : {"letters-script", "letters-cursive"}) {
+            const std::string dir = assets() + "letters/" + res + "/";
+            eng::ValueMap root = eng::plist::parse(readFile(dir + sheet + ".plist")).asValueMap();
+            const auto& frames = root["frames"].asValueMap();
+            const auto& meta = root["metadata"].asValueMap();
+            ASSERT_EQ(meta.at("format").asInt(), 2) << dir << sheet;
+            const auto page = numbers(meta.at("size").asString());
+            ASSERT_EQ(pngSize(dir + meta.at("textureFileName").asString()), std::make_pair(page[0], page[1]))
+                << dir << sheet;
+            const std::vector<std::string> suffixes =
+                std::string(sheet) == "letters-script" ? std::vector<std::string>{".png", "-m.png"}
+                                                       : std::vector<std::string>{"-c.png"};
+            for (const auto& letter : letters) {
+                for (const auto& suffix : suffixes) {
+                    const std::string name = QoFileHelper::replaceAccents(letter) + suffix;
+                    auto it = frames.find(name);
+                    ASSERT_NE(it, frames.end()) << res << " " << sheet << " lacks " << name;
+                    const auto r = numbers(it->second.asValueMap().at("frame").asString());
+                    ASSERT_EQ(r.size(), 4u);
+                    EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] > 0 && r[3] > 0 && r[0] + r[2] <= page[0] &&
+                                r[1] + r[3] <= page[1])
+                        << name << " at " << it->second.asValueMap().at("frame").asString();
+                }
+            }
+        }
+    }
+}
+
+// One "key=value ..." line of a BMFont text file.
+std::map<std::string, std::string> fields(const std::string& line) {
+    std::map<std::string, std::string> out;
+    std::istringstream in(line);
+    std::string token;
+    while (in >> token) {
+        auto eq = token.find('=');
+        if (eq != std::string::npos) out[token.substr(0, eq)] = token.substr(eq + 1);
+    }
+    return out;
+}
+
+TEST_F(VoiceAssets, BitmapFontsCoverEveryWordInBothCasesWithGlyphsOnTheirPage) {
+    std::set<int> needed;
+    for (const auto& w : *words_)
+        for (const auto& text : {QoHelp::toLower(w.word), w.word})
+            for (const auto& l : QoHelp::lettersOfWord(text))
+                if (l.size() == 1) needed.insert(static_cast<unsigned char>(l[0]));
+    for (const char* res : kResClasses) {
+        for (const char* font : {"main_ui_font", "font42", "font52-cursive"}) {
+            const std::string dir = assets() + "qores/" + res + "/fnt/";
+            std::istringstream in(readFile(dir + font + ".fnt"));
+            std::map<int, std::map<std::string, std::string>> chars;
+            std::map<std::string, std::string> common, page;
+            std::string line;
+            while (std::getline(in, line)) {
+                auto f = fields(line);
+                if (line.rfind("char ", 0) == 0) chars[std::stoi(f["id"])] = f;
+                if (line.rfind("common ", 0) == 0) common = f;
+                if (line.rfind("page ", 0) == 0) page = f;
+            }
+            ASSERT_FALSE(common.empty()) << dir << font;
+            const std::string png = page["file"].substr(1, page["file"].size() - 2);
+            const int w = std::stoi(common["scaleW"]), h = std::stoi(common["scaleH"]);
+            ASSERT_EQ(pngSize(dir + png), std::make_pair(w, h)) << dir << png;
+            for (int c : needed) ASSERT_TRUE(chars.count(c)) << font << " " << res << " lacks " << c;
+            for (auto& [id, f] : chars) {
+                const int x = std::stoi(f["x"]), y = std::stoi(f["y"]);
+                EXPECT_TRUE(x + std::stoi(f["width"]) <= w && y + std::stoi(f["height"]) <= h) << id;
+            }
+        }
+    }
+}
+
+std::string spokenFile(const std::string& name) {
+    return assets() + "base/element/" + QoHelp::toLower(QoFileHelper::replaceAccents(name)) + ".3gp";
+}
+
+TEST_F(VoiceAssets, EveryWordLetterAndSoundedLabelCanBeSaid) {
+    std::set<std::string> units = {"r-eng-old", "l-eng-old"};
+    for (char c = 'a'; c <= 'z'; ++c) units.insert(std::string(1, c) + "-eng");
+    for (const auto& w : *words_) {
+        EXPECT_TRUE(nonEmptyFile(spokenFile(w.word))) << w.word;
+        for (const auto& label : w.labels)
+            if (!kSilentLabels.count(label)) units.insert(label + "-eng");
+    }
+    for (const auto& unit : units) EXPECT_TRUE(nonEmptyFile(spokenFile(unit))) << unit;
+}
+
+TEST_F(VoiceAssets, EffectsMusicAndTheWordChimeArePlaced) {
+    for (const char* effect :
+         {"snap-letter", "swish_back", "chime-kling", "new_chime", "chimes_word", "chimes_2s", "swoosh-slow"})
+        EXPECT_TRUE(nonEmptyFile(assets() + "base/pool/" + effect + ".3gp")) << effect;
+    EXPECT_TRUE(nonEmptyFile(assets() + "base/chimes_word.3gp"));
+    EXPECT_TRUE(nonEmptyFile(assets() + "base/background/forest_background_sound.3gp"));
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+"""The generators' own logic on small fixtures: letter names, sheet packing,
+which spoken items are planned under which keys, and the font character set."""
+import pathlib
+import random
+import sys
+import tempfile
+import unittest
+
+TOOLS = pathlib.Path(__file__).resolve().parents[3] / "tools"
+for sub in ("letters", "speech", "fonts"):
+    sys.path.insert(0, str(TOOLS / sub))
+
+import letternames  # noqa: E402
+import make_fonts  # noqa: E402
+import make_speech  # noqa: E402
+import sheet  # noqa: E402
+from PIL import Image  # noqa: E402
+
+WORDS = """<?xml version="1.0" encoding="UTF-8"?>
+<root><wordlist>
+  <wordEntry word="ship" phonetic="s,ʃ,h,ʃ,i,ɪ,p,p"/>
+  <wordEntry word="Éclair" phonetic="É,eɪ,c,k,l,l,a,ɛʳ,i,ɛʳ,r,ɛʳ"/>
+  <wordEntry word="ship" phonetic="s,ʃ,h,ʃ,i,ɪ,p,p"/>
+  <wordEntry word="cake" phonetic="c,k,a,eɪ,k,k,e,emuet" phonetic-rcontrolled="c,k,a,eɪ,k,k,e,emuet"/>
+  <wordEntry word="" phonetic="x,x"/>
+  <wordEntry word="blue" phonetic="b,b,l,l,u,u:,e,u:"/>
+</wordlist></root>
+"""
+
+
+class LetterNames(unittest.TestCase):
+    def test_names_of_each_group(self):
+        cases = {
+            "é": "__eacute__", "É": "__eacute__-maj", "Ž": "__zcaron__-maj", "Ŋ": "__nvelarnasal__-maj",
+            "ß": "__eszett__", "あ": "Hir-A", "ん": "Hir-N", "ʃ": "__loweresh__", "?": "__qqmark__",
+            "ship": "ship", "e\u0301": "e\u0301", "ʃ-eng": "__loweresh__-eng",
+        }
+        for text, name in cases.items():
+            self.assertEqual(letternames.replace_accents(text), name, text)
+
+    def test_word_list_letters_in_first_use_order_without_repeats(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".xml", encoding="utf-8", delete=False) as f:
+            f.write(WORDS)
+        entries = letternames.read_word_list(f.name)
+        self.assertEqual([e.word for e in entries], ["ship", "Éclair", "ship", "cake", "blue"])
+        self.assertEqual("".join(letternames.word_list_letters(entries)), "shipéclarkebu")
+
+
+class SheetPacking(unittest.TestCase):
+    def test_frames_never_overlap_and_stay_on_the_page(self):
+        rng = random.Random(3)
+        frames = {"f%d" % i: Image.new("RGBA", (rng.randint(1, 90), rng.randint(1, 120))) for i in range(80)}
+        page, rects = sheet.pack(frames)
+        self.assertEqual(set(rects), set(frames))
+        for w in page.size:
+            self.assertEqual(w & (w - 1), 0, "page sides are powers of two")
+        for name, (x, y, w, h) in rects.items():
+            self.assertEqual((w, h), frames[name].size)
+            self.assertTrue(x >= 0 and y >= 0 and x + w <= page.width and y + h <= page.height)
+        boxes = list(rects.values())
+        for i, (x, y, w, h) in enumerate(boxes):
+            for (x2, y2, w2, h2) in boxes[i + 1:]:
+                self.assertFalse(x < x2 + w2 and x2 < x + w and y < y2 + h2 and y2 < y + h)
+
+
+class SpeechPlan(unittest.TestCase):
+    def plan(self, labels_text=None):
+        folder = pathlib.Path(tempfile.mkdtemp())
+        (folder / "words.xml").write_text(WORDS, encoding="utf-8")
+        labels = None
+        if labels_text is not None:
+            labels = folder / "labels.tsv"
+            labels.write_text(labels_text, encoding="utf-8")
+        return {i.key: i for i in make_speech.plan(folder / "words.xml", labels, make_speech.HERE / "sounds.tsv")}
+
+    def test_keys_follow_the_game_rule_and_appear_once(self):
+        items = self.plan()
+        for key in ["ship", "__eacute__-majclair", "cake", "blue", "a-eng", "z-eng", "r-eng-old", "l-eng-old",
+                    "__loweresh__-eng", "e__vvowelprclsd__-eng", "u:-eng", "__eacute__-eng"]:
+            self.assertIn(key, items)
+        self.assertEqual(items["ship"].engine, "festival")
+        self.assertEqual(items["__loweresh__-eng"].text, "[[S::]]")
+        self.assertEqual(len(items), len(set(items)))
+
+    def test_silent_letters_get_no_file_and_unknown_labels_use_the_label_table(self):
+        items = self.plan()
+        self.assertNotIn("emuet-eng", items)
+        self.assertNotIn("ɛʳ-eng", items)  # not in the sound table nor in a label table
+        items = self.plan("# label\tsay\nɛʳ\t[[e@]]\nemuet\t\n")
+        key = make_speech.unit_key("ɛʳ")
+        self.assertEqual(items[key].text, "[[e@]]")
+        self.assertNotIn("emuet-eng", items)
+
+    def test_words_are_spoken_without_accents_but_filed_with_letter_names(self):
+        items = self.plan()
+        self.assertEqual(items["__eacute__-majclair"].text, "Eclair")
+        self.assertEqual(make_speech.spoken_text("straße"), "strasse")
+
+
+class FontCharacters(unittest.TestCase):
+    def test_set_has_ascii_latin1_and_both_cases_of_word_letters(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".xml", encoding="utf-8", delete=False) as f:
+            f.write(WORDS.replace('word="blue"', 'word="ŋoŧ"'))
+        chars = make_fonts.character_set(pathlib.Path(f.name))
+        for ch in [" ", "~", "é", "ÿ", "Ŋ", "ŋ", "ŧ", "Ŧ", "œ", "Œ"]:
+            self.assertIn(ch, chars)
+        self.assertEqual(len(chars), len(set(chars)))
+
+
+if __name__ == "__main__":
+    unittest.main()
