@@ -28,6 +28,6 @@ public:
                            std::string& currentUser);
     /// Reads the lists of a reports file; false when the text cannot be parsed or has no root element.
     static bool parseActivities(const std::string& text, std::vector<eng::RefPtr<QoProfilesActivities>>& lists);
-    /// Copies the file at path to path + "." + now in seconds; false when nothing was copied.
+    /// Copies the file at path to path + "." + now in seconds; false when there was nothing to copy.
     static bool backUp(const std::string& path);
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
+#include "platform/QoLocalization.h"
 #include "settings/QoSettingsReader.h"
 
 using settings_test::group;
@@ -68,6 +69,17 @@ TEST_F(QoSettingsReaderTest, RowsCarryIndexesEntriesAndSpecifiers) {
     EXPECT_FALSE(reader->isMapperHeaderAtIndex(99));
     EXPECT_FALSE(reader->isMapperFooterAtIndex(-1));
     EXPECT_EQ(reader->specifierAtIndex(99), reader->specifierAtIndex(0));
+}
+
+TEST_F(QoSettingsReaderTest, RowTitlesAreLocalised) {
+    ASSERT_TRUE(writeAsset("lang/fr.json", R"({"Sound": "Son", "Say words": "Dire les mots", "Quiet": "Calme"})"));
+    QoLocalization::shared()->loadLanguage("fr");
+    writeSchema("Page", {group("Sound", "Quiet"), toggle("Say words", "audioWords"), group("Other")});
+    eng::RefPtr<QoSettingsReader> reader(QoSettingsReader::create("Page"));
+    QoLocalization::shared()->loadLanguage("none");
+    EXPECT_EQ(rows(*reader), (std::vector<std::string>{"H:Son", "PSToggleSwitchSpecifier:Dire les mots", "F:Calme",
+                                                       "H:Other", "F:"}));
+    EXPECT_EQ(reader->specifierAtIndex(1)->title(), "Say words");
 }
 
 TEST_F(QoSettingsReaderTest, MissingOrEmptySchemasGiveNoRows) {
