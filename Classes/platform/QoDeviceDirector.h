@@ -1,6 +1,6 @@
 // QoDeviceDirector: the device metrics' screen calls made on the engine's
-// Director. The only platform file that knows the scene layer; it lives in its
-// own library (tamsel_platform_director) so the rest builds without a window.
+// Director. In the library tamsel_platform_scene, with the node conveniences
+// of QoHelp, so the rest of the platform builds without a window.
 #pragma once
 
 #include "platform/QoDeviceScreen.h"
