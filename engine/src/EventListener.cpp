@@ -1,5 +1,7 @@
-// Factories of the listener kinds; their state is plain data read by the dispatcher.
+// Factories of the listener kinds and touches; their state is plain data read by the dispatcher.
 #include "engine/EventListener.h"
+
+#include "engine/Touch.h"
 
 namespace eng {
 
@@ -16,5 +18,7 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     return autoreleased(new EventListenerTouchAllAtOnce());
 }
 EventListenerKeyboard* EventListenerKeyboard::create() { return autoreleased(new EventListenerKeyboard()); }
+
+Touch* Touch::create(int id, const Vec2& location) { return autoreleased(new Touch(id, location)); }
 
 }  // namespace eng

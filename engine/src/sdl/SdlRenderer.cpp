@@ -88,11 +88,15 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
     }
     Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
                        Vec2(quad.getMinX(), quad.getMaxY())};
-    SDL_Vertex v[4];
+    // Four triangles around the centre: SDL's software path mistakes a
+    // two-triangle quad for a plain rectangle and drops its rotation.
+    SDL_Vertex v[5];
     SDL_Color c{255, 255, 255, 255};  // the texture mods carry the tint
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{toPixels(t.apply(corners[i])), c, uv[i]};
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, tex, v, 4, indices, 6);
+    v[4] = SDL_Vertex{toPixels(t.apply(Vec2(quad.getMidX(), quad.getMidY()))), c,
+                      SDL_FPoint{(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2}};
+    static const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    SDL_RenderGeometry(_renderer, tex, v, 5, indices, 12);
 }
 
 void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {

@@ -1,0 +1,147 @@
+// Headless drawing end to end: a small scene drawn by the software renderer
+// into a 1024 × 768 surface, written with renderToPNG and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <functional>
+#include <string>
+
+#include "SceneFixture.h"
+#include "TempDir.h"
+#include "engine/Application.h"
+#include "engine/LayerColor.h"
+#include "engine/Label.h"
+#include "engine/NineSliceSprite.h"
+#include "engine/ScissorNode.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+
+using namespace eng;
+using scene_test::SceneFixture;
+
+namespace {
+
+struct Delegate : ApplicationDelegate {
+    std::function<void()> build;
+    bool applicationDidFinishLaunching() override {
+        build();
+        return true;
+    }
+};
+
+class HeadlessRenderTest : public SceneFixture {
+protected:
+    void TearDown() override {
+        app.tearDown();
+        TextureCache::getInstance()->removeAllTextures();
+        SceneFixture::TearDown();
+    }
+    /// Draws one frame and reads the PNG back; pixel (x, y) in design units (y up).
+    void renderAndLoad() {
+        ASSERT_TRUE(app.step());
+        std::string png = dir.path() + "frame.png";
+        ASSERT_TRUE(app.renderToPNG(png));
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        ASSERT_NE(loaded, nullptr);
+        shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(shot, nullptr);
+        ASSERT_EQ(shot->w, 1024);
+        ASSERT_EQ(shot->h, 768);
+    }
+    SDL_Color at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + (767 - y) * shot->pitch + x * 4;
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    }
+    void expectColor(int x, int y, SDL_Color want, const char* what) const {
+        SDL_Color got = at(x, y);
+        EXPECT_TRUE(std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8)
+            << what << " at " << x << "," << y << ": got " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+    }
+    ~HeadlessRenderTest() override {
+        if (shot) SDL_FreeSurface(shot);
+    }
+
+    testing_support::TempDir dir;
+    Application app;
+    Delegate delegate;
+    SDL_Surface* shot = nullptr;
+};
+
+const SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kWhite{255, 255, 255, 255},
+    kNavy{0, 0, 80, 255}, kYellow{255, 255, 0, 255};
+
+TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels) {
+    std::string halves = dir.path() + "halves.png", box = dir.path() + "box.png";
+    ASSERT_TRUE(scene_test::writePng(halves, 40, 40, kRed, kBlue));
+    ASSERT_TRUE(scene_test::writePng(box, 30, 30, kGreen, kWhite));
+    Label* label = nullptr;
+    delegate.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        Sprite* plain = Sprite::create(halves);
+        plain->setPosition(200, 600);
+        scene->addChild(plain);
+        Sprite* turned = Sprite::create(halves);
+        turned->setPosition(400, 600);
+        turned->setRotation(90);  // clockwise: the red left half ends on top
+        scene->addChild(turned);
+        Sprite* mirrored = Sprite::create(halves);
+        mirrored->setPosition(600, 600);
+        mirrored->setFlippedX(true);
+        scene->addChild(mirrored);
+        Sprite* faded = Sprite::create(halves);
+        faded->setPosition(800, 600);
+        faded->setOpacity(0);
+        scene->addChild(faded);
+
+        NineSliceSprite* bar = NineSliceSprite::create(box);
+        bar->setContentSize(Size(300, 20));
+        bar->setPosition(512, 400);
+        scene->addChild(bar);
+
+        label = Label::createWithSystemFont("Hello", "", 40);
+        label->setPosition(200, 200);
+        scene->addChild(label);
+
+        ScissorNode* clip = ScissorNode::create(Size(50, 50));
+        clip->setPosition(700, 100);
+        clip->addChild(LayerColor::create(Color4B(255, 255, 0, 255), 200, 200));
+        scene->addChild(clip);
+        Director::getInstance()->runWithScene(scene);
+    };
+    Application::Config config;
+    config.headless = true;
+    ASSERT_TRUE(app.setUp(&delegate, config));
+    renderAndLoad();
+
+    expectColor(190, 600, kRed, "plain sprite, left half");
+    expectColor(210, 600, kBlue, "plain sprite, right half");
+    expectColor(400, 612, kRed, "turned sprite, top");
+    expectColor(400, 588, kBlue, "turned sprite, bottom");
+    expectColor(590, 600, kBlue, "mirrored sprite, left");
+    expectColor(610, 600, kRed, "mirrored sprite, right");
+    expectColor(800, 600, kNavy, "transparent sprite");
+    expectColor(150, 600, kNavy, "background");
+
+    expectColor(365, 400, kGreen, "nine-slice left cap");
+    expectColor(658, 400, kWhite, "nine-slice right cap");
+    expectColor(512, 415, kNavy, "above the nine-slice");
+
+    expectColor(720, 120, kYellow, "inside the scissor");
+    expectColor(780, 120, kNavy, "clipped by the scissor");
+
+    // Some pixels of the label's box are the white text, none outside it.
+    Size ls = label->getContentSize();
+    ASSERT_GT(ls.width, 40);
+    int bright = 0;
+    for (int y = static_cast<int>(200 - ls.height / 2); y < 200 + ls.height / 2; ++y)
+        for (int x = static_cast<int>(200 - ls.width / 2); x < 200 + ls.width / 2; ++x)
+            if (at(x, y).r > 200 && at(x, y).g > 200) ++bright;
+    EXPECT_GT(bright, 50);
+    expectColor(static_cast<int>(200 + ls.width / 2 + 4), 200, kNavy, "right of the label");
+}
+
+}  // namespace
