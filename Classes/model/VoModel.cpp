@@ -34,7 +34,6 @@ const char* const kQoSettingsKeys[] = {
 }  // namespace
 
 VoModel::VoModel() {
-    WordBO::setRControlledSource([this] { return _useRControlled.load(); });
     QoAppHooks::shared()->modelLanguage = [this] { return _language; };
 }
 
@@ -83,6 +82,8 @@ void VoModel::bootstrapInit() {
     _themes.clear();
     _themeKeys.clear();
     _themeKeyByDisplayName.clear();
+    // The settings below rebuild the groups; they are built from the new list, not the last boot's.
+    setWordList({});
 
     initProfiles();
     initQoUserSettings();
@@ -192,7 +193,8 @@ void VoModel::initModelSettings() {
             eng::log("QOERROR::Model::initModelSettings: can't write file !!! %s", path.c_str());
     }
     saveInternalSettingsOnDisk();
-    if (!defaultsPath.empty()) QoFileHelper::valueMapSynchronize(defaultsPath, path, false);
+    // Synchronising with no defaults would strip every key from the user's file.
+    if (!defaults.empty()) QoFileHelper::valueMapSynchronize(defaultsPath, path, false);
     resetInternalSettings(path, eng::FileUtils::getInstance().getValueMapFromFile(path));
     updateModelSettingsClassFields();
     const eng::ValueMap settings = getInternalSettings();

@@ -76,6 +76,8 @@ public:
     Strings getExistingDigraphs();
     /// The order of words within a theme (see WordBO::lessOnLevel).
     static bool sortWordOnLevel(const WordBO* a, const WordBO* b) { return WordBO::lessOnLevel(a, b); }
+    /// The order of theme keys: fewer words first.
+    bool sortThemeOnCardinality(const std::string& a, const std::string& b) const;
     /// The picture of a theme: a fixed one for known keys, else its first word's.
     std::string getImagesForTheme(const std::string& key) const;
     /// A copy of the words of the theme with that display name; empty when none.

@@ -67,7 +67,7 @@ void VoModel::createThemes() {
                              return sortWordOnLevel(a.get(), b.get());
                          });
     std::stable_sort(kept.begin(), kept.end(),
-                     [this](const std::string& a, const std::string& b) { return _themes[a]->size() < _themes[b]->size(); });
+                     [this](const std::string& a, const std::string& b) { return sortThemeOnCardinality(a, b); });
     if (_themes.count(kCatchAllTheme)) kept.push_back(kCatchAllTheme);
 
     _themeKeys = kept;
@@ -82,6 +82,10 @@ void VoModel::createThemes() {
         _localizedThemes.push_back(name);
         _themesImages.push_back(getImagesForTheme(key));
     }
+}
+
+bool VoModel::sortThemeOnCardinality(const std::string& a, const std::string& b) const {
+    return _themes.at(a)->size() < _themes.at(b)->size();
 }
 
 std::string VoModel::getImagesForTheme(const std::string& key) const {

@@ -3,18 +3,11 @@
 #include "model/WordBO.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/Log.h"
 #include "model/TextMatch.h"
+#include "model/VoModel.h"
 #include "platform/QoHelp.h"
-
-namespace {
-std::function<bool()>& rControlledSource() {
-    static std::function<bool()> source = [] { return false; };
-    return source;
-}
-}  // namespace
 
 WordBO* WordBO::create() {
     auto* word = new WordBO();
@@ -49,10 +42,6 @@ WordBO* WordBO::createWithCopy(const WordBO* other) {
 }
 
 bool WordBO::init() { return true; }
-
-void WordBO::setRControlledSource(std::function<bool()> source) {
-    rControlledSource() = source ? std::move(source) : [] { return false; };
-}
 
 void WordBO::setPhonetic(const std::string& text) {
     _phonetic = text;
@@ -100,12 +89,12 @@ void WordBO::setTheme(const std::string& text) {
 }
 
 const WordBO::Strings& WordBO::activePhonics() const {
-    if (!_phonicsRControlled.empty() && rControlledSource()()) return _phonicsRControlled;
+    if (!_phonicsRControlled.empty() && VoModel::shared()->getUseRControlled()) return _phonicsRControlled;
     return _phonics;
 }
 
 std::string WordBO::getGroups() const {
-    if (!_groupsRControlled.empty() && rControlledSource()()) return _groupsRControlled;
+    if (!_groupsRControlled.empty() && VoModel::shared()->getUseRControlled()) return _groupsRControlled;
     return _groups;
 }
 

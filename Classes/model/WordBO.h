@@ -1,10 +1,9 @@
 // WordBO: one word of the word list with its picture, colour, themes, groups and
-// phonetic breakdowns. Owns only its own text fields; reads the model's
-// R-controlled switch through a hook so it never depends on VoModel's header.
+// phonetic breakdowns. Owns only its own text fields; asks the model singleton
+// for its R-controlled switch on every call, so a change applies to every word.
 // Invariant once loaded: letters and phonics have one entry per letter of word.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,9 +20,6 @@ public:
     static WordBO* createWithCopy(const WordBO* other);
     /// Always true.
     virtual bool init();
-
-    /// Who answers "use the R-controlled breakdown?" (the model installs itself; default false).
-    static void setRControlledSource(std::function<bool()> source);
 
     std::string getWord() const { return _word; }
     void setWord(const std::string& v) { _word = v; }

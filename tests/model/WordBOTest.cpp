@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "LogCapture.h"
+#include "engine/FileUtils.h"
+#include "model/VoModel.h"
 #include "model/WordBO.h"
 
 namespace {
@@ -19,17 +21,19 @@ eng::RefPtr<WordBO> wordWithLabels(const std::string& word, const Strings& label
     return w;
 }
 
+// Sets the model's switch, with the group rebuild it causes kept in a scratch user folder.
 class RControlled {
 public:
-    explicit RControlled(bool on) { set(on); }
-    ~RControlled() { WordBO::setRControlledSource(nullptr); }
-    void set(bool on) {
-        _on = on;
-        WordBO::setRControlledSource([this] { return _on; });
+    explicit RControlled(bool on) : _previous(VoModel::shared()->getUseRControlled()) {
+        eng::FileUtils::getInstance().setWritablePath(_user.path());
+        set(on);
     }
+    ~RControlled() { set(_previous); }
+    void set(bool on) { VoModel::shared()->setUseRControlled(on); }
 
 private:
-    bool _on = false;
+    testing_support::TempDir _user;
+    bool _previous;
 };
 
 TEST(WordBOTest, DigraphQueriesOnOneRunInTheMiddle) {

@@ -3,6 +3,7 @@
 
 #include "LogCapture.h"
 #include "ModelFixture.h"
+#include "model/VoModel.h"
 #include "model/XMLWordListParser.h"
 
 namespace {
@@ -71,10 +72,10 @@ TEST(XMLWordListParserTest, DropsEntriesWhoseBreakdownDoesNotFitTheWord) {
     EXPECT_TRUE(log.has("dropped \"ab\""));
     EXPECT_TRUE(log.has("dropped \"abc\""));
     EXPECT_TRUE(log.has("\"ok\" keeps only its ordinary breakdown"));
-    WordBO::setRControlledSource([] { return true; });
+    model_testing::ModelFixture scratch(wordList(""));
+    VoModel::shared()->setUseRControlled(true);
     EXPECT_EQ(words[0]->getPhonics(), Strings({"o", "k"}));
     EXPECT_EQ(words[0]->getGroups(), "");
-    WordBO::setRControlledSource(nullptr);
 }
 
 }  // namespace
