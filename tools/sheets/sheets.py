@@ -35,26 +35,27 @@ def spinner(i, n, size):
 
 
 def sparkle(i, n, size):
-    """Star burst: a star swells and spins while small stars fly out and fade."""
+    """Star burst: a star pops up and spins while small stars fly out; every
+    frame shows something, the last ones fading out."""
     t = i / float(n - 1)
     c = size / 2.0
-    grow = math.sin(math.pi * min(1.0, t * 1.4)) if t < 0.72 else 0.0
-    fade = 1.0 - t
-    body = k.circle(c, c, size * 0.46 * (0.3 + 0.7 * t), "yellow",
-                    extra=' opacity="%g"' % (0.35 * fade))
+    grow = min(1.0, t / 0.3) if t < 0.75 else max(0.0, (1.0 - t) / 0.25)
+    fade = 1.0 if t < 0.7 else (1.0 - t) / 0.3
+    body = k.circle(c, c, size * 0.48 * (0.4 + 0.6 * t), "yellow",
+                    extra=' opacity="%g"' % (0.4 * (1.0 - t)))
     if grow > 0:
         body += ('<g transform="rotate(%g %g %g)">%s</g>'
-                 % (t * 72, c, c, k.path(k.star_points(c, c, size * 0.3 * grow,
-                                                       size * 0.13 * grow),
+                 % (t * 90, c, c, k.path(k.star_points(c, c, size * 0.34 * grow,
+                                                       size * 0.15 * grow),
                                          "yellow", "orange", size * 0.025)))
     for j in range(8):
         a = math.radians(j * 45 + 22.5)
-        d = size * (0.12 + 0.34 * t)
-        r = size * 0.1 * (1.0 - 0.5 * t)
+        d = size * (0.16 + 0.3 * t)
+        r = size * 0.1 * (1.0 - 0.4 * t)
         body += k.path(k.star_points(c + d * math.cos(a), c + d * math.sin(a), r, r * 0.45,
                                      4, turn=t * 90),
                        RING[j % len(RING)], "white", size * 0.012,
-                       extra=' opacity="%g"' % max(0.0, min(1.0, fade * 1.5)))
+                       extra=' opacity="%g"' % fade)
     return body
 
 

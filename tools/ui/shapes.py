@@ -16,6 +16,10 @@ def _box(entry):
     return float(w), float(h)
 
 
+def _family(entry):
+    return k.CURSIVE if entry.get("font") == "cursive" else k.FONT
+
+
 # ---- content items: "emoji:<stem>", "glyph:<name>", "text:<letters>" --------
 
 def _glyph(name, cx, cy, s, fill):
@@ -105,9 +109,7 @@ def items(entry, emoji, x, y, w, h, fill="ink"):
             out.append(_glyph(value, mx, my, side, fill))
         elif kind == "text":
             size = min(h * 0.9, iw / (0.62 * len(value)))
-            out.append(k.text(mx, my, size, value, fill,
-                              style=entry.get("font_style", "normal"),
-                              family=entry.get("font", k.FONT)))
+            out.append(k.text(mx, my, size, value, fill, family=_family(entry)))
         else:
             raise ValueError("unknown item " + it)
         cx += iw + gap
@@ -171,11 +173,11 @@ def cell(entry, emoji):
     body = k.rounded(pad, pad, w - 2 * pad, h - 2 * pad, r, entry.get("fill", "white"),
                      entry.get("stroke", "ink"), OUTLINE * 0.8,
                      extra=' fill-opacity="%g"' % entry.get("opacity", 1.0))
-    # faint ticks tell the child how many letters a digraph cell takes
+    # faint dashes tell the child how many letters a digraph cell takes
     for i in range(1, n):
         x = w * i / n
-        body += k.path("M%g,%g L%g,%g" % (x, h * 0.3, x, h * 0.7), stroke="grey",
-                       width=3)
+        body += k.path("M%g,%g L%g,%g" % (x, h * 0.2, x, h * 0.8), stroke="grey",
+                       width=2.5, extra=' stroke-dasharray="6 8"')
     return body
 
 
@@ -271,10 +273,10 @@ def lettertype(entry, emoji):
     """A large sample letter in the style the option picture stands for."""
     w, h = _box(entry)
     body = shadowed(0, 0, w, h, w * 0.22, "white")
-    body += k.text(w / 2.0, h * 0.46, h * 0.62, entry["letter"], entry.get("ink", "ink"),
-                   style=entry.get("font_style", "normal"),
-                   family=entry.get("font", k.FONT),
-                   weight=entry.get("weight", "bold"))
+    size = h * 0.62 * entry.get("letter_scale", 1.0)
+    rise = entry.get("letter_rise", 0.0) * h  # a script face sits low in its em box
+    body += k.text(w / 2.0, h * 0.46 - size * 0.08 - rise, size, entry["letter"], entry.get("ink", "ink"),
+                   family=_family(entry), weight=entry.get("weight", "bold"))
     return body
 
 
@@ -385,14 +387,17 @@ def title(entry, emoji):
 def splash(entry, emoji):
     """Start picture: the title over a little crossword with a cat."""
     w, h = _box(entry)
-    body = title({"size": [w, h * 0.55], "words": entry["words"]}, emoji)
-    c = h * 0.14
-    x0 = w / 2.0 - c * 1.5
-    y0 = h * 0.6
-    pic = c * 1.6
-    body += k.embed(emoji.svg(entry["picture"]), x0 - pic - c * 0.3, y0 - c * 0.3, pic)
+    body = ('<g transform="translate(%g,%g)">%s</g>'
+            % (w * 0.1, h * 0.02, title({"size": [w * 0.8, h * 0.5], "words": entry["words"]},
+                                       emoji)))
+    c = h * 0.2
+    pic = c * 1.5
+    gap = c * 0.3
+    x0 = (w - pic - gap - c * len(entry["word"])) / 2.0
+    y0 = h * 0.62
+    body += k.embed(emoji.svg(entry["picture"]), x0, y0 + c / 2.0 - pic / 2.0, pic)
     for i, letter in enumerate(entry["word"]):
-        body += _cell_at(x0 + i * c, y0, c, letter)
+        body += _cell_at(x0 + pic + gap + i * c, y0, c, letter)
     return body
 
 

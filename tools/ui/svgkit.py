@@ -20,7 +20,9 @@ PALETTE = {
     "grey": "#C9D3DD", "shade": "#000000",
 }
 
-FONT = "DejaVu Sans"
+# the letter shapes children learn (single-storey a), as on the letter tiles
+FONT = "Andika, DejaVu Sans"
+CURSIVE = "Ecolier_court, DejaVu Serif"
 
 
 def colour(name):
@@ -82,11 +84,11 @@ def star_points(cx, cy, outer, inner, points=5, turn=-90.0):
 
 
 def text(x, y, size, content, fill="ink", weight="bold", anchor="middle",
-         style="normal", family=FONT, extra=""):
+         family=FONT, extra=""):
     """Text whose baseline sits so that capitals look centred on y."""
     return ('<text x="%g" y="%g" font-family="%s" font-size="%g" font-weight="%s" '
-            'font-style="%s" text-anchor="%s" fill="%s"%s>%s</text>'
-            % (x, y + size * 0.36, family, size, weight, style, anchor,
+            'text-anchor="%s" fill="%s"%s>%s</text>'
+            % (x, y + size * 0.36, family, size, weight, anchor,
                colour(fill), extra, escape(content)))
 
 
