@@ -54,7 +54,7 @@ std::vector<std::string> splitComma(const std::string& text) {
 std::vector<Word> readWords() {
     tinyxml2::XMLDocument doc;
     std::vector<Word> words;
-    if (doc.LoadFile((env("TAMSEL_SOURCE_ASSETS") + "/data/wordlist-phonetic-v3.xml").c_str()) != 0)
+    if (doc.LoadFile(VOICE_WORD_LIST) != 0)
         return words;
     auto* list = doc.RootElement() ? doc.RootElement()->FirstChildElement("wordlist") : nullptr;
     for (auto* e = list ? list->FirstChildElement("wordEntry") : nullptr; e; e = e->NextSiblingElement()) {

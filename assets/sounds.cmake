@@ -1,0 +1,70 @@
+# Speech (base/element), effects (base/pool), the word chime and the background
+# loop, synthesised by tools/speech and tools/sfx. The speech file list follows
+# the word list and the label table, so CMake re-reads it when they change.
+include(${CMAKE_SOURCE_DIR}/tools/letters/voice-tools.cmake)
+
+set(speech_tool ${CMAKE_SOURCE_DIR}/tools/speech/make_speech.py)
+set(speech_inputs
+    ${speech_tool}
+    ${CMAKE_SOURCE_DIR}/tools/speech/audio.py
+    ${CMAKE_SOURCE_DIR}/tools/speech/sounds.tsv
+    ${CMAKE_SOURCE_DIR}/tools/letters/letternames.py
+    ${TAMSEL_WORD_LIST_DEPENDS})
+set(speech_args ${TAMSEL_WORD_LIST_ARGS})
+set(phonic_labels ${TAMSEL_SOURCE_ASSETS}/phonics/labels.tsv)
+if(EXISTS ${phonic_labels})
+    list(APPEND speech_args --labels ${phonic_labels})
+    list(APPEND speech_inputs ${phonic_labels})
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${speech_inputs})
+
+execute_process(
+    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${speech_tool} ${speech_args} --list
+    OUTPUT_VARIABLE speech_files OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE speech_listed)
+if(NOT speech_listed EQUAL 0)
+    message(FATAL_ERROR "make_speech.py --list failed")
+endif()
+list(TRANSFORM speech_files PREPEND ${TAMSEL_ASSET_DIR}/)
+# Make cannot name a target with a colon (the key of the sound u: has one):
+# such files are byproducts, and a stamp written last stands for them.
+set(speech_plain ${speech_files})
+list(FILTER speech_plain EXCLUDE REGEX "[:#$%]")
+set(speech_odd ${speech_files})
+list(FILTER speech_odd INCLUDE REGEX "[:#$%]")
+set(speech_stamp ${CMAKE_CURRENT_BINARY_DIR}/speech-cache/speech.stamp)
+
+add_custom_command(
+    OUTPUT ${speech_stamp} ${speech_plain}
+    BYPRODUCTS ${speech_odd}
+    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${speech_tool} ${speech_args}
+            --out ${TAMSEL_ASSET_DIR} --cache ${CMAKE_CURRENT_BINARY_DIR}/speech-cache
+    COMMAND ${CMAKE_COMMAND} -E touch ${speech_stamp}
+    DEPENDS ${speech_inputs}
+    COMMENT "Synthesising speech and letter sounds"
+    VERBATIM)
+
+set(sfx_tool ${CMAKE_SOURCE_DIR}/tools/sfx/make_sfx.py)
+set(sfx_files)
+foreach(effect snap-letter swish_back chime-kling new_chime chimes_word chimes_2s swoosh-slow)
+    list(APPEND sfx_files ${TAMSEL_ASSET_DIR}/base/pool/${effect}.3gp)
+endforeach()
+list(APPEND sfx_files
+    ${TAMSEL_ASSET_DIR}/base/chimes_word.3gp
+    ${TAMSEL_ASSET_DIR}/base/background/forest_background_sound.3gp)
+add_custom_command(
+    OUTPUT ${sfx_files}
+    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${sfx_tool} --out ${TAMSEL_ASSET_DIR}
+    DEPENDS ${sfx_tool} ${CMAKE_SOURCE_DIR}/tools/speech/audio.py
+    COMMENT "Synthesising effects and the background loop"
+    VERBATIM)
+
+add_custom_target(assets_sounds DEPENDS ${speech_stamp} ${speech_plain} ${sfx_files})
+
+# A page that plays every sound with its text, for listening checks; not built by default.
+add_custom_target(review-sounds
+    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/review-sounds/make_review.py
+            ${speech_args} --assets ${TAMSEL_ASSET_DIR} --out ${CMAKE_BINARY_DIR}/review-sounds
+    DEPENDS assets_sounds
+    COMMENT "Writing ${CMAKE_BINARY_DIR}/review-sounds/index.html"
+    VERBATIM)

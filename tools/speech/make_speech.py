@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Synthesises the spoken words, letter sounds and phonic sounds as base/element/<key>.3gp.
+
+Owns base/element/ under the asset root. Words are spoken by Festival's HTS voice,
+isolated sounds by espeak-ng phoneme input (sounds.tsv beside this file).
+Depends on the letter-name table in tools/letters, sox, ffmpeg, festival, espeak-ng.
+Invariant: file keys follow the game's rule (letter names, lower case, NFC), and a
+file is only synthesised again when its recipe changed (cache manifest).
+"""
+import argparse
+import concurrent.futures
+import csv
+import hashlib
+import json
+import os
+import pathlib
+import sys
+import tempfile
+import unicodedata
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent / "letters"))
+import letternames  # noqa: E402
+
+import audio  # noqa: E402
+
+VOICE = "cmu_us_slt_arctic_hts"
+ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
+RECIPE_VERSION = "1"  # bump to remake every file after a change to the processing
+SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"}
+
+
+def file_key(name):
+    """The game's key for a spoken item: letter names, lower case, NFC."""
+    return unicodedata.normalize("NFC", letternames.replace_accents(name).lower())
+
+
+def unit_key(unit):
+    """Key of a sound unit: "a" gives a-eng, "r-old" gives r-eng-old."""
+    if unit.endswith("-old"):
+        return file_key(unit[:-4] + "-eng-old")
+    return file_key(unit + "-eng")
+
+
+class Item:
+    def __init__(self, key, engine, text, caption, speed="120"):
+        self.key = key
+        self.engine = engine
+        self.text = text
+        self.caption = caption
+        self.speed = speed
+
+    def recipe(self):
+        return hashlib.sha1(json.dumps([RECIPE_VERSION, self.engine, self.text, self.speed, ESPEAK, VOICE,
+                                        audio.RATE, audio.BITRATE]).encode()).hexdigest()
+
+
+def read_sound_table(path):
+    table = {}
+    with open(path, encoding="utf-8") as f:
+        for row in csv.reader((line for line in f if not line.startswith("#")), delimiter="\t"):
+            if len(row) == 4:
+                table[row[0]] = row[1:]
+    return table
+
+
+def read_label_texts(path):
+    """label -> synthesis text from the phonic-label table (last column), when present."""
+    texts = {}
+    if path and path.exists():
+        with open(path, encoding="utf-8") as f:
+            for row in csv.reader(f, delimiter="\t"):
+                if len(row) >= 2 and not row[0].startswith("#") and row[0].lower() != "label":
+                    texts[row[0]] = row[-1]
+    return texts
+
+
+def spoken_text(word):
+    """Festival's lexicon is ASCII: accents are dropped for it, not for the file name."""
+    text = unicodedata.normalize("NFKD", word.replace("ß", "ss").replace("æ", "ae").replace("œ", "oe"))
+    return "".join(ch for ch in text if not unicodedata.combining(ch))
+
+
+def plan(word_list, labels_path, sound_table):
+    """Every item to make, in a stable order, without duplicate keys."""
+    items = {}
+    table = read_sound_table(sound_table)
+    entries = letternames.read_word_list(word_list) if word_list else []
+    units = [chr(c) for c in range(ord("a"), ord("z") + 1)] + ["r-old", "l-old"]
+    units += [ch for ch in letternames.word_list_letters(entries) if ch not in units]
+    label_texts = read_label_texts(labels_path)
+    labels = [label for entry in entries for label in entry.labels()] + list(label_texts)
+    unsounded = set()
+    for unit in units + labels:
+        key = unit_key(unit)
+        if unit in SILENT_LABELS or key in items or unit in unsounded:
+            continue
+        if unit in table:
+            phonemes, speed, caption = table[unit]
+            items[key] = Item(key, "espeak", "[[%s]]" % phonemes, caption, speed)
+        elif unit in label_texts:
+            items[key] = Item(key, "espeak", label_texts[unit], "sound " + unit)
+        else:
+            unsounded.add(unit)
+            print("make_speech: no sound for %r, left silent" % unit, file=sys.stderr)
+    for entry in entries:
+        key = file_key(entry.word)
+        if key not in items:
+            items[key] = Item(key, "festival", spoken_text(entry.word), entry.word)
+    return list(items.values())
+
+
+def scheme_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
+
+
+def festival_batch(items, raw_dir):
+    """Speaks a batch of words in one Festival process (loading the voice once)."""
+    lines = ["(voice_%s)" % VOICE]
+    for item in items:
+        lines.append("(utt.save.wave (utt.synth (eval (list 'Utterance 'Text %s))) %s 'riff)"
+                     % (scheme_string(item.text), scheme_string(str(raw_dir / (item.recipe() + ".wav")))))
+    with tempfile.NamedTemporaryFile("w", suffix=".scm", delete=False, encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    try:
+        audio.run(["festival", "--batch", f.name])
+    finally:
+        os.unlink(f.name)
+
+
+def espeak_one(item, raw_dir):
+    audio.run(ESPEAK + ["-s", item.speed, "-w", str(raw_dir / (item.recipe() + ".wav")), item.text])
+
+
+def finish_one(item, raw_dir, out_dir):
+    with tempfile.TemporaryDirectory() as work:
+        audio.finish(raw_dir / (item.recipe() + ".wav"), out_dir / (item.key + ".3gp"), work)
+
+
+def build(items, out_root, cache, jobs):
+    out_dir = out_root / "base" / "element"
+    raw_dir = cache / "raw"
+    out_dir.mkdir(parents=True, exist_ok=True)
+    raw_dir.mkdir(parents=True, exist_ok=True)
+    manifest_path = cache / "manifest.json"
+    manifest = json.loads(manifest_path.read_text()) if manifest_path.exists() else {}
+    todo = [i for i in items
+            if manifest.get(i.key) != i.recipe() or not (out_dir / (i.key + ".3gp")).exists()]
+    words = [i for i in todo if i.engine == "festival"]
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        batches = [words[n::jobs] for n in range(jobs) if words[n::jobs]]
+        waits = [pool.submit(festival_batch, batch, raw_dir) for batch in batches]
+        waits += [pool.submit(espeak_one, i, raw_dir) for i in todo if i.engine == "espeak"]
+        for w in waits:
+            w.result()
+        for w in [pool.submit(finish_one, i, raw_dir, out_dir) for i in todo]:
+            w.result()
+    for item in todo:
+        manifest[item.key] = item.recipe()
+        (raw_dir / (item.recipe() + ".wav")).unlink(missing_ok=True)
+    manifest_path.write_text(json.dumps(manifest, indent=0, sort_keys=True))
+    # Unchanged files keep their content but must look newer than the inputs to the build.
+    for item in items:
+        os.utime(out_dir / (item.key + ".3gp"))
+    print("make_speech: %d made, %d unchanged" % (len(todo), len(items) - len(todo)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--word-list", type=pathlib.Path)
+    parser.add_argument("--labels", type=pathlib.Path, help="phonic-label table (TSV)")
+    parser.add_argument("--out", type=pathlib.Path, help="asset root")
+    parser.add_argument("--cache", type=pathlib.Path, help="folder for the manifest and raw takes")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--list", action="store_true", help="print the output paths and stop")
+    parser.add_argument("--captions", type=pathlib.Path, help="write key<TAB>caption lines here")
+    args = parser.parse_args()
+    items = plan(args.word_list, args.labels, HERE / "sounds.tsv")
+    if args.list:
+        print(";".join("base/element/%s.3gp" % i.key for i in items))
+        return
+    if args.captions:
+        args.captions.write_text("".join("%s\t%s\n" % (i.key, i.caption) for i in items), encoding="utf-8")
+    build(items, args.out, args.cache, max(1, args.jobs))
+
+
+if __name__ == "__main__":
+    main()
