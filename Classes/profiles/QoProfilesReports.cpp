@@ -3,6 +3,7 @@
 #include "profiles/QoProfilesReports.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -14,6 +15,8 @@
 
 namespace {
 const char* const kUndefined = "undefined";
+// Ids stop short of the integer limit so that the next id never wraps.
+constexpr int kIdLimit = std::numeric_limits<int>::max();
 
 int idNumber(const std::string& idText) {
     return eng::Value(idText).asInt();
@@ -90,8 +93,9 @@ bool QoProfilesReports::loadUsers() {
     }
     if (_currentUser.empty()) _currentUser = getUserName("0");
 
-    _nextUserId = 0;
-    for (const auto& entry : _users) _nextUserId = std::max(_nextUserId, idNumber(entry.second) + 1);
+    long long next = 0;
+    for (const auto& entry : _users) next = std::max(next, idNumber(entry.second) + 1LL);
+    _nextUserId = static_cast<int>(std::min<long long>(next, kIdLimit));
     return copied;
 }
 
@@ -208,7 +212,7 @@ std::string QoProfilesReports::createUniqueName(const std::string& name) const {
 
 int QoProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
     const std::string clean = cleanUserName(name);
-    if (clean.empty() || nameTaken(clean)) {
+    if (clean.empty() || nameTaken(clean) || _nextUserId >= kIdLimit) {
         eng::log("QOERROR::QoProfilesReports::addUserAndIsCurrentUser: refused name \"%s\"", clean.c_str());
         return -1;
     }

@@ -102,6 +102,18 @@ TEST_F(ProfilesReportsTest, NewIdsFollowTheLargestIdAndComeBackAfterItsUserIsDel
     EXPECT_EQ(restarted->addUserAndIsCurrentUser("Ed", false), 9);
 }
 
+TEST_F(ProfilesReportsTest, IdsNearTheIntegerLimitRunOutInsteadOfWrapping) {
+    const std::pair<const char*, int> cases[] = {{"2147483645", 2147483646}, {"2147483647", -1}};
+    for (const auto& [largest, firstId] : cases) {
+        SCOPED_TRACE(largest);
+        writeUserFile("users.xml", usersFile("\t<User name=\"Root\" id=\"0\" currentUser=\"true\"/>\n"
+                                             "\t<User name=\"Max\" id=\"" + std::string(largest) + "\"/>\n"));
+        auto store = boot();
+        EXPECT_EQ(store->addUserAndIsCurrentUser("Cy", false), firstId);
+        EXPECT_EQ(store->addUserAndIsCurrentUser("Di", false), -1);
+    }
+}
+
 TEST_F(ProfilesReportsTest, RenamingKeepsIdResultsAndCurrentUser) {
     auto store = boot();
     const int id = store->addUserAndIsCurrentUser("Bo", true);
