@@ -1,6 +1,8 @@
 // Language files: loading, first text wins, empty texts, and the fallbacks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "platform/LocaleHelper.h"
@@ -89,6 +91,24 @@ TEST(LocaleHelper, PicturesByTag) {
         {19900004, "default.png"},    {19900006, "default.png"},    {0, "default.png"},
     };
     for (const auto& c : cases) EXPECT_EQ(LocaleHelper::pngByTag(c.tag), c.png) << c.tag;
+}
+
+}  // namespace
+
+namespace {
+
+// The language file shipped with the game (in the generated asset tree) loads.
+TEST(QoLocalizationShipped, EnglishFileLoads) {
+    const char* assets = std::getenv("TAMSEL_ASSETS");
+    if (!assets) GTEST_SKIP() << "TAMSEL_ASSETS not set";
+    auto& files = eng::FileUtils::getInstance();
+    const auto saved = files.getSearchPaths();
+    files.setSearchPaths({std::string(assets) + "/"});
+    QoLocalization table;
+    table.loadLanguage("en");
+    files.setSearchPaths(saved);
+    EXPECT_GT(table.size(), 0u);
+    EXPECT_EQ(table.getStringForKey("autres", ""), "Other Words");
 }
 
 }  // namespace
