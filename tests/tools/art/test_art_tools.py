@@ -12,8 +12,10 @@ from contextlib import redirect_stdout
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools")
 sys.path.insert(0, os.path.join(TOOLS, "ui"))
 sys.path.insert(0, os.path.join(TOOLS, "sheets"))
+sys.path.insert(0, os.path.join(TOOLS, "pictures"))
 
 import particles  # noqa: E402
+import pictures  # noqa: E402
 import sheets  # noqa: E402
 import svgkit  # noqa: E402
 import ui_art  # noqa: E402
@@ -64,6 +66,33 @@ class PictureTable(unittest.TestCase):
             self.assertEqual(ages["ui-case.json"], 1000)
             self.assertNotEqual(ages["ui-case-2letters.json"], 1000)
             self.assertIn("ui-case|ui/sd/case.png|45|45|", out.getvalue())
+
+
+class WordPictureTable(unittest.TestCase):
+    def test_usable_lines_are_kept_and_each_bad_one_warned_once(self):
+        lines = ["# image\tsource\tword",
+                 "cat.png\t1f431\tcat",
+                 "crab.png\town:crab.svg\tcrab",
+                 "cat.png\t1f436\tdog",          # repeated image
+                 "sun.png\town:sun.svg\tsun",    # own drawing missing
+                 "kite.png\tKITE\tkite",         # neither a stem nor own:
+                 "no picture here",
+                 "",
+                 "two-part.png\t1f468-200d-1f373\tcook\r"]
+        with tempfile.TemporaryDirectory() as tmp:
+            table = os.path.join(tmp, "sources.tsv")
+            with open(table, "w", encoding="utf-8", newline="") as f:
+                f.write("\n".join(lines) + "\n")
+            own = os.path.join(tmp, "own")
+            os.mkdir(own)
+            open(os.path.join(own, "crab.svg"), "w").close()
+            warnings = []
+            got = list(pictures.entries(table, own, "/emoji", warnings.append))
+        self.assertEqual(got, [("cat.png", "emoji", "/emoji/1f431.svg"),
+                               ("crab.png", "own", os.path.join(own, "crab.svg")),
+                               ("two-part.png", "emoji", "/emoji/1f468-200d-1f373.svg")])
+        self.assertEqual(len(warnings), 4)
+        self.assertTrue(all(table in w for w in warnings))
 
 
 class SheetLayout(unittest.TestCase):
