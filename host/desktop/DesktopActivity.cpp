@@ -31,15 +31,19 @@ bool DesktopActivity::resumeSystem(int) { return true; }
 
 bool DesktopActivity::checkJava() { return true; }
 
+bool DesktopActivity::hasOnlineInterface(const struct ifaddrs* list) {
+    for (const ifaddrs* a = list; a; a = a->ifa_next) {
+        const unsigned flags = a->ifa_flags;
+        const bool hasAddress = a->ifa_addr && (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6);
+        if (hasAddress && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK)) return true;
+    }
+    return false;
+}
+
 bool DesktopActivity::isOnline() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
-    bool online = false;
-    for (const ifaddrs* a = list; a && !online; a = a->ifa_next) {
-        const unsigned flags = a->ifa_flags;
-        const bool hasAddress = a->ifa_addr && (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6);
-        online = hasAddress && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
+    const bool online = hasOnlineInterface(list);
     freeifaddrs(list);
     return online;
 }

@@ -5,12 +5,13 @@
 // audio half installed with setAudio.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "DesktopLauncher.h"
 #include "SharedFolder.h"
 #include "platform/QoHostActivity.h"
+
+struct ifaddrs;
 
 class DesktopActivity : public QoHostActivity {
 public:
@@ -40,6 +41,8 @@ public:
     const std::string& getImportPath() const { return _importPath; }
     /// mailto:, http: or https: (case-insensitive) followed by something.
     static bool isOpenableAddress(const std::string& address);
+    /// Some interface of the getifaddrs list is up, running, not loopback, with an IP address.
+    static bool hasOnlineInterface(const ifaddrs* list);
 
 private:
     std::string _sharableRoot;

@@ -2,6 +2,9 @@
 // argument vectors (checked here without launching anything) and refuses
 // addresses it must not open.
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,6 +130,34 @@ TEST_F(DesktopActivityTest, FoldersAndFacts) {
     EXPECT_EQ(_activity.getUserCountry(), "ch");
     env.set("LC_ALL", "C");
     EXPECT_EQ(_activity.getUserCountry(), "us");
+}
+
+TEST(DesktopActivity, OnlineNeedsARunningInterfaceOtherThanLoopback) {
+    sockaddr_in ip{};
+    ip.sin_family = AF_INET;
+    sockaddr_in noIp{};
+    noIp.sin_family = AF_UNSPEC;
+    const unsigned upRunning = IFF_UP | IFF_RUNNING;
+    struct Case { unsigned flags; sockaddr_in* address; bool online; };
+    const Case cases[] = {
+        {upRunning, &ip, true},
+        {upRunning | IFF_LOOPBACK, &ip, false},
+        {IFF_UP, &ip, false},           // cable out
+        {upRunning, &noIp, false},      // no IP address
+        {upRunning, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        ifaddrs one{};
+        one.ifa_flags = c.flags;
+        one.ifa_addr = reinterpret_cast<sockaddr*>(c.address);
+        EXPECT_EQ(DesktopActivity::hasOnlineInterface(&one), c.online) << c.flags;
+        ifaddrs loopbackFirst{};
+        loopbackFirst.ifa_flags = upRunning | IFF_LOOPBACK;
+        loopbackFirst.ifa_addr = reinterpret_cast<sockaddr*>(&ip);
+        loopbackFirst.ifa_next = &one;
+        EXPECT_EQ(DesktopActivity::hasOnlineInterface(&loopbackFirst), c.online) << c.flags;
+    }
+    EXPECT_FALSE(DesktopActivity::hasOnlineInterface(nullptr));
 }
 
 TEST(SpawnLauncher, StartsProgramsAndReportsHowTheyEnded) {
