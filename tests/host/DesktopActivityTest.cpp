@@ -5,6 +5,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <filesystem>
 #include <fstream>
@@ -136,7 +137,7 @@ TEST(DesktopActivity, OnlineNeedsARunningInterfaceOtherThanLoopback) {
     sockaddr_in ip{};
     ip.sin_family = AF_INET;
     sockaddr_in noIp{};
-    noIp.sin_family = AF_UNSPEC;
+    noIp.sin_family = AF_PACKET;  // a link-layer entry, as getifaddrs lists them
     const unsigned upRunning = IFF_UP | IFF_RUNNING;
     struct Case { unsigned flags; sockaddr_in* address; bool online; };
     const Case cases[] = {
