@@ -7,7 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "model/CrosswordRandom.h"
@@ -79,19 +79,37 @@ std::optional<Game> gameFor(int level, bool forceOneWord, const Candidates& c) {
     }
 }
 
-class History {
-public:
-    History(const Strings& previous, int depth, size_t candidates) {
-        const size_t byDepth = static_cast<size_t>(std::max(0, kHistoryLimit - kHistoryStep * depth));
-        const size_t byCandidates = candidates > kUnexcluded ? candidates - kUnexcluded : 0;
-        const size_t count = std::min({previous.size(), byDepth, byCandidates});
-        for (size_t i = 0; i < count; ++i) _words.insert(nfcKey(previous[i]));
-    }
-    bool excludes(const WordBO* word) const { return !_words.empty() && _words.count(nfcKey(word->getWord())); }
-
-private:
-    std::unordered_set<std::string> _words;
+// One word of the candidate list with what the draws test, computed once per job.
+struct Candidate {
+    WordBO* word;
+    std::string key;  // NFC text, for comparisons
+    Strings letters;
+    size_t historyIndex;  // position in the previous words; npos when absent
+    int level;
 };
+
+std::vector<Candidate> describe(const WordList& words, const Strings& previous) {
+    std::unordered_map<std::string, size_t> firstIndex;
+    for (size_t i = 0; i < previous.size(); ++i) firstIndex.emplace(nfcKey(previous[i]), i);
+    std::vector<Candidate> out;
+    out.reserve(words.size());
+    for (const auto& word : words) {
+        const std::string text = word->getWord();
+        Candidate c{word.get(), nfcKey(text), QoHelp::lettersOfWord(text), std::string::npos, word->getLevel()};
+        const auto found = firstIndex.find(c.key);
+        if (found != firstIndex.end()) c.historyIndex = found->second;
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// The previous words that a pass at one depth avoids: the most recent ones, fewer at each restart,
+// and never so many that fewer than four candidates are left.
+size_t historyWindow(size_t previous, int depth, size_t candidates) {
+    const size_t byDepth = static_cast<size_t>(std::max(0, kHistoryLimit - kHistoryStep * depth));
+    const size_t byCandidates = candidates > kUnexcluded ? candidates - kUnexcluded : 0;
+    return std::min({previous, byDepth, byCandidates});
+}
 
 CrossWordBO* place(WordBO* word, int x, int y, bool vertical) {
     CrossWordBO* placed = CrossWordBO::createWithWord(word);
@@ -101,42 +119,64 @@ CrossWordBO* place(WordBO* word, int x, int y, bool vertical) {
     return placed;
 }
 
-WordBO* drawFirstWord(const Game& game, const WordList& levelWords, const History& history) {
-    if (levelWords.empty()) return nullptr;
-    const size_t attempts = game.candidates->size() + 1;
+struct Pass {
+    const Game& game;
+    const std::vector<Candidate>& candidates;
+    const std::vector<size_t>& levelWords;  // indexes of the candidates of the game's level
+    size_t window;
+
+    bool excluded(const Candidate& c) const { return c.historyIndex < window; }
+    bool firstFits(const Candidate& c) const {
+        const int letters = static_cast<int>(c.letters.size());
+        return letters >= game.minLetters && letters <= game.maxLetters && !excluded(c);
+    }
+};
+
+// Draws are only made when some candidate can be accepted: a pass that cannot succeed
+// restarts at once instead of spending its draws.
+const Candidate* drawFirstWord(const Pass& pass) {
+    const auto fits = [&pass](size_t i) { return pass.firstFits(pass.candidates[i]); };
+    if (std::none_of(pass.levelWords.begin(), pass.levelWords.end(), fits)) return nullptr;
+    const size_t attempts = pass.candidates.size() + 1;
     for (size_t attempt = 0; attempt < attempts; ++attempt) {
-        WordBO* word = levelWords[CrosswordRandom::index(levelWords.size())].get();
-        const int letters = QoHelp::numberOfLetter(word->getWord());
-        if (letters >= game.minLetters && letters <= game.maxLetters && !history.excludes(word)) return word;
+        const size_t i = pass.levelWords[CrosswordRandom::index(pass.levelWords.size())];
+        if (fits(i)) return &pass.candidates[i];
     }
     return nullptr;
 }
 
-// A vertical word crossing the first word's letter at column; span limits the rows that the
-// vertical words cover together (given the earlier vertical word), or is unused for the first one.
-CrossWordBO* drawCrossingWord(const Game& game, const Strings& taken, const History& history,
-                              const std::string& target, int column, const CrossWordBO* earlier) {
-    const WordList& candidates = *game.candidates;
-    const size_t attempts = candidates.size() + 1;
-    for (size_t attempt = 0; attempt < attempts; ++attempt) {
-        WordBO* word = candidates[CrosswordRandom::index(candidates.size())].get();
-        const std::string text = word->getWord();
-        if (!CrosswordsGenerator::doNotContainWord(text, taken) || history.excludes(word)) continue;
-        const Strings letters = QoHelp::lettersOfWord(text);
-        if (letters.size() > kMaxCrossingLetters) continue;
-        const int length = static_cast<int>(letters.size());
-        std::optional<int> row;
-        for (int k = 0; k < std::min(length, kRow); ++k) {
-            if (!textEquals(letters[k], target)) continue;
-            if (earlier) {
-                const int earlierLength = QoHelp::numberOfLetter(earlier->getWordBO()->getWord());
-                const int top = std::min(earlier->getY(), kRow - k);
-                const int bottom = std::max(earlier->getY() + earlierLength, kRow - k + length);
-                if (bottom - top > 4) break;
-            }
-            row = kRow - k;
+// The row at which a vertical word of the candidate crosses target on row 3, given the
+// earlier vertical word (whose rows and this one's together span at most 4), or -1.
+int crossingRow(const Candidate& c, const std::string& target, const CrossWordBO* earlier, int earlierLength) {
+    const int length = static_cast<int>(c.letters.size());
+    int row = -1;
+    for (int k = 0; k < std::min(length, kRow); ++k) {
+        if (!textEquals(c.letters[k], target)) continue;
+        if (earlier) {
+            const int top = std::min(earlier->getY(), kRow - k);
+            const int bottom = std::max(earlier->getY() + earlierLength, kRow - k + length);
+            if (bottom - top > 4) break;
         }
-        if (row) return place(word, column, *row, true);
+        row = kRow - k;
+    }
+    return row;
+}
+
+CrossWordBO* drawCrossingWord(const Pass& pass, const Strings& taken, const std::string& target, int column,
+                              const CrossWordBO* earlier, int earlierLength) {
+    const auto rowOf = [&](const Candidate& c) {
+        if (c.letters.size() > kMaxCrossingLetters || pass.excluded(c) ||
+            !CrosswordsGenerator::doNotContainWord(c.key, taken))
+            return -1;
+        return crossingRow(c, target, earlier, earlierLength);
+    };
+    if (std::none_of(pass.candidates.begin(), pass.candidates.end(), [&](const Candidate& c) { return rowOf(c) >= 0; }))
+        return nullptr;
+    const size_t attempts = pass.candidates.size() + 1;
+    for (size_t attempt = 0; attempt < attempts; ++attempt) {
+        const Candidate& c = pass.candidates[CrosswordRandom::index(pass.candidates.size())];
+        const int row = rowOf(c);
+        if (row >= 0) return place(c.word, column, row, true);
     }
     return nullptr;
 }
@@ -144,24 +184,22 @@ CrossWordBO* drawCrossingWord(const Game& game, const Strings& taken, const Hist
 enum class Outcome { Done, Restart };
 
 // One pass at one depth; a first word that found no crossing words is kept in fallback.
-Outcome attempt(VoModel* model, const Game& game, const WordList& levelWords, const Strings& previous, int depth,
-                CrossWordList& fallback) {
-    const History history(previous, depth, game.candidates->size());
-    WordBO* first = drawFirstWord(game, levelWords, history);
+Outcome attempt(VoModel* model, const Pass& pass, CrossWordList& fallback) {
+    const Candidate* first = drawFirstWord(pass);
     if (!first) return Outcome::Restart;
-    CrossWordList result{place(first, 0, kRow, false)};
+    CrossWordList result{place(first->word, 0, kRow, false)};
     fallback = result;
-    const Strings letters = QoHelp::lettersOfWord(first->getWord());
-    Strings taken{first->getWord()};
+    Strings taken{first->key};
     CrossWordBO* second = nullptr;
-    if (game.words >= 2) {
-        second = drawCrossingWord(game, taken, history, letters[1], 1, nullptr);
+    if (pass.game.words >= 2) {
+        second = drawCrossingWord(pass, taken, first->letters[1], 1, nullptr, 0);
         if (!second) return Outcome::Restart;
         result.emplace_back(second);
-        taken.push_back(second->getWordBO()->getWord());
+        taken.push_back(nfcKey(second->getWordBO()->getWord()));
     }
-    if (game.words >= 3) {
-        CrossWordBO* third = drawCrossingWord(game, taken, history, letters[3], 3, second);
+    if (pass.game.words >= 3) {
+        const int secondLength = QoHelp::numberOfLetter(second->getWordBO()->getWord());
+        CrossWordBO* third = drawCrossingWord(pass, taken, first->letters[3], 3, second, secondLength);
         if (!third) return Outcome::Restart;
         result.emplace_back(third);
     }
@@ -228,12 +266,15 @@ void CrosswordsGenerator::create(int depth) {
         if (WordBO* cat = firstGameWord(candidates)) return model->setCrosswords({CrossWordBO::createWithWord(cat)});
     }
 
-    WordList levelWords;
-    for (const auto& word : *game->candidates)
-        if (word->getLevel() == level) levelWords.push_back(word);
+    const std::vector<Candidate> described = describe(*game->candidates, previous);
+    std::vector<size_t> levelWords;
+    for (size_t i = 0; i < described.size(); ++i)
+        if (described[i].level == level) levelWords.push_back(i);
     CrossWordList fallback;
-    for (int d = std::max(0, depth); d <= kMaxDepth; ++d)
-        if (attempt(model, *game, levelWords, previous, d, fallback) == Outcome::Done) return;
+    for (int d = std::max(0, depth); d <= kMaxDepth; ++d) {
+        const Pass pass{*game, described, levelWords, historyWindow(previous.size(), d, described.size())};
+        if (attempt(model, pass, fallback) == Outcome::Done) return;
+    }
     if (!fallback.empty()) {
         eng::log("CrosswordsGenerator: no crossing word fits \"%s\", it is played alone",
                  fallback.front()->getWordBO()->getWord().c_str());

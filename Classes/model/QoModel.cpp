@@ -31,7 +31,10 @@ void QoModel::setInternalSettingString(const std::string& key, const std::string
 bool QoModel::saveInternalSettingsOnDisk() {
     std::lock_guard<std::recursive_mutex> lock(_settingsMutex);
     if (_path.empty()) return false;
-    return eng::FileUtils::getInstance().writeValueMapToFile(_settings, _path);
+    if (_onDiskKnown && _onDisk == _settings) return true;
+    _onDiskKnown = eng::FileUtils::getInstance().writeValueMapToFile(_settings, _path);
+    if (_onDiskKnown) _onDisk = _settings;
+    return _onDiskKnown;
 }
 
 void QoModel::setUserPreviousVersion(int v) {
@@ -55,8 +58,10 @@ std::string QoModel::getInternalSettingsPath() const {
     return _path;
 }
 
-void QoModel::resetInternalSettings(const std::string& path, const eng::ValueMap& map) {
+void QoModel::resetInternalSettings(const std::string& path, const eng::ValueMap& map, bool onDisk) {
     std::lock_guard<std::recursive_mutex> lock(_settingsMutex);
     _path = path;
     _settings = map;
+    _onDisk = map;
+    _onDiskKnown = onDisk;
 }

@@ -20,6 +20,7 @@ public:
     void setInternalSettingFloat(const std::string& key, float value);
     void setInternalSettingString(const std::string& key, const std::string& value);
     /// Writes the whole map to the file as a property list (atomic replace); false on failure.
+    /// A map equal to what the file already holds is not written again.
     bool saveInternalSettingsOnDisk();
     /// Stores v and saves it under "userPreviousVersionKey".
     void setUserPreviousVersion(int v);
@@ -31,8 +32,8 @@ public:
     std::string getInternalSettingsPath() const;
 
 protected:
-    /// Points the model at another file and replaces the map (not saved).
-    void resetInternalSettings(const std::string& path, const eng::ValueMap& map);
+    /// Points the model at another file and replaces the map (not saved); onDisk: the file holds map.
+    void resetInternalSettings(const std::string& path, const eng::ValueMap& map, bool onDisk);
     /// Inserts or replaces key without saving.
     void putInternalSetting(const std::string& key, const eng::Value& value);
     /// Held across a read-modify-save of the map.
@@ -42,5 +43,7 @@ private:
     mutable std::recursive_mutex _settingsMutex;
     std::string _path;
     eng::ValueMap _settings;
+    eng::ValueMap _onDisk;  // what the file holds, when _onDiskKnown
+    bool _onDiskKnown = false;
     int _userPreviousVersion = 0;
 };

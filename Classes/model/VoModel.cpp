@@ -186,16 +186,16 @@ void VoModel::initModelSettings() {
     std::lock_guard<std::recursive_mutex> lock(settingsMutex());
     const std::string path = QoFileHelper::userPathForFile(getModelSettingsFileNameForUser(getCurrentUserId()));
     if (QoFileHelper::fileExistAtPath(path)) {
-        resetInternalSettings(path, eng::FileUtils::getInstance().getValueMapFromFile(path));
+        resetInternalSettings(path, eng::FileUtils::getInstance().getValueMapFromFile(path), true);
     } else {
-        resetInternalSettings(path, defaults);
+        resetInternalSettings(path, defaults, false);
         if (!saveInternalSettingsOnDisk())
             eng::log("QOERROR::Model::initModelSettings: can't write file !!! %s", path.c_str());
     }
     saveInternalSettingsOnDisk();
     // Synchronising with no defaults would strip every key from the user's file.
     if (!defaults.empty()) QoFileHelper::valueMapSynchronize(defaultsPath, path, false);
-    resetInternalSettings(path, eng::FileUtils::getInstance().getValueMapFromFile(path));
+    resetInternalSettings(path, eng::FileUtils::getInstance().getValueMapFromFile(path), true);
     updateModelSettingsClassFields();
     const eng::ValueMap settings = getInternalSettings();
     for (const char* key : kGameSettingsKeys)

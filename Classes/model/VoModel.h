@@ -204,6 +204,9 @@ public:
     std::string getLanguage() const { return _language; }
 
 private:
+    /// The history update of addToPreviousCrosswords, without the save.
+    void recordInHistory(const CrossWordList& list);
+
     // Read by the generator's worker thread, hence atomic.
     std::atomic<bool> _forceOneWord{false};
     std::atomic<bool> _usePhonicGroup{false};

@@ -11,7 +11,7 @@ const char* const kPreviousWordsKey = "previousWords";
 }
 
 void VoModel::setCrosswords(const CrossWordList& list) {
-    addToPreviousCrosswords(list);
+    recordInHistory(list);
     {
         std::lock_guard<std::mutex> lock(_crosswordsMutex);
         const bool same = std::equal(list.begin(), list.end(), _crosswords.begin(), _crosswords.end(),
@@ -23,6 +23,9 @@ void VoModel::setCrosswords(const CrossWordList& list) {
         }
     }
     notifyEvent("NEW_CROSSWORD");
+    // Written after the announcement so the game shows without waiting for the disk; the next
+    // job reads the history from memory, and every save writes the whole current map.
+    saveInternalSettingsOnDisk();
 }
 
 CrossWordList VoModel::getCrosswords() const {
@@ -31,13 +34,18 @@ CrossWordList VoModel::getCrosswords() const {
 }
 
 void VoModel::addToPreviousCrosswords(const CrossWordList& list) {
+    recordInHistory(list);
+    saveInternalSettingsOnDisk();
+}
+
+void VoModel::recordInHistory(const CrossWordList& list) {
     std::lock_guard<std::recursive_mutex> lock(settingsMutex());
     Strings words = _previousCrosswords;
     for (const auto& entry : list)
         if (entry && entry->getWordBO()) words.insert(words.begin(), entry->getWordBO()->getWord());
     if (words.size() > static_cast<size_t>(_previousWordsLimit)) words.resize(_previousWordsLimit);
     _previousCrosswords = words;
-    setInternalSettingString(kPreviousWordsKey, QoHelp::joinVectorString(words, ";"));
+    putInternalSetting(kPreviousWordsKey, eng::Value(QoHelp::joinVectorString(words, ";")));
 }
 
 VoModel::Strings VoModel::getPreviousCrosswords() const {

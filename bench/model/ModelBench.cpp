@@ -72,6 +72,15 @@ void boot(benchmark::State& state, int copies) {
 void BM_BootShippedList(benchmark::State& state) { boot(state, 1); }
 void BM_BootTenTimesList(benchmark::State& state) { boot(state, 10); }
 
+// Notes when "NEW_CROSSWORD" is announced: the moment the screen can draw the game.
+class Announcement : public eng::Ref, public ModelListener {
+public:
+    void modelChanged(const std::string& name) override {
+        if (name == "NEW_CROSSWORD") at = std::chrono::steady_clock::now();
+    }
+    std::chrono::steady_clock::time_point at;
+};
+
 void BM_GenerateWithFullHistory(benchmark::State& state) {
     Setting setting(1);
     VoModel* model = VoModel::shared();
@@ -82,6 +91,9 @@ void BM_GenerateWithFullHistory(benchmark::State& state) {
     history.resize(std::min<size_t>(200, history.size()));
     model->setLevel(static_cast<VoLevel>(state.range(0)));
     model->setForceOneWord(false);
+    eng::RefPtr<Announcement> announcement(new Announcement());
+    announcement->release();
+    model->addModelListener(announcement.get());
 
     std::vector<double> micros;
     for (auto _ : state) {
@@ -90,7 +102,7 @@ void BM_GenerateWithFullHistory(benchmark::State& state) {
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         CrosswordsGenerator::create(0);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(std::chrono::duration<double, std::micro>(announcement->at - start).count());
         state.PauseTiming();
         eng::AutoreleasePool::main().drain();
         state.ResumeTiming();
@@ -98,8 +110,10 @@ void BM_GenerateWithFullHistory(benchmark::State& state) {
     std::sort(micros.begin(), micros.end());
     double sum = 0;
     for (double m : micros) sum += m;
-    state.counters["mean_us"] = micros.empty() ? 0 : sum / micros.size();
-    state.counters["p99_us"] = micros.empty() ? 0 : micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    // Until the announcement; the benchmark's own time also covers the history write that follows.
+    state.counters["announce_mean_us"] = micros.empty() ? 0 : sum / micros.size();
+    state.counters["announce_p99_us"] = micros.empty() ? 0 : micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    model->addModelListener(nullptr);
 }
 
 }  // namespace
