@@ -5,9 +5,13 @@ log() { printf '%s\n' "$*" >&2; }
 
 install_missing_packages() {
     local list="$ROOT/debian-packages.txt" missing=()
-    while read -r pkg; do
-        pkg="${pkg%%#*}"; pkg="${pkg//[[:space:]]/}"
+    local pkg cond
+    while read -r pkg cond; do
+        pkg="${pkg%%#*}"
         [ -z "$pkg" ] && continue
+        case "$cond" in
+            unless-command:*) command -v "${cond#unless-command:}" >/dev/null 2>&1 && continue ;;
+        esac
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
     done < "$list"
     [ ${#missing[@]} -eq 0 ] && return 0
