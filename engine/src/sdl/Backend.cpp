@@ -34,7 +34,8 @@ bool Backend::open(const Application::Config& config) {
     }
     _initialised = true;
     if (config.headless) {
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_RGBA32);
+        // No alpha in the target: SDL then blends sprites with its fast RGB path.
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_RGB888);
         _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         if (!_sdlRenderer) {
             log("Backend: headless renderer failed: %s", SDL_GetError());

@@ -13,9 +13,10 @@
 
 namespace eng {
 
+// ARGB8888 is the format SDL's software blitters have fast alpha paths for.
 static TextureNative* nativeFromSurface(SDL_Surface* loaded) {
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
     auto* native = new TextureNative();
@@ -68,8 +69,8 @@ Texture2D* Texture2D::createWithRGBA(const std::uint8_t* pixels, int width, int 
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, pixels + y * width * 4,
                     static_cast<std::size_t>(width) * 4);
-    auto* native = new TextureNative();
-    native->surface = s;
+    TextureNative* native = nativeFromSurface(s);
+    if (!native) return nullptr;
     auto* t = new Texture2D();
     return finishCreate(t, t->initWithNative(native));
 }
@@ -82,8 +83,10 @@ Size Texture2D::getContentSize() const {
 Color4B Texture2D::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Color4B::TRANSPARENT;
     const SDL_Surface* s = _native->surface;
-    const std::uint8_t* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-    return Color4B(p[0], p[1], p[2], p[3]);
+    Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4);
+    Color4B c;
+    SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 }  // namespace eng

@@ -1,4 +1,4 @@
-// The SDL side of a Texture2D: the decoded surface (always RGBA32, straight
+// The SDL side of a Texture2D: the decoded surface (always ARGB8888, straight
 // alpha) and its upload to the renderer that drew it last.
 // Engine internals only; game code never sees this header.
 #pragma once

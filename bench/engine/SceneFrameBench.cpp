@@ -1,0 +1,99 @@
+// One frame of a busy scene (500 sprites of 32-64 px, 50 labels) drawn by the
+// software renderer into a 1024 × 768 headless surface. "Static" redraws an
+// unchanged scene; "Moving" moves every sprite each frame so transforms are
+// recomputed; "TenthRotated" turns one sprite in ten (drawn as triangles).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/LayerColor.h"
+#include "engine/Label.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace {
+
+using namespace eng;
+
+Texture2D* makeDisc(int size, Color4B color) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size * size * 4));
+    float r = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * size + x) * 4)];
+            p[0] = color.r;
+            p[1] = color.g;
+            p[2] = color.b;
+            p[3] = dx * dx + dy * dy <= r * r ? color.a : 0;
+        }
+    return Texture2D::createWithRGBA(px.data(), size, size);
+}
+
+struct BusyScene : ApplicationDelegate {
+    explicit BusyScene(bool rotate) : rotateSome(rotate) {}
+    bool rotateSome;
+    std::vector<Sprite*> sprites;
+    bool applicationDidFinishLaunching() override {
+        setRandomSeed(7);
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(30, 40, 90, 255)));
+        Texture2D* textures[] = {makeDisc(32, Color4B(250, 80, 80, 255)), makeDisc(48, Color4B(80, 220, 120, 255)),
+                                 makeDisc(64, Color4B(240, 210, 60, 230))};
+        for (int i = 0; i < 500; ++i) {
+            Sprite* s = Sprite::createWithTexture(textures[i % 3]);
+            s->setPosition(random01() * 1024, random01() * 768);
+            if (rotateSome && i % 10 == 0) s->setRotation(random01() * 360);
+            scene->addChild(s, i % 5);
+            sprites.push_back(s);
+        }
+        for (int i = 0; i < 50; ++i) {
+            Label* l = Label::createWithSystemFont("Word " + std::to_string(i), "", 24);
+            l->setPosition(random01() * 1024, random01() * 768);
+            scene->addChild(l, 10);
+        }
+        Director::getInstance()->runWithScene(scene);
+        return true;
+    }
+};
+
+void frames(benchmark::State& state, bool moving, bool rotateSome) {
+    Application app;
+    BusyScene delegate(rotateSome);
+    Application::Config config;
+    config.headless = true;
+    if (!app.setUp(&delegate, config)) {
+        state.SkipWithError("headless set-up failed");
+        return;
+    }
+    Director* director = Director::getInstance();
+    director->mainLoop();  // first frame renders the label textures
+    float t = 0;
+    for (auto _ : state) {
+        if (moving) {
+            t += 1;
+            for (Sprite* s : delegate.sprites) s->setPosition(s->getPosition() + Vec2(t > 50 ? -1.f : 1.f, 0));
+            if (t > 100) t = 0;
+        }
+        director->drawScene();
+    }
+    app.tearDown();
+    director->reset();
+}
+
+void BM_FrameStatic(benchmark::State& state) { frames(state, false, false); }
+void BM_FrameMoving(benchmark::State& state) { frames(state, true, false); }
+void BM_FrameTenthRotated(benchmark::State& state) { frames(state, false, true); }
+
+BENCHMARK(BM_FrameStatic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTenthRotated)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
