@@ -8,6 +8,7 @@ set(speech_inputs
     ${speech_tool}
     ${CMAKE_SOURCE_DIR}/tools/speech/audio.py
     ${CMAKE_SOURCE_DIR}/tools/speech/sounds.tsv
+    ${CMAKE_SOURCE_DIR}/tools/speech/lexicon.scm
     ${CMAKE_SOURCE_DIR}/tools/letters/letternames.py
     ${TAMSEL_WORD_LIST_DEPENDS})
 set(speech_args ${TAMSEL_WORD_LIST_ARGS})

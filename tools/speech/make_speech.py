@@ -27,6 +27,7 @@ import audio  # noqa: E402
 VOICE = "cmu_us_slt_arctic_hts"
 ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
 RECIPE_VERSION = "1"  # bump to remake every file after a change to the processing
+LEXICON = HERE / "lexicon.scm"
 SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"}
 
 
@@ -51,8 +52,9 @@ class Item:
         self.speed = speed
 
     def recipe(self):
+        lexicon = LEXICON.read_text(encoding="utf-8") if self.engine == "festival" else ""
         return hashlib.sha1(json.dumps([RECIPE_VERSION, self.engine, self.text, self.speed, ESPEAK, VOICE,
-                                        audio.RATE, audio.BITRATE]).encode()).hexdigest()
+                                        lexicon, audio.RATE, audio.BITRATE]).encode()).hexdigest()
 
 
 def read_sound_table(path):
@@ -116,7 +118,7 @@ def scheme_string(text):
 
 def festival_batch(items, raw_dir):
     """Speaks a batch of words in one Festival process (loading the voice once)."""
-    lines = ["(voice_%s)" % VOICE]
+    lines = ["(voice_%s)" % VOICE, "(load %s)" % scheme_string(str(LEXICON))]
     for item in items:
         lines.append("(utt.save.wave (utt.synth (eval (list 'Utterance 'Text %s))) %s 'riff)"
                      % (scheme_string(item.text), scheme_string(str(raw_dir / (item.recipe() + ".wav")))))
