@@ -259,14 +259,16 @@ def glyph(entry, emoji):
 
 
 def switch(entry, emoji):
-    """Check-box parts: the off track, and the on state drawn over it."""
+    """Check-box parts, tinted by the code: the off track with its knob, and the
+    on state drawn over it, whose knob is a hole so the cell's white shows."""
     w, h = _box(entry)
     r = h / 2.0
     if entry.get("on"):
-        return (k.rounded(0, 0, w, h, r, "white")
-                + k.circle(w - r, r, r * 0.72, "#E8EEF3"))
-    return (k.rounded(0, 0, w, h, r, "#F4F6F8", "grey", h * 0.08)
-            + k.circle(r, r, r * 0.72, "white", "grey", h * 0.06))
+        mask = ('<mask id="m"><rect width="%g" height="%g" fill="white"/>%s</mask>'
+                % (w, h, k.circle(w - r, r, r * 0.72, "#000000")))
+        return '<g mask="url(#m)">%s</g>' % k.rounded(0, 0, w, h, r, "white"), mask
+    return (k.rounded(0, 0, w, h, r, "none", "#B4B4B4", h * 0.08)
+            + k.circle(r, r, r * 0.72, "white", "#B4B4B4", h * 0.06))
 
 
 def lettertype(entry, emoji):
