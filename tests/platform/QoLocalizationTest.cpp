@@ -1,8 +1,6 @@
 // Language files: loading, first text wins, empty texts, and the fallbacks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "platform/LocaleHelper.h"
@@ -97,13 +95,11 @@ TEST(LocaleHelper, PicturesByTag) {
 
 namespace {
 
-// The language file shipped with the game (in the generated asset tree) loads.
+// The language file shipped with the game loads.
 TEST(QoLocalizationShipped, EnglishFileLoads) {
-    const char* assets = std::getenv("TAMSEL_ASSETS");
-    if (!assets) GTEST_SKIP() << "TAMSEL_ASSETS not set";
     auto& files = eng::FileUtils::getInstance();
     const auto saved = files.getSearchPaths();
-    files.setSearchPaths({std::string(assets) + "/"});
+    files.setSearchPaths({std::string(TAMSEL_SOURCE_ASSETS) + "/"});
     QoLocalization table;
     table.loadLanguage("en");
     files.setSearchPaths(saved);
