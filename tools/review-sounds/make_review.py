@@ -12,6 +12,7 @@ import os
 import pathlib
 import subprocess
 import sys
+import urllib.parse
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "speech"))
@@ -68,7 +69,7 @@ def main():
             if path in done:
                 audio = "audio/" + path.replace("/", "_")[:-4] + ".m4a"
                 cells += "<td>%s s</td><td><audio controls preload='none' src='%s'></audio></td>" % (
-                    done[path], html.escape(audio, quote=True))
+                    done[path], html.escape(urllib.parse.quote(audio), quote=True))
             else:
                 cells += "<td class='missing' colspan='2'>missing</td>"
             parts.append("<tr>%s</tr>" % cells)
