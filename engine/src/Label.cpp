@@ -205,6 +205,8 @@ void Label::layoutBitmapFont() const {
 }
 
 void Label::visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty) {
+    // A new frame scale (window resized) re-renders system text at the new pixel size.
+    if (!_bmFont && _textureScale != Director::getInstance()->getFrameScale()) markDirty();
     layout();
     Node::visit(renderer, parentToWorld, parentDirty);
 }

@@ -10,6 +10,7 @@ tamsel_add_test(engine_scene_test
         scene/DirectorTest.cpp
         scene/AssetParsingTest.cpp
         scene/HeadlessRenderTest.cpp
+        scene/RandomTest.cpp
     LIBS engine PkgConfig::SCENE_SDL2
     ENV SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
 

@@ -210,3 +210,33 @@ TEST_F(AssetParsingTest, NineSliceDefaultsToThirdsAndKeepsItsSizeAcrossFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetParsingTest, SystemFontLabelWrapsToItsWidthAndRelaysOutOnChange) {
+    Label* l = Label::createWithSystemFont("one two three four five six", "", 20);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    Size oneLine = l->getContentSize();
+    EXPECT_EQ(l->getLineCount(), 1u);
+    EXPECT_GT(oneLine.width, 100);
+    EXPECT_GT(oneLine.height, 15);
+
+    l->setWidth(80);
+    Size wrapped = l->getContentSize();
+    EXPECT_GT(l->getLineCount(), 2u);
+    EXPECT_EQ(wrapped.width, 80);
+    EXPECT_NEAR(wrapped.height, oneLine.height * static_cast<float>(l->getLineCount()), 1);
+
+    l->setString("Ŋ…ʃ\nə");  // IPA and the ellipsis are in the engine's font
+    EXPECT_EQ(l->getLineCount(), 2u);
+    l->setSystemFontSize(40);
+    EXPECT_GT(l->getContentSize().height, wrapped.height / static_cast<float>(3));
+
+    Label* empty = Label::createWithSystemFont("", "no-such-font", 20);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getLineCount(), 0u);
+    EXPECT_EQ(empty->getContentSize(), Size::ZERO);
+}
+
+}  // namespace

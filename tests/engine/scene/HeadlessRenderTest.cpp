@@ -110,6 +110,18 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
         clip->setPosition(700, 100);
         clip->addChild(LayerColor::create(Color4B(255, 255, 0, 255), 200, 200));
         scene->addChild(clip);
+
+        // Nested clips intersect; the outer one is back in force after the inner one.
+        ScissorNode* outer = ScissorNode::create(Size(100, 100));
+        outer->setPosition(850, 50);
+        ScissorNode* inner = ScissorNode::create(Size(100, 100));
+        inner->setPosition(50, 50);  // overlaps the outer clip in its top-right quarter only
+        inner->addChild(LayerColor::create(Color4B(255, 255, 0, 255), 300, 300));
+        outer->addChild(inner);
+        LayerColor* after = LayerColor::create(Color4B(0, 255, 0, 255), 300, 40);
+        after->setPosition(-100, 0);
+        outer->addChild(after, 1);
+        scene->addChild(outer);
         Director::getInstance()->runWithScene(scene);
     };
     Application::Config config;
@@ -132,6 +144,11 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
 
     expectColor(720, 120, kYellow, "inside the scissor");
     expectColor(780, 120, kNavy, "clipped by the scissor");
+    expectColor(925, 125, kYellow, "inside both nested clips");
+    expectColor(975, 125, kNavy, "inside the inner clip only");
+    expectColor(875, 125, kNavy, "inside the outer clip only");
+    expectColor(900, 70, kGreen, "outer clip restored after the inner one");
+    expectColor(840, 70, kNavy, "outside the restored outer clip");
 
     // Some pixels of the label's box are the white text, none outside it.
     Size ls = label->getContentSize();

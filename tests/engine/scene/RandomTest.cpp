@@ -1,0 +1,47 @@
+// Random numbers: ranges, repeatability per thread, independence of threads.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/Random.h"
+
+namespace {
+
+TEST(RandomTest, ValuesStayInTheirRangesAndCoverThem) {
+    eng::setRandomSeed(1);
+    std::set<int> seen;
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 20000; ++i) {
+        float f = eng::random01();
+        ASSERT_GE(f, 0.f);
+        ASSERT_LT(f, 1.f);
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+        int n = eng::randomInt(5, -2);  // reversed bounds are swapped
+        ASSERT_GE(n, -2);
+        ASSERT_LE(n, 5);
+        seen.insert(n);
+    }
+    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_LT(lo, 0.01f);
+    EXPECT_GT(hi, 0.99f);
+    EXPECT_EQ(eng::randomInt(3, 3), 3);
+}
+
+TEST(RandomTest, SeedingRepeatsThisThreadsSequenceOnly) {
+    auto draw = [] {
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i) v.push_back(eng::randomInt(0, 1000000));
+        return v;
+    };
+    eng::setRandomSeed(42);
+    std::vector<int> first = draw();
+    eng::setRandomSeed(42);
+    std::thread other([] { eng::setRandomSeed(7); eng::random01(); });
+    other.join();
+    EXPECT_EQ(draw(), first);
+}
+
+}  // namespace
