@@ -58,10 +58,6 @@ def split_list(text):
     return [p for p in text.split(",") if p]
 
 
-def letters_of(word):
-    return list(word)
-
-
 def distinct(labels):
     seen = []
     for label in labels:
@@ -220,14 +216,13 @@ def third_fits(w2, y2, w3, rows):
 def check_generator(entries, problems, spare=5):
     """Every first word of every level game must have crossing words to spare."""
     words = [e for e in entries if e.level >= 0]
-    pink = [e for e in words if e.color == "pink"]
     if not any(e.word == "cat" and e.color == "pink" for e in words):
         problems.append("generator: the first game needs a pink word \"cat\"")
     pink_blue = [e for e in words if e.color in ("pink", "blue")]
-    for level, pool, lo, hi in ((0, pink, 3, 6), (1, words, 3, 6), (2, words, 3, 6), (3, words, 3, 6)):
-        firsts = [e for e in pool if e.level == level and lo <= e.length() <= hi]
+    for level in COLOURS.values():
+        firsts = [e for e in words if e.level == level and 3 <= e.length() <= 6]
         if len(firsts) < 5:
-            problems.append(f"generator: level {level} has {len(firsts)} one-word candidates of {lo}-{hi} letters")
+            problems.append(f"generator: level {level} has {len(firsts)} one-word candidates of 3-6 letters")
     # Crossing words are drawn from all but the last entry of the candidate list.
     for level, pool in ((1, pink_blue[:-1]), (3, words[:-1])):
         by_letter = {}
