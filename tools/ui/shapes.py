@@ -26,13 +26,11 @@ def _glyph(name, cx, cy, s, fill):
     """A drawn symbol centred on (cx, cy) fitting a square of side s."""
     h = s / 2.0
     w = max(3.0, s * 0.16)
-    if name == "arrow_right" or name == "arrow_left":
+    if name == "arrow_right":
         d = ("M%g,%g L%g,%g M%g,%g L%g,%g L%g,%g"
              % (cx - h * 0.8, cy, cx + h * 0.75, cy, cx + h * 0.1, cy - h * 0.65,
                 cx + h * 0.8, cy, cx + h * 0.1, cy + h * 0.65))
-        flip = (' transform="translate(%g,0) scale(-1,1)"' % (2 * cx)
-                if name == "arrow_left" else "")
-        return k.path(d, stroke=fill, width=w, extra=flip)
+        return k.path(d, stroke=fill, width=w)
     if name == "play":
         return k.path("M%g,%g L%g,%g L%g,%g Z" % (cx - h * 0.6, cy - h * 0.8, cx + h * 0.8,
                                                   cy, cx - h * 0.6, cy + h * 0.8),
@@ -118,11 +116,11 @@ def items(entry, emoji, x, y, w, h, fill="ink"):
 
 # ---- kinds -----------------------------------------------------------------
 
-def shadowed(x, y, w, h, r, fill, outline="ink"):
+def shadowed(x, y, w, h, r, fill):
     """A filled rounded shape with a soft drop shadow and the thick outline."""
     return (k.rounded(x, y + OUTLINE * 0.8, w, h - OUTLINE * 0.8, r, "shade",
                       extra=' opacity="0.18"')
-            + k.rounded(x, y, w, h - OUTLINE * 0.8, r, fill, outline, OUTLINE)
+            + k.rounded(x, y, w, h - OUTLINE * 0.8, r, fill, "ink", OUTLINE)
             + k.rounded(x + OUTLINE * 1.6, y + OUTLINE * 1.4, w - OUTLINE * 3.2,
                         (h - OUTLINE * 0.8) * 0.32, r * 0.6, "white",
                         extra=' opacity="0.28"'))
@@ -170,9 +168,7 @@ def cell(entry, emoji):
     n = entry.get("letters", 1)
     pad = h * 0.05
     r = h * 0.2
-    body = k.rounded(pad, pad, w - 2 * pad, h - 2 * pad, r, entry.get("fill", "white"),
-                     entry.get("stroke", "ink"), OUTLINE * 0.8,
-                     extra=' fill-opacity="%g"' % entry.get("opacity", 1.0))
+    body = k.rounded(pad, pad, w - 2 * pad, h - 2 * pad, r, "white", "ink", OUTLINE * 0.8)
     # faint dashes tell the child how many letters a digraph cell takes
     for i in range(1, n):
         x = w * i / n
@@ -190,7 +186,7 @@ def glow(entry, emoji):
     body = (k.rounded(h * 0.1, h * 0.1, w - h * 0.2, h - h * 0.2, h * 0.22, c,
                       extra=' opacity="0.8" filter="url(#blur)"')
             + k.rounded(h * 0.12, h * 0.12, w - h * 0.24, h - h * 0.24, h * 0.2, c,
-                        entry.get("stroke", c), OUTLINE * 0.8,
+                        c, OUTLINE * 0.8,
                         extra=' fill-opacity="%g"' % entry.get("opacity", 0.35)))
     return body, defs
 
@@ -241,8 +237,7 @@ def glyph(entry, emoji):
     s = min(w, h)
     body = ""
     if entry.get("disc"):
-        body += k.circle(w / 2.0, h / 2.0, s / 2.0, entry["disc"], entry.get("stroke"),
-                         entry.get("stroke_width", 0))
+        body += k.circle(w / 2.0, h / 2.0, s / 2.0, entry["disc"])
     if entry.get("ring"):
         body += k.circle(w / 2.0, h / 2.0, s / 2.0, "none", entry["ring"], s * 0.12)
     if entry.get("symbol"):

@@ -69,7 +69,7 @@ def path(d, fill="none", stroke=None, width=0.0, extra=""):
     """Free path with round joins and caps."""
     return ('<path d="%s" fill="%s"%s stroke-linejoin="round" '
             'stroke-linecap="round"%s/>'
-            % (d, fill if fill == "none" else colour(fill),
+            % (d, colour(fill),
                _stroke(stroke, width), extra))
 
 
