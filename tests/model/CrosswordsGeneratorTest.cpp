@@ -20,18 +20,7 @@ using model_testing::plainPhonetic;
 using model_testing::wordList;
 using Strings = std::vector<std::string>;
 
-class Counter : public eng::Ref, public ModelListener {
-public:
-    static eng::RefPtr<Counter> make() {
-        eng::RefPtr<Counter> c(new Counter());
-        c->release();
-        return c;
-    }
-    void modelChanged(const std::string& name) override {
-        if (name == "NEW_CROSSWORD") ++crosswords;
-    }
-    std::atomic<int> crosswords{0};
-};
+using Counter = model_testing::Events;
 
 std::string words(const std::string& colour, const Strings& list) {
     std::string xml;
@@ -72,9 +61,9 @@ TEST_F(GeneratorTest, EveryLevelBuildsValidGames) {
     const std::pair<int, bool> games[] = {{0, false}, {1, false}, {1, true}, {2, false}, {3, false}, {3, true}};
     for (const auto& [level, force] : games) {
         for (int round = 0; round < 60; ++round) {
-            const int events = counter->crosswords;
+            const int events = counter->crosswords();
             play(level, force);
-            ASSERT_EQ(counter->crosswords, events + 1);
+            ASSERT_EQ(counter->crosswords(), events + 1);
             const CrossWordList game = model->getCrosswords();
             ASSERT_EQ(CrosswordCheck::problem(game, level, force), "") << CrosswordCheck::draw(game);
             eng::AutoreleasePool::main().drain();
@@ -211,9 +200,9 @@ TEST(GeneratorEdgeTest, WhatCannotBeBuiltEndsWithoutAGameOrWithOneWord) {
         model->setUsePhonicGroup(c.level < 0);
         model->setLevel(static_cast<VoLevel>(std::max(c.level, 0)));
         model->setCrosswords({});
-        counter->crosswords = 0;
+        counter->clear();
         CrosswordsGenerator::create(0);
-        EXPECT_EQ(counter->crosswords, c.words ? 1 : 0) << c.name;
+        EXPECT_EQ(counter->crosswords(), c.words ? 1 : 0) << c.name;
         EXPECT_EQ(model->getCrosswords().size(), c.words) << c.name;
         if (c.level != 0 || c.words) {
             EXPECT_TRUE(log.has("CrosswordsGenerator:")) << c.name;
@@ -248,7 +237,7 @@ TEST(GeneratorThreadsTest, ConcurrentJobsAndReadersSeeWholeCrosswords) {
     for (auto& w : workers) w.join();
     done = true;
     reader.join();
-    EXPECT_EQ(counter->crosswords, 100);
+    EXPECT_EQ(counter->crosswords(), 100);
     EXPECT_EQ(model->getPreviousCrosswords().size(), 200u);
     eng::AutoreleasePool::main().drain();
 }
@@ -261,8 +250,8 @@ TEST(GeneratorThreadsTest, BackgroundJobAnnouncesOnItsOwnThread) {
     model->addModelListener(counter.get());
     model->setLevel(LEVEL_2);
     CrosswordsGenerator::createInBackground();
-    for (int i = 0; i < 500 && counter->crosswords == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(counter->crosswords, 1);
+    for (int i = 0; i < 500 && counter->crosswords() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(counter->crosswords(), 1);
     EXPECT_EQ(CrosswordCheck::problem(model->getCrosswords(), 1, false), "");
 }
 

@@ -26,6 +26,29 @@ std::string plainPhonetic(const std::string& word) {
 
 std::string wordList(const std::string& entries) { return "<root><wordlist>\n" + entries + "</wordlist></root>"; }
 
+eng::RefPtr<Events> Events::make() {
+    eng::RefPtr<Events> events(new Events());
+    events->release();
+    return events;
+}
+
+void Events::modelChanged(const std::string& name) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _names.push_back(name);
+    if (name == "NEW_CROSSWORD") ++_crosswords;
+}
+
+std::vector<std::string> Events::names() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _names;
+}
+
+void Events::clear() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _names.clear();
+    _crosswords = 0;
+}
+
 ModelFixture::ModelFixture(const std::string& wordListXml) {
     eng::setLogToStderr(false);
     writeAsset("data/wordlist-phonetic-v3.xml", wordListXml);

@@ -3,12 +3,16 @@
 // users, reports, parents' settings defaults) and points FileUtils at them.
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "model/ModelListener.h"
 
 namespace model_testing {
 
@@ -19,6 +23,23 @@ std::string entry(const std::string& word, const std::string& color, const std::
 std::string plainPhonetic(const std::string& word);
 /// A word-list document holding entries.
 std::string wordList(const std::string& entries);
+
+/// A model listener that keeps every event name it hears (from any thread).
+class Events : public eng::Ref, public ModelListener {
+public:
+    static eng::RefPtr<Events> make();
+    void modelChanged(const std::string& name) override;
+    std::vector<std::string> names() const;
+    void clear();
+    /// How many "NEW_CROSSWORD" were heard.
+    int crosswords() const { return _crosswords; }
+
+private:
+    Events() = default;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _names;
+    std::atomic<int> _crosswords{0};
+};
 
 class ModelFixture {
 public:

@@ -16,16 +16,7 @@ using model_testing::plainPhonetic;
 using model_testing::wordList;
 using Strings = std::vector<std::string>;
 
-class Recorder : public eng::Ref, public ModelListener {
-public:
-    static eng::RefPtr<Recorder> make() {
-        eng::RefPtr<Recorder> r(new Recorder());
-        r->release();
-        return r;
-    }
-    void modelChanged(const std::string& name) override { events.push_back(name); }
-    Strings events;
-};
+using Recorder = model_testing::Events;
 
 std::string themed(const std::string& word, const std::string& colour, const std::string& theme) {
     return entry(word, colour, plainPhonetic(word), theme);
@@ -120,8 +111,8 @@ TEST(VoModelTest, SameCrosswordTwiceAnnouncesTwiceAndOnlyTheNewestListenerHears)
     const CrossWordList list = crossword({"sun", "sea"});
     model->setCrosswords(list);
     model->setCrosswords(list);
-    EXPECT_EQ(second->events, Strings({"NEW_CROSSWORD", "NEW_CROSSWORD"}));
-    EXPECT_TRUE(first->events.empty());
+    EXPECT_EQ(second->names(), Strings({"NEW_CROSSWORD", "NEW_CROSSWORD"}));
+    EXPECT_TRUE(first->names().empty());
     EXPECT_EQ(model->getCrosswords().size(), 2u);
     EXPECT_TRUE(model->isACrossword());
     EXPECT_FALSE(model->isDigraphsEnabledForCurrentCrossword());
@@ -131,7 +122,7 @@ TEST(VoModelTest, SameCrosswordTwiceAnnouncesTwiceAndOnlyTheNewestListenerHears)
     model->removeModelListener(second.get());
     EXPECT_EQ(model->getFirstListener(), nullptr);
     model->setLetterType(LETTER_CURSIVE);
-    EXPECT_EQ(second->events.size(), 2u);
+    EXPECT_EQ(second->names().size(), 2u);
     EXPECT_EQ(QoHelp::intFromValueMap(userData(f, 0), "letterType", 0), 2);
 }
 
@@ -147,15 +138,15 @@ TEST(VoModelTest, ParentsSettingsPostAudioEventsAndRefreshOnlyWhenTheStripChange
     values["audioWords"] = eng::Value(false);
     files.writeValueMapToFile(values, current);
     model->qoSettingsHasBeenUpdated();
-    EXPECT_EQ(recorder->events, Strings({"AUDIO_PHONICS_CHANGED", "AUDIO_WORDS_CHANGED"}));
+    EXPECT_EQ(recorder->names(), Strings({"AUDIO_PHONICS_CHANGED", "AUDIO_WORDS_CHANGED"}));
     EXPECT_FALSE(model->getAudioForWords());
     EXPECT_FALSE(QoHelp::boolFromValueMap(files.getValueMapFromFile(f.userFile("QoSettings0.plist")), "audioWords", true));
 
-    recorder->events.clear();
+    recorder->clear();
     values["showSolutionKey"] = eng::Value(false);
     files.writeValueMapToFile(values, current);
     model->qoSettingsHasBeenUpdated();
-    EXPECT_EQ(recorder->events, Strings({"AUDIO_PHONICS_CHANGED", "AUDIO_WORDS_CHANGED", "NEED_REFRESH"}));
+    EXPECT_EQ(recorder->names(), Strings({"AUDIO_PHONICS_CHANGED", "AUDIO_WORDS_CHANGED", "NEED_REFRESH"}));
     EXPECT_FALSE(model->getShowSolution());
 }
 
@@ -174,17 +165,43 @@ TEST(VoModelTest, NewUserGetsACopyOfTheSourceFilesAndIsSelectedUnlessCopiedFromT
     auto recorder = Recorder::make();
     model->addModelListener(recorder.get());
     model->newUserCreated("Kim", kept, 0);
-    EXPECT_EQ(recorder->events, Strings({"AUDIO_PHONICS_CHANGED", "AUDIO_WORDS_CHANGED", "USERS_SELECTED_CHANGED"}));
+    EXPECT_EQ(recorder->names(), Strings({"AUDIO_PHONICS_CHANGED", "AUDIO_WORDS_CHANGED", "USERS_SELECTED_CHANGED"}));
 }
 
-TEST(VoModelTest, MissingDefaultsAreLoggedAndTheModelStillBoots) {
+TEST(VoModelTest, AFailedCopyForANewUserLeavesItsExistingFilesAlone) {
+    LogCapture log;
+    model_testing::ModelFixture f(themedList());
+    f.boot();
+    const std::string existing = f.userFile("userData5.plist");
+    eng::FileUtils::getInstance().writeStringToFile("kept", existing);
+    VoModel::shared()->newUserCreated("Lee", 5, 9);
+    EXPECT_EQ(eng::FileUtils::getInstance().getStringFromFile(existing), "kept");
+    EXPECT_TRUE(log.has("Error::TracingModel::newUserCreated when duplicating tracing settings 9 to 5"));
+    EXPECT_TRUE(log.has("Error::TracingModel::newUserCreated when duplicating QO tracing settings 9 to 5"));
+}
+
+TEST(VoModelTest, MissingDefaultsAreLoggedAndTheUsersFileKeepsItsKeys) {
+    LogCapture log;
+    model_testing::ModelFixture f(themedList());
+    VoModel* model = VoModel::shared();
+    f.boot();
+    model->setLayoutType(LAYOUT_KEYBOARD);
+    std::filesystem::remove(f.assetFile("data/userData.plist"));
+    eng::FileUtils::getInstance().purgeCachedEntries();
+    f.boot();
+    EXPECT_TRUE(log.has("QOERROR::TracingModel::initTracingSettings: file not found !!!!"));
+    EXPECT_EQ(model->getSessionNumber(), 3);
+    EXPECT_EQ(model->getLayoutType(), LAYOUT_KEYBOARD);
+    EXPECT_EQ(QoHelp::intFromValueMap(userData(f, 0), "layoutType", 0), 2);
+}
+
+TEST(VoModelTest, WithoutDefaultsAFirstBootStillWorks) {
     LogCapture log;
     model_testing::ModelFixture f(themedList());
     std::filesystem::remove(f.assetFile("data/userData.plist"));
     eng::FileUtils::getInstance().purgeCachedEntries();
     VoModel* model = VoModel::shared();
     f.boot();
-    EXPECT_TRUE(log.has("QOERROR::TracingModel::initTracingSettings: file not found !!!!"));
     EXPECT_TRUE(log.has("warning: model settings not found: letterType"));
     EXPECT_EQ(model->getSessionNumber(), 1);
     EXPECT_EQ(model->getLayoutType(), LAYOUT_TAMS);
