@@ -6,14 +6,15 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/BitmapFont.h"
 #include "engine/Plist.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
@@ -148,20 +149,8 @@ TEST_F(VoiceAssets, EveryTileLetterHasItsThreeFramesInsideTheSheetPage) {
     }
 }
 
-// One "key=value ..." line of a BMFont text file.
-std::map<std::string, std::string> fields(const std::string& line) {
-    std::map<std::string, std::string> out;
-    std::istringstream in(line);
-    std::string token;
-    while (in >> token) {
-        auto eq = token.find('=');
-        if (eq != std::string::npos) out[token.substr(0, eq)] = token.substr(eq + 1);
-    }
-    return out;
-}
-
 TEST_F(VoiceAssets, BitmapFontsCoverEveryWordInBothCasesWithGlyphsOnTheirPage) {
-    std::set<int> needed;
+    std::set<std::uint32_t> needed;
     for (const auto& w : *words_)
         for (const auto& text : {QoHelp::toLower(w.word), w.word})
             for (const auto& l : QoHelp::lettersOfWord(text))
@@ -169,25 +158,15 @@ TEST_F(VoiceAssets, BitmapFontsCoverEveryWordInBothCasesWithGlyphsOnTheirPage) {
     for (const char* res : kResClasses) {
         for (const char* font : {"main_ui_font", "font42", "font52-cursive"}) {
             const std::string dir = assets() + "qores/" + res + "/fnt/";
-            std::istringstream in(readFile(dir + font + ".fnt"));
-            std::map<int, std::map<std::string, std::string>> chars;
-            std::map<std::string, std::string> common, page;
-            std::string line;
-            while (std::getline(in, line)) {
-                auto f = fields(line);
-                if (line.rfind("char ", 0) == 0) chars[std::stoi(f["id"])] = f;
-                if (line.rfind("common ", 0) == 0) common = f;
-                if (line.rfind("page ", 0) == 0) page = f;
-            }
-            ASSERT_FALSE(common.empty()) << dir << font;
-            const std::string png = page["file"].substr(1, page["file"].size() - 2);
-            const int w = std::stoi(common["scaleW"]), h = std::stoi(common["scaleH"]);
-            ASSERT_EQ(pngSize(dir + png), std::make_pair(w, h)) << dir << png;
-            for (int c : needed) ASSERT_TRUE(chars.count(c)) << font << " " << res << " lacks " << c;
-            for (auto& [id, f] : chars) {
-                const int x = std::stoi(f["x"]), y = std::stoi(f["y"]);
-                EXPECT_TRUE(x + std::stoi(f["width"]) <= w && y + std::stoi(f["height"]) <= h) << id;
-            }
+            const auto data = eng::BitmapFont::parse(readFile(dir + font + ".fnt"));
+            ASSERT_TRUE(data.ok) << dir << font;
+            ASSERT_EQ(data.pageFiles.size(), 1u);
+            const auto page = pngSize(dir + data.pageFiles[0]);
+            ASSERT_GT(page.first, 0) << dir << data.pageFiles[0];
+            EXPECT_TRUE(data.base > 0 && data.base <= data.lineHeight) << font;
+            for (auto c : needed) EXPECT_TRUE(data.glyphs.count(c)) << font << " " << res << " lacks " << c;
+            for (const auto& [id, g] : data.glyphs)
+                EXPECT_TRUE(g.x + g.width <= page.first && g.y + g.height <= page.second) << font << " " << id;
         }
     }
 }
