@@ -8,6 +8,8 @@
 #include "platform/QoDevice.h"
 #include "platform/QoSystem.h"
 
+const char* const DesktopHost::kLogFileName = "tamsel.log";
+
 DesktopHost& DesktopHost::shared() {
     static DesktopHost* host = new DesktopHost();
     return *host;
@@ -28,6 +30,7 @@ void DesktopHost::install() {
     auto& files = eng::FileUtils::getInstance();
     if (!files.createDirectory(user)) eng::log("QOERROR::DesktopHost::install cannot create %s", user.c_str());
     files.setWritablePath(user);
+    eng::setLogFile(user + kLogFileName);
     QoDevice::shared()->setScreen(&_screen);
     _activity = new DesktopActivity(shareDir(), _launcher);
     _activity->release();  // the RefPtr holds the only reference

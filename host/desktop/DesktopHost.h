@@ -1,7 +1,8 @@
 // DesktopHost: wires the desktop's host operations into the game once, at
 // program start: the system operations, the user folder as the engine's
-// writable path, the device metrics' screen (the Director) and the activity
-// that the entry points hand to the game. Owns them for the process's life.
+// writable path and the home of the log file, the device metrics' screen (the
+// Director) and the activity that the entry points hand to the game. Owns them
+// for the process's life.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,11 @@ public:
     std::string userDir() const;
     std::string shareDir() const;
 
-    /// Installs everything; the user folder is created. Safe to call again (nothing changes).
+    /// The log file kept in the user folder.
+    static const char* const kLogFileName;
+
+    /// Installs everything; the user folder is created and the log also goes to its log file.
+    /// Safe to call again (nothing changes).
     void install();
     /// The activity handed to cppAndroidActivityStart (null before install()).
     DesktopActivity* activity() const { return _activity.get(); }

@@ -6,6 +6,7 @@
 #include "DesktopHost.h"
 #include "TempDir.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEntryPoints.h"
 #include "platform/QoSystem.h"
@@ -28,6 +29,9 @@ TEST(DesktopHost, InstallSetsFoldersHostAndActivity) {
     EXPECT_EQ(files.getWritablePath(), dir.path() + "user/");
     EXPECT_EQ(QoSystem::folderSeparator(), "/");
     EXPECT_EQ(host.activity()->getSharablePath(), dir.path() + "share/");
+    eng::log("DesktopHostTest line");
+    EXPECT_NE(files.getStringFromFile(dir.path() + "user/" + DesktopHost::kLogFileName).find("DesktopHostTest line"),
+              std::string::npos);
 
     cppAndroidActivityStart(host.activity());
     QoDevice::shared()->prepareVersion();
@@ -42,6 +46,7 @@ TEST(DesktopHost, InstallSetsFoldersHostAndActivity) {
     QoSystem::setHost(nullptr);
     QoDevice::shared()->setScreen(nullptr);
     files.setWritablePath(savedWritable);
+    eng::setLogFile("");
 }
 
 }  // namespace
