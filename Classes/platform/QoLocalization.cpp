@@ -14,7 +14,8 @@ void QoLocalization::loadLanguage(const std::string& code) {
         eng::log("QOERROR::QoLocalization::loadLanguage no file for language \"%s\"", code.c_str());
         return;
     }
-    const std::string text = QoFileHelper::readStringFile(path);
+    std::string text = QoFileHelper::readStringFile(path);
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);  // editors may save a byte-order mark
     rapidjson::Document doc;
     doc.Parse(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject()) {

@@ -55,6 +55,12 @@ TEST_F(QoLocalizationTest, MissingOrMalformedFileLeavesTableEmpty) {
     EXPECT_EQ(_table.size(), 0u);
 }
 
+TEST_F(QoLocalizationTest, ByteOrderMarkIsAccepted) {
+    writeLanguage("en", "\xEF\xBB\xBF{\"Play\": \"Go\"}");
+    _table.loadLanguage("en");
+    EXPECT_EQ(_table.getStringForKey("Play", ""), "Go");
+}
+
 TEST_F(QoLocalizationTest, SharedTableIsWhatLocaleHelperLoads) {
     writeLanguage("en", R"({"Hello": "Hi"})");
     LocaleHelper::setLanguage("en");
