@@ -47,7 +47,8 @@ void Animate::update(float t) {
         sprite->setSpriteFrame(_originalFrame);
         return;
     }
-    const long step = std::min(total - 1, static_cast<long>(std::floor(t * static_cast<float>(total))));
+    // The nudge keeps a step that lands on a frame boundary from showing the earlier frame.
+    const long step = std::min(total - 1, static_cast<long>(std::floor(t * static_cast<float>(total) + 1e-4f)));
     if (step == _shown) return;
     _shown = step;
     sprite->setSpriteFrame(frames.at(static_cast<std::size_t>(step % count)));
