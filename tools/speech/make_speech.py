@@ -160,6 +160,12 @@ def build(items, out_root, cache, jobs):
     for item in todo:
         manifest[item.key] = item.recipe()
         (raw_dir / (item.recipe() + ".wav")).unlink(missing_ok=True)
+    # Items gone from the word list leave no stale file in the shipped tree.
+    keys = {i.key for i in items}
+    for stale in [p for p in out_dir.glob("*.3gp") if p.stem not in keys]:
+        print("make_speech: removing %s, no longer planned" % stale.name)
+        stale.unlink()
+        manifest.pop(stale.stem, None)
     manifest_path.write_text(json.dumps(manifest, indent=0, sort_keys=True))
     # Unchanged files keep their content but must look newer than the inputs to the build.
     for item in items:
