@@ -16,11 +16,11 @@ DesktopHost& DesktopHost::shared() {
 }
 
 std::string DesktopHost::userDir() const {
-    return _userDir.empty() ? DesktopPaths::userDir() : DesktopPaths::withSlash(_userDir);
+    return _userDir.empty() ? DesktopPaths::userDir() : DesktopPaths::absoluteDir(_userDir);
 }
 
 std::string DesktopHost::shareDir() const {
-    return _shareDir.empty() ? DesktopPaths::sharableRoot() : DesktopPaths::withSlash(_shareDir);
+    return _shareDir.empty() ? DesktopPaths::sharableRoot() : DesktopPaths::absoluteDir(_shareDir);
 }
 
 void DesktopHost::install() {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,12 @@ std::string baseDir(const char* variable, const std::string& fallback) {
 
 std::string DesktopPaths::withSlash(const std::string& path) {
     return !path.empty() && path.back() == '/' ? path : path + "/";
+}
+
+std::string DesktopPaths::absoluteDir(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return withSlash(ec ? path : absolute.lexically_normal().string());
 }
 
 std::string DesktopPaths::homeDir() {
@@ -69,13 +76,13 @@ std::string DesktopPaths::documentsDirFrom(const std::string& userDirsText, cons
 
 std::string DesktopPaths::userDir() {
     const std::string forced = env("TAMSEL_USER_DIR");
-    if (!forced.empty()) return withSlash(forced);
+    if (!forced.empty()) return absoluteDir(forced);
     return withSlash(baseDir("XDG_DATA_HOME", ".local/share")) + "tamsel-crosswords/";
 }
 
 std::string DesktopPaths::sharableRoot() {
     const std::string forced = env("TAMSEL_SHARE_DIR");
-    if (!forced.empty()) return withSlash(forced);
+    if (!forced.empty()) return absoluteDir(forced);
     const std::string home = homeDir();
     const std::string userDirs = withSlash(baseDir("XDG_CONFIG_HOME", ".config")) + "user-dirs.dirs";
     std::string documents = documentsDirFrom(readFile(userDirs), home);

@@ -18,4 +18,6 @@ public:
     static std::string documentsDirFrom(const std::string& userDirsText, const std::string& home);
     /// path with a trailing "/".
     static std::string withSlash(const std::string& path);
+    /// path made absolute (against the working folder), with a trailing "/".
+    static std::string absoluteDir(const std::string& path);
 };

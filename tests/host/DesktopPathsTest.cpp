@@ -1,6 +1,8 @@
 // Where the desktop keeps the user folder and the sharable root.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DesktopPaths.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
@@ -50,6 +52,8 @@ TEST(DesktopPaths, XdgDefaultsAndOverrides) {
     env.set("TAMSEL_SHARE_DIR", "/tmp/s/");
     EXPECT_EQ(DesktopPaths::userDir(), "/tmp/u/");
     EXPECT_EQ(DesktopPaths::sharableRoot(), "/tmp/s/");
+    env.set("TAMSEL_SHARE_DIR", "rel/./share");  // made absolute, so every later path means the same folder
+    EXPECT_EQ(DesktopPaths::sharableRoot(), DesktopPaths::withSlash(std::filesystem::current_path().string()) + "rel/share/");
 }
 
 }  // namespace
