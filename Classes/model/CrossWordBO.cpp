@@ -1,4 +1,5 @@
 // CrossWordBO: the factory and the retaining word setter.
+// Owns one reference to its word; a null word never replaces a set one.
 #include "model/CrossWordBO.h"
 
 CrossWordBO* CrossWordBO::createWithWord(WordBO* word) {

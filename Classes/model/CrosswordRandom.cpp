@@ -1,4 +1,5 @@
 // CrosswordRandom: a locked 64-bit Mersenne Twister seeded from the system.
+// Owns the one engine; every draw takes the lock, so threads never share state unguarded.
 #include "model/CrosswordRandom.h"
 
 #include <mutex>

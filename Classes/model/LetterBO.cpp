@@ -1,4 +1,5 @@
-// LetterBO: the two factories.
+// LetterBO: the two factories of alphabet tiles.
+// A digraph tile never carries a picture; a letter tile always names one.
 #include "model/LetterBO.h"
 
 #include <utility>

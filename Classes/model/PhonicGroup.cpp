@@ -1,4 +1,5 @@
 // PhonicGroup: the group record and the fixed descriptions of the US sound labels.
+// Labels are compared by NFC equality; cluster labels are described by their prefix.
 #include "model/PhonicGroup.h"
 
 #include <algorithm>

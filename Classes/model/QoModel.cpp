@@ -1,4 +1,5 @@
 // QoModel: the settings map and its atomic file writes.
+// Every access takes the settings lock; a save writes the whole map or nothing.
 #include "model/QoModel.h"
 
 #include "engine/FileUtils.h"

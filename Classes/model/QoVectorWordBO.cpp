@@ -1,4 +1,5 @@
-// QoVectorWordBO: the two-phase factory; the RefPtr list releases the words.
+// QoVectorWordBO: the two-phase factory.
+// The held RefPtr list retains its words and releases them with the holder.
 #include "model/QoVectorWordBO.h"
 
 QoVectorWordBO* QoVectorWordBO::create(const WordList& words) {

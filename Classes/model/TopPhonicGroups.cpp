@@ -1,4 +1,5 @@
 // TopPhonicGroups: the label-to-family table and the fixed display order.
+// Depends only on the cluster prefixes; an unknown label is its own family.
 #include "model/TopPhonicGroups.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // VoModel: construction, events, boot, the two settings sources and user changes.
+// Listeners are held retained and called outside the listener lock, so a
+// screen may unregister from any thread while an event is on its way.
 #include "model/VoModel.h"
 
 #include "engine/FileUtils.h"

@@ -54,10 +54,13 @@ public:
     void updateModelWithQoSettings();
     /// The settings store's change hook: apply, then save the current settings as the user's.
     void qoSettingsHasBeenUpdated();
+    /// Corrects "QoSettingsCurrent.plist" against the defaults, then copies it as the user's.
     void copyQoUserSettingsFromBundle();
+    /// Copies "QoSettingsCurrent.plist" unchanged over "QoSettings<id>.plist" of the current user.
     void doUpdateCurrentUserFileWithSettingFile();
     /// Loads (creating from the shipped defaults) the current user's "userData%i.plist".
     void initModelSettings();
+    /// Copies the game settings map into the fields (level back to 0; the version recorded).
     void updateModelSettingsClassFields();
     /// One more boot for this user (stored under "sessionNumber").
     void incrementSessionNumber();
@@ -67,10 +70,15 @@ public:
     int getCurrentUserId() const;
 
     // ---- profiles delegate --------------------------------------------------------------
+    /// Reloads every per-user file of the now current user; posts "USERS_SELECTED_CHANGED".
     void userSelectedAndUserID(const std::string& name, int userId) override;
+    /// Copies the source's (-1: the current user's) two settings files to the new user, replacing
+    /// them atomically; selects the new user unless the source was -1. Failed copies are logged.
     void newUserCreated(const std::string& name, int newUserId, int sourceUserId) override;
 
     // ---- words and themes ----------------------------------------------------------------
+    /// Groups the words by theme, moves themes of 1-4 words into "autres" (made when missing),
+    /// sorts, and rebuilds the display names and pictures.
     void createThemes();
     /// Distinct digraph runs of all words, with the R-controlled switch as set and then inverted.
     Strings getExistingDigraphs();
@@ -82,15 +90,21 @@ public:
     std::string getImagesForTheme(const std::string& key) const;
     /// A copy of the words of the theme with that display name; empty when none.
     WordList getThemeDictionaryFromLocalizedName(const std::string& displayName) const;
+    /// Theme key to its words (main thread only).
     const ThemeMap& getThemes() const { return _themes; }
     /// Theme keys in display order ("autres" last).
     const Strings& getThemeKeys() const { return _themeKeys; }
+    /// Theme pictures and display names ("name (count)"), both in display order.
     Strings getThemesImages() const { return _themesImages; }
     Strings getLocalizedThemes() const { return _localizedThemes; }
+    /// "a" to "z".
     Strings getLetterDict() const { return _letterDict; }
+    /// Every digraph letter run of the word list.
     Strings getDigraphDict() const { return _digraphDict; }
+    /// The whole word list (a copy; safe from any thread).
     WordList getWordList() const;
     void setWordList(const WordList& words);
+    /// The words of the chosen theme (a copy; safe from any thread).
     WordList getCurrentTheme() const;
     void setCurrentTheme(const WordList& words);
 
@@ -98,18 +112,26 @@ public:
     /// Records the words in the history, replaces the current crossword (under the crosswords lock)
     /// and posts "NEW_CROSSWORD" on this thread.
     void setCrosswords(const CrossWordList& list);
+    /// The current crossword (a copy taken under the crosswords lock).
     CrossWordList getCrosswords() const;
     /// Puts the words of list at the front of the history (last word first), keeps 200, saves.
     void addToPreviousCrosswords(const CrossWordList& list);
+    /// The history, most recent first (a copy; safe from any thread).
     Strings getPreviousCrosswords() const;
+    /// Replaces the history in memory (not saved).
     void setPreviousCrosswords(const Strings& words);
+    /// The current crossword has more than one word.
     bool isACrossword() const;
+    /// Digraphs are on and the current crossword is a single word.
     bool isDigraphsEnabledForCurrentCrossword() const;
+    /// The current user's completed-word count in the profiles store (0 and nothing without one).
     int getAllTimeWordsCompleted() const;
     void setAllTimeWordsCompleted(int n);
 
     // ---- phonics groups and clusters ----------------------------------------------------------
+    /// Rebuilds the sound groups from the words' group strings, then the cluster groups.
     void createPhonicsAndLettersGroups();
+    /// Adds the built-in and the parent's cluster groups (rereads "clusters-user.txt").
     void createLettersGroups();
     /// Reads "clusters-user.txt" (creating it with one space) into the three lists.
     void loadWordListClusters();
@@ -120,28 +142,36 @@ public:
     Strings getWordClustersList(const std::string& kind) const;
     /// How many words start with, end with or contain cluster, by kind; 0 for another kind.
     int getNumbersOfWordsWithClusters(const std::string& cluster, const std::string& kind) const;
+    /// Sound groups first, then cluster groups, in order of creation.
     std::vector<eng::RefPtr<PhonicGroup>> getPhonicsGroups() const { return _phonicsGroups; }
+    /// The families of the groups (valid until the next rebuild).
     TopPhonicGroups* getTopPhonicGroups() const { return _topPhonicGroups.get(); }
     /// The chosen group (a counted reference, so it outlives a rebuild), or null.
     eng::RefPtr<PhonicGroup> getCurrentPhonicGroup() const;
     void setCurrentPhonicGroup(PhonicGroup* group);
 
     // ---- settings that post events -------------------------------------------------------------
+    /// Stores t under "letterType" (saved) and posts "LETTER_TYPE_CHANGED".
     void setLetterType(LetterType t);
     LetterType getLetterType() const { return _letterType; }
+    /// Stores t under "layoutType" (saved) and posts "LAYOUT_TYPE_CHANGED".
     void setLayoutType(VoLayoutType t);
     VoLayoutType getLayoutType() const { return _layoutType; }
+    /// Set the flag and post "AUDIO_PHONICS_CHANGED" / "AUDIO_WORDS_CHANGED".
     void setAudioForPhonics(bool b);
     bool getAudioForPhonics() const { return _audioForPhonics; }
     void setAudioForWords(bool b);
     bool getAudioForWords() const { return _audioForWords; }
+    /// Sets the flag and posts "LAYOUT_TYPE_CHANGED".
     void setFrenchUseQwertyNotAzerty(bool b);
     bool getFrenchUseQwertyNotAzerty() const { return _frenchUseQwertyNotAzerty; }
     /// Sets the switch and rebuilds the phonics groups.
     void setUseRControlled(bool b);
     bool getUseRControlled() const { return _useRControlled; }
+    /// Stores b under "parentsCheckForReports" (saved).
     void setParentsCheckForReports(bool b);
     bool getParentsCheckForReports() const { return _parentsCheckForReports; }
+    /// Mark the automatic help as shown, in the field and in the file (saved).
     void setDidShowAutoHelpforVoView();
     bool hasShowAutoHelpforVoView() const { return _hasShowAutoHelpforVoView; }
     void setDidShowAutoHelpforAlphabet();

@@ -1,4 +1,5 @@
-// Collects the engine's log lines written while it lives, for tests that check messages.
+// LogCapture: collects the engine's log lines written while it lives, for tests
+// that check a message. Owns a scratch log file; stderr stays quiet meanwhile.
 #pragma once
 
 #include <fstream>

@@ -1,4 +1,5 @@
 // The fixture tree: just enough shipped data for every step of the boot.
+// Owns its two temp folders; the model singleton is left booted on them.
 #include "ModelFixture.h"
 
 #include <filesystem>

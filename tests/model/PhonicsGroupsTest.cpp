@@ -1,4 +1,5 @@
-// Phonics groups and letter clusters: sound groups, built-in and parent's clusters, families.
+// Phonics groups and letter clusters: sound groups, built-in and parent's clusters,
+// families, descriptions and the rebuild on the R-controlled switch.
 #include <gtest/gtest.h>
 
 #include <filesystem>

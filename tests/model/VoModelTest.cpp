@@ -1,4 +1,5 @@
 // VoModel: boot and the game settings file, themes, history, events and user changes.
+// Each test boots the shared model on its own fixture tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,4 +1,5 @@
-// WordBO: phonetic splitting, digraph queries, levels, the R-controlled switch and the theme order.
+// WordBO: phonetic splitting, digraph queries, levels, the R-controlled switch and
+// the theme order.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// XMLWordListParser: attribute rules, entry selection, and the entries it refuses.
+// XMLWordListParser: attribute rules, entry selection, and the entries it refuses
+// because their breakdown does not fit the word.
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"

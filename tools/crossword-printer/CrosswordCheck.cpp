@@ -1,4 +1,5 @@
-// CrosswordCheck: the rules restated independently of the generator's code.
+// CrosswordCheck: the rules restated independently of the generator's code, so a
+// fault in the generator cannot hide in a shared helper.
 #include "CrosswordCheck.h"
 
 #include <algorithm>
