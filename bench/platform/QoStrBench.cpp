@@ -18,39 +18,18 @@ const std::vector<std::string>& words() {
     return list;
 }
 
-void BM_Nfc(benchmark::State& state) {
+// Runs one text operation over the whole word sample per iteration.
+template <class F>
+void overWords(benchmark::State& state, F operation) {
     for (auto _ : state)
-        for (const auto& w : words()) benchmark::DoNotOptimize(QoStr::nfc(w));
+        for (const auto& w : words()) benchmark::DoNotOptimize(operation(w));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
 }
-BENCHMARK(BM_Nfc);
 
-void BM_StringEquals(benchmark::State& state) {
-    for (auto _ : state)
-        for (const auto& w : words()) benchmark::DoNotOptimize(QoStr::stringEquals(w, "cafe\xCC\x81"));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
-}
-BENCHMARK(BM_StringEquals);
-
-void BM_ToLower(benchmark::State& state) {
-    for (auto _ : state)
-        for (const auto& w : words()) benchmark::DoNotOptimize(QoStr::toLower(w));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
-}
-BENCHMARK(BM_ToLower);
-
-void BM_LettersOfWord(benchmark::State& state) {
-    for (auto _ : state)
-        for (const auto& w : words()) benchmark::DoNotOptimize(QoStr::lettersOfWord(w));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
-}
-BENCHMARK(BM_LettersOfWord);
-
-void BM_ReplaceAccents(benchmark::State& state) {
-    for (auto _ : state)
-        for (const auto& w : words()) benchmark::DoNotOptimize(QoFileHelper::replaceAccents(w));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(words().size()));
-}
-BENCHMARK(BM_ReplaceAccents);
+BENCHMARK_CAPTURE(overWords, Nfc, [](const std::string& w) { return QoStr::nfc(w); });
+BENCHMARK_CAPTURE(overWords, StringEquals, [](const std::string& w) { return QoStr::stringEquals(w, "cafe\xCC\x81"); });
+BENCHMARK_CAPTURE(overWords, ToLower, [](const std::string& w) { return QoStr::toLower(w); });
+BENCHMARK_CAPTURE(overWords, LettersOfWord, [](const std::string& w) { return QoStr::lettersOfWord(w); });
+BENCHMARK_CAPTURE(overWords, ReplaceAccents, [](const std::string& w) { return QoFileHelper::replaceAccents(w); });
 
 }  // namespace
