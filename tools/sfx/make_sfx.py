@@ -62,7 +62,8 @@ def mix(s, parts):
 
 def bell(s, freq, seconds=0.9):
     """A struck bell: a fundamental and two bright partials, decaying."""
-    return sox_new(s, seconds, "remix", "1v0.6,2v0.25,3v0.12", "fade", "l", "0.003", seconds, seconds - 0.01,
+    return sox_new(s, seconds, "remix", "1v0.6,2v0.25,3v0.12", "fade", "q", "0.008",
+                   "fade", "l", "0", seconds, seconds - 0.01,
                    channels=3, generators=["sine", freq, "sine", freq * 2.0, "sine", freq * 3.01])
 
 
