@@ -1,7 +1,10 @@
 // File work goes through the engine's FileUtils (atomic writes, logged
-// failures). Synchronising never lets a broken default file wipe a user's
-// values, and keeps a copy of a user file it could not read before replacing it.
+// failures). Moving a file onto itself keeps it; synchronising never lets a
+// broken default file wipe a user's values, and keeps a copy of a user file it
+// could not read before replacing it.
 #include "platform/QoFileHelper.h"
+
+#include <filesystem>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -48,6 +51,8 @@ bool QoFileHelper::copyFileAsDataFromFullPath(const std::string& source, const s
 }
 
 bool QoFileHelper::moveFile(const std::string& source, const std::string& destination) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(source, destination, ec)) return true;  // deleting the source would lose it
     if (!copyFileAsDataFromFullPath(source, destination)) return false;
     return files().removeFile(source);
 }

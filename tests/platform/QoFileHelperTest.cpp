@@ -47,6 +47,8 @@ TEST_F(QoFileHelperTest, SaveReadCopyMove) {
     EXPECT_EQ(QoFileHelper::readStringFile(_dir.file("c.txt")), "caf\xC3\xA9");  // destination untouched
     EXPECT_FALSE(QoFileHelper::moveFile(_dir.file("c.txt"), _dir.file("no/folder/x")));
     EXPECT_TRUE(QoFileHelper::fileExistAtPath(_dir.file("c.txt")));  // a failed write keeps the source
+    EXPECT_TRUE(QoFileHelper::moveFile(_dir.file("c.txt"), _dir.path() + "./c.txt"));  // onto itself: kept
+    EXPECT_EQ(QoFileHelper::readStringFile(_dir.file("c.txt")), "caf\xC3\xA9");
     EXPECT_EQ(QoFileHelper::readStringFile(_dir.file("missing")), "");
     EXPECT_TRUE(QoFileHelper::defaultFromFlatFilePath(_dir.file("missing")).empty());
 }
