@@ -242,6 +242,26 @@ TEST(GeneratorThreadsTest, ConcurrentJobsAndReadersSeeWholeCrosswords) {
     eng::AutoreleasePool::main().drain();
 }
 
+TEST(GeneratorThreadsTest, ScreensThatLeaveDuringJobsAreNeverCalledAfterTheirEnd) {
+    model_testing::ModelFixture fixture(richList());
+    fixture.boot();
+    VoModel* model = VoModel::shared();
+    model->setLevel(LEVEL_2);
+    std::thread worker([] {
+        for (int i = 0; i < 60; ++i) CrosswordsGenerator::create(0);
+    });
+    for (int i = 0; i < 200; ++i) {
+        auto screen = Counter::make();  // gone at the end of this turn unless an event holds it
+        model->addModelListener(screen.get());
+        std::this_thread::yield();
+        model->removeModelListener(screen.get());
+        if (i % 20 == 0) eng::AutoreleasePool::main().drain();
+    }
+    worker.join();
+    EXPECT_EQ(model->getFirstListener(), nullptr);
+    eng::AutoreleasePool::main().drain();
+}
+
 TEST(GeneratorThreadsTest, BackgroundJobAnnouncesOnItsOwnThread) {
     model_testing::ModelFixture fixture(richList());
     fixture.boot();
