@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "RecordingRenderer.h"
 #include "RunningScene.h"
+#include "TempDir.h"
+#include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Texture2D.h"
+#include "scene/SceneFixture.h"
 
 using namespace eng;
 
@@ -173,6 +178,35 @@ TEST_F(ParticleSystemTest, EmbeddedTextureIsBase64OfGzippedPng) {
     ASSERT_NE(system->getTexture(), nullptr);
     EXPECT_EQ(system->getTexture()->getPixelsWide(), 2);
     EXPECT_EQ(system->getTexture()->getPixel(1, 1), Color4B(255, 0, 0, 255));
+}
+
+TEST_F(ParticleSystemTest, FileTextureIsFoundBesideTheFile) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(scene_test::writePng(dir.path() + "dot.png", 4, 4, {255, 255, 255, 255}, {255, 255, 255, 255}));
+    ValueMap map = steady();
+    map["textureFileName"] = Value("dot.png");
+    ASSERT_TRUE(FileUtils::getInstance().writeValueMapToFile(map, dir.path() + "fx.plist"));
+    ParticleSystem* system = ParticleSystem::create(dir.path() + "fx.plist");
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 4);
+}
+
+// The particle files the game ships, when the asset tree has been built.
+TEST_F(ParticleSystemTest, ShippedParticleFilesLoadAndEmit) {
+    const char* assets = std::getenv("TAMSEL_ASSETS");
+    const std::string folder = std::string(assets ? assets : "") + "/particle/";
+    if (!assets || !FileUtils::getInstance().isFileExist(folder + "pd_start.plist"))
+        GTEST_SKIP() << "asset tree not built";
+    for (const char* name : {"menu_particle", "pd_start", "pd_fw1", "pd_fw2", "pd_fw3"}) {
+        SCOPED_TRACE(name);
+        ParticleSystem* system = ParticleSystem::create(folder + name + ".plist");
+        ASSERT_NE(system, nullptr);
+        EXPECT_NE(system->getTexture(), nullptr);
+        scene->addChild(system);
+        advance(0.1f, 5);
+        EXPECT_GT(system->getParticleCount(), 0u);
+    }
 }
 
 }  // namespace
