@@ -219,6 +219,7 @@ void Director::reset() {
         _runningScene->release();
         _runningScene = nullptr;
     }
+    _eventDispatcher->removeAllEventListeners();  // fixed-priority ones belong to no scene
     AutoreleasePool::main().drain();
     _eventDispatcher->setEnabled(true);
     _animationInterval = 1.0 / 60;

@@ -29,9 +29,10 @@ EventDispatcher::~EventDispatcher() {
     for (auto& kv : _touches) kv.second->release();
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node) {
-        log("EventDispatcher::addEventListenerWithSceneGraphPriority: null listener or node");
+void EventDispatcher::registerListener(EventListener* listener, Node* node, int priority) {
+    // Exactly one of node and a non-zero priority places the listener.
+    if (!listener || (node == nullptr) == (priority == 0)) {
+        log("EventDispatcher: a listener needs a node or a non-zero fixed priority");
         return;
     }
     if (listener->_registered) {
@@ -39,28 +40,19 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
         return;
     }
     listener->_node = node;
-    listener->_fixedPriority = 0;
+    listener->_fixedPriority = priority;
     listener->_registered = true;
-    listener->_paused = !node->isRunning();
+    listener->_paused = node && !node->isRunning();
     listener->_addOrder = ++_addCounter;
     _listeners.pushBack(listener);
 }
 
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    registerListener(listener, node, 0);
+}
+
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
-    if (!listener || priority == 0) {
-        log("EventDispatcher::addEventListenerWithFixedPriority: null listener or priority 0");
-        return;
-    }
-    if (listener->_registered) {
-        log("EventDispatcher: listener is already registered");
-        return;
-    }
-    listener->_node = nullptr;
-    listener->_fixedPriority = priority;
-    listener->_registered = true;
-    listener->_paused = false;
-    listener->_addOrder = ++_addCounter;
-    _listeners.pushBack(listener);
+    registerListener(listener, nullptr, priority);
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {

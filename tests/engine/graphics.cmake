@@ -11,6 +11,7 @@ tamsel_add_test(engine_scene_test
         scene/AssetParsingTest.cpp
         scene/HeadlessRenderTest.cpp
         scene/RandomTest.cpp
+        scene/ApplicationTest.cpp
     LIBS engine PkgConfig::SCENE_SDL2
     ENV SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
 

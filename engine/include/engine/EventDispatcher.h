@@ -91,6 +91,7 @@ public:
     void handleTextInput(const std::string& utf8);
 
 private:
+    void registerListener(EventListener* listener, Node* node, int priority);
     void dispatchTouches(int phase, const std::vector<Touch*>& touches);
     void dispatchKey(KeyCode key, bool pressed);
     std::vector<EventListener*> sortedListeners(EventListener::Type type);

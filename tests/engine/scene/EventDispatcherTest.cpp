@@ -90,6 +90,23 @@ TEST_F(EventDispatcherTest, DrawingOrderNotRegistrationOrderSetsPriority) {
     EXPECT_EQ(log.front(), "sibling:began");
 }
 
+TEST_F(EventDispatcherTest, FixedPrioritiesGoAroundTheSceneGraphListeners) {
+    auto fixed = [this](const std::string& name, int priority) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, name](Touch*, Event*) { log.push_back(name); return false; };
+        input()->addEventListenerWithFixedPriority(l, priority);
+        return l;
+    };
+    fixed("late", 5);
+    fixed("early", -5);
+    fixed("earliest", -10);
+    oneByOne(addNode(0), "node", false, false);
+    EventListenerTouchOneByOne* refused = fixed("zero", 0);
+    tap(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"earliest", "early", "node:began", "late"}));
+    EXPECT_FALSE(refused->isRegistered());
+}
+
 TEST_F(EventDispatcherTest, OnlyTheClaimingListenerSeesLaterPhasesOfItsTouch) {
     Node* a = addNode(1);
     Node* b = addNode(0);
