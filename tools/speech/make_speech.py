@@ -25,6 +25,8 @@ import letternames  # noqa: E402
 import audio  # noqa: E402
 
 VOICE = "cmu_us_slt_arctic_hts"
+# A little slower than the voice's own pace: the listeners are learning to read.
+WORD_RATE = 0.9
 ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
 RECIPE_VERSION = "1"  # bump to remake every file after a change to the processing
 LEXICON = HERE / "lexicon.scm"
@@ -54,7 +56,7 @@ class Item:
     def recipe(self):
         lexicon = LEXICON.read_text(encoding="utf-8") if self.engine == "festival" else ""
         return hashlib.sha1(json.dumps([RECIPE_VERSION, self.engine, self.text, self.speed, ESPEAK, VOICE,
-                                        lexicon, audio.RATE, audio.BITRATE]).encode()).hexdigest()
+                                        WORD_RATE, lexicon, audio.RATE, audio.BITRATE]).encode()).hexdigest()
 
 
 def read_sound_table(path):
@@ -118,7 +120,8 @@ def scheme_string(text):
 
 def festival_batch(items, raw_dir):
     """Speaks a batch of words in one Festival process (loading the voice once)."""
-    lines = ["(voice_%s)" % VOICE, "(load %s)" % scheme_string(str(LEXICON))]
+    lines = ["(voice_%s)" % VOICE, "(load %s)" % scheme_string(str(LEXICON)),
+             "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" %s))))" % WORD_RATE]
     for item in items:
         lines.append("(utt.save.wave (utt.synth (eval (list 'Utterance 'Text %s))) %s 'riff)"
                      % (scheme_string(item.text), scheme_string(str(raw_dir / (item.recipe() + ".wav")))))
