@@ -37,21 +37,21 @@ INTEGERS = {"maxParticles", "emitterType", "blendFuncSource", "blendFuncDestinat
 BLENDS = {0, 1, 770, 771}
 
 
-def emitter(name, spec):
+def emitter(name, entry):
     """The full key map of one emitter; raises ValueError on a bad entry."""
     out = {}
     for key, value in DEFAULTS.items():
-        value = spec.get(key, value)
+        value = entry.get(key, value)
         out[key] = int(value) if key in INTEGERS else value
         if key not in INTEGERS and key != "textureFileName":
             out[key] = float(value)
     for key in COLOURS:
-        rgba = spec.get(key, [0.0, 0.0, 0.0, 0.0] if "Variance" in key else [1.0] * 4)
+        rgba = entry.get(key, [0.0, 0.0, 0.0, 0.0] if "Variance" in key else [1.0] * 4)
         if len(rgba) != 4 or not all(0.0 <= c <= 1.0 for c in rgba):
             raise ValueError("%s: %s needs four values in 0..1" % (name, key))
         for channel, c in zip(CHANNELS, rgba):
             out[key + channel] = float(c)
-    unknown = set(spec) - set(DEFAULTS) - set(COLOURS) - {"about"}
+    unknown = set(entry) - set(DEFAULTS) - set(COLOURS) - {"about"}
     if unknown:
         raise ValueError("%s: unknown keys %s" % (name, ", ".join(sorted(unknown))))
     if out["emitterType"] not in (0, 1) or not out["textureFileName"]:
@@ -71,7 +71,7 @@ def main(argv):
         table = json.load(f)["emitters"]
     os.makedirs(argv[2], exist_ok=True)
     try:
-        files = {name: emitter(name, spec) for name, spec in table.items()}
+        files = {name: emitter(name, entry) for name, entry in table.items()}
     except ValueError as error:
         sys.stderr.write("particles: %s\n" % error)
         return 1

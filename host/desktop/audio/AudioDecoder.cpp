@@ -83,10 +83,11 @@ PcmPtr decodeAudioFile(const std::string& path, int rate, int channels, std::str
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, channels);
     AVChannelLayout inLayout;
-    if (s.codec->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&inLayout, s.codec->ch_layout.nb_channels);
-    else
+    // A stream without a known speaker order gets the usual one for its channel count.
+    if (s.codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
         av_channel_layout_copy(&inLayout, &s.codec->ch_layout);
+    else
+        av_channel_layout_default(&inLayout, s.codec->ch_layout.nb_channels);
     rc = swr_alloc_set_opts2(&s.swr, &outLayout, AV_SAMPLE_FMT_FLT, rate, &inLayout, s.codec->sample_fmt,
                              s.codec->sample_rate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);

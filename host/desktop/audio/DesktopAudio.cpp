@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <tuple>
+#include <type_traits>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -11,6 +14,12 @@ namespace desktop_audio {
 namespace {
 constexpr int kRate = 48000;
 constexpr int kChannels = 2;
+
+// SDL's device-format struct, named through the signature of the call that takes it.
+template <class R, class... Args>
+std::tuple<Args...> argumentsOf(R (*)(Args...));
+using DeviceFormat = std::remove_const_t<
+    std::remove_pointer_t<std::tuple_element_t<2, decltype(argumentsOf(&SDL_OpenAudioDevice))>>>;
 
 void audioCallback(void* user, Uint8* stream, int bytes) {
     auto* mixer = static_cast<AudioMixer*>(user);
@@ -22,7 +31,7 @@ DesktopAudio::DesktopAudio() : _mixer(kRate, kChannels) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         eng::log("QOERROR::DesktopAudio no audio: %s", SDL_GetError());
     } else {
-        SDL_AudioSpec want{};
+        DeviceFormat want{};
         want.freq = kRate;
         want.format = AUDIO_F32SYS;
         want.channels = kChannels;

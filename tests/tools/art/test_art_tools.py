@@ -97,11 +97,11 @@ class WordPictureTable(unittest.TestCase):
 
 class SheetLayout(unittest.TestCase):
     def test_frames_are_whole_pixels_in_every_class(self):
-        for name, spec in sheets.SHEETS.items():
+        for name, entry in sheets.SHEETS.items():
             frames, w, h = sheets.layout(name)
-            self.assertEqual(len(frames), spec[1])
+            self.assertEqual(len(frames), entry[1])
             for _, s in svgkit.CLASSES:
-                for value in [w, h, spec[3]] + [v for _, x, y in frames for v in (x, y)]:
+                for value in [w, h, entry[3]] + [v for _, x, y in frames for v in (x, y)]:
                     with self.subTest(sheet=name, scale=s, value=value):
                         self.assertEqual(value * s, int(value * s))
 
@@ -124,10 +124,10 @@ class ParticleKeys(unittest.TestCase):
             "zero duration": {"textureFileName": "t.png", "duration": 0},
             "bad blend": {"textureFileName": "t.png", "blendFuncSource": 3},
         }
-        for label, spec in cases.items():
+        for label, entry in cases.items():
             with self.subTest(label):
                 with self.assertRaises(ValueError):
-                    particles.emitter("x", spec)
+                    particles.emitter("x", entry)
 
 
 if __name__ == "__main__":
