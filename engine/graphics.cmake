@@ -20,6 +20,7 @@ add_library(engine STATIC
     src/BitmapFont.cpp
     src/Label.cpp
     src/Random.cpp
+    src/Renderer.cpp
     src/sdl/Texture2D.cpp
     src/sdl/TrueType.cpp
     src/sdl/LabelTrueType.cpp

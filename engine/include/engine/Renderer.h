@@ -5,7 +5,8 @@
 //   drawTexture(texture, sourcePx, rotated, quad, transform, colour, blend)
 //   drawSolid(quad, transform, colour)
 //   drawTriangles(texture, vertices, indices, blend)   particles, nine-slices
-//   pushScissor(worldRect) / popScissor()   nested scissors intersect
+//   pushScissor(worldRect) / pushScissorInPixels(rect) / popScissor()
+//                          nested scissors intersect; popping restores the enclosing one
 //   designToPixels / getPixelScale          the no-border mapping
 //
 // Implemented by the SDL backend; a headless director may run with none (nodes
@@ -49,6 +50,9 @@ public:
                                const std::vector<int>& indices, BlendMode blend) = 0;
     /// Clips later drawing to a world rectangle intersected with the enclosing clip.
     virtual void pushScissor(const Rect& worldRect) = 0;
+    /// The same with a rectangle in framebuffer pixels, origin bottom-left (y up); by
+    /// default converted to world units by the director's mapping.
+    virtual void pushScissorInPixels(const Rect& pixels);
     /// Restores the enclosing clip.
     virtual void popScissor() = 0;
     /// The current clip in world design units (the whole design area when none).

@@ -143,9 +143,16 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
 void SdlRenderer::pushScissor(const Rect& world) {
     SDL_FPoint a = toPixels(world.origin);
     SDL_FPoint b = toPixels(Vec2(world.getMaxX(), world.getMaxY()));
-    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
-    int y0 = static_cast<int>(std::floor(std::min(a.y, b.y))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    float x0 = std::floor(std::min(a.x, b.x)), x1 = std::ceil(std::max(a.x, b.x));
+    float top = std::floor(std::min(a.y, b.y)), bottom = std::ceil(std::max(a.y, b.y));
+    pushScissorInPixels(Rect(x0, _frameH - bottom, x1 - x0, bottom - top));
+}
+
+void SdlRenderer::pushScissorInPixels(const Rect& px) {
+    // SDL counts rows from the top.
+    int x = static_cast<int>(px.origin.x), w = static_cast<int>(px.size.width), h = static_cast<int>(px.size.height);
+    int y = static_cast<int>(_frameH) - static_cast<int>(px.origin.y) - h;
+    SDL_Rect r{x, y, std::max(0, w), std::max(0, h)};
     if (!_clips.empty()) {
         SDL_Rect out;
         if (!SDL_IntersectRect(&r, &_clips.back(), &out)) out = SDL_Rect{r.x, r.y, 0, 0};

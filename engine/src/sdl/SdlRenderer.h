@@ -23,6 +23,7 @@ public:
     void drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                        BlendMode blend) override;
     void pushScissor(const Rect& worldRect) override;
+    void pushScissorInPixels(const Rect& pixels) override;
     void popScissor() override;
     Rect getScissorRect() const override;
     float getPixelScale() const override;

@@ -14,6 +14,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/Renderer.h"
 #include "engine/ScissorNode.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
@@ -122,6 +123,19 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
         after->setPosition(-100, 0);
         outer->addChild(after, 1);
         scene->addChild(outer);
+
+        // A clip given in framebuffer pixels (origin bottom-left), as the toolkit's lists do.
+        struct PixelClip : Node {
+            void visit(Renderer* r, const AffineTransform& t, bool dirty) override {
+                if (r) r->pushScissorInPixels(Rect(20, 20, 30, 30));
+                Node::visit(r, t, dirty);
+                if (r) r->popScissor();
+            }
+        };
+        auto* pixelClip = new PixelClip();
+        pixelClip->autorelease();
+        pixelClip->addChild(LayerColor::create(Color4B(255, 255, 0, 255), 100, 100));
+        scene->addChild(pixelClip);
         Director::getInstance()->runWithScene(scene);
     };
     Application::Config config;
@@ -149,6 +163,9 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
     expectColor(875, 125, kNavy, "inside the outer clip only");
     expectColor(900, 70, kGreen, "outer clip restored after the inner one");
     expectColor(840, 70, kNavy, "outside the restored outer clip");
+    expectColor(35, 35, kYellow, "inside the pixel clip");
+    expectColor(60, 35, kNavy, "right of the pixel clip");
+    expectColor(35, 10, kNavy, "below the pixel clip");
 
     // Some pixels of the label's box are the white text, none outside it.
     Size ls = label->getContentSize();
