@@ -100,40 +100,47 @@ bool ParticleSystem::initWithDictionary(const ValueMap& map, const std::string& 
     }
     _maxParticles = static_cast<std::size_t>(maxParticles);
     _particles.reserve(_maxParticles);
+    // Plain number keys, each straight into its field (0 when absent).
+    static const struct {
+        const char* key;
+        float ParticleSystem::*field;
+    } kNumbers[] = {
+        {"particleLifespanVariance", &ParticleSystem::_lifeVar},
+        {"angle", &ParticleSystem::_angle},
+        {"angleVariance", &ParticleSystem::_angleVar},
+        {"startParticleSize", &ParticleSystem::_startSize},
+        {"startParticleSizeVariance", &ParticleSystem::_startSizeVar},
+        {"finishParticleSize", &ParticleSystem::_endSize},
+        {"finishParticleSizeVariance", &ParticleSystem::_endSizeVar},
+        {"rotationStart", &ParticleSystem::_startSpin},
+        {"rotationStartVariance", &ParticleSystem::_startSpinVar},
+        {"rotationEnd", &ParticleSystem::_endSpin},
+        {"rotationEndVariance", &ParticleSystem::_endSpinVar},
+        {"speed", &ParticleSystem::_speed},
+        {"speedVariance", &ParticleSystem::_speedVar},
+        {"radialAcceleration", &ParticleSystem::_radialAccel},
+        {"radialAccelVariance", &ParticleSystem::_radialAccelVar},
+        {"tangentialAcceleration", &ParticleSystem::_tangentialAccel},
+        {"tangentialAccelVariance", &ParticleSystem::_tangentialAccelVar},
+        {"maxRadius", &ParticleSystem::_startRadius},
+        {"maxRadiusVariance", &ParticleSystem::_startRadiusVar},
+        {"minRadius", &ParticleSystem::_endRadius},
+        {"minRadiusVariance", &ParticleSystem::_endRadiusVar},
+        {"rotatePerSecond", &ParticleSystem::_rotatePerSecond},
+        {"rotatePerSecondVariance", &ParticleSystem::_rotatePerSecondVar},
+    };
+    for (const auto& entry : kNumbers) this->*entry.field = number(map, entry.key);
     _duration = number(map, "duration", DURATION_INFINITY);
     _mode = number(map, "emitterType") == 1 ? Mode::Radius : Mode::Gravity;
     _life = number(map, "particleLifespan", 1);
-    _lifeVar = number(map, "particleLifespanVariance");
     _emissionRate = _life > 0 ? maxParticles / _life : maxParticles;
-    _angle = number(map, "angle");
-    _angleVar = number(map, "angleVariance");
     setPosition(number(map, "sourcePositionx"), number(map, "sourcePositiony"));
     _posVar = Vec2(number(map, "sourcePositionVariancex"), number(map, "sourcePositionVariancey"));
-    _startSize = number(map, "startParticleSize");
-    _startSizeVar = number(map, "startParticleSizeVariance");
-    _endSize = number(map, "finishParticleSize");
-    _endSizeVar = number(map, "finishParticleSizeVariance");
-    _startSpin = number(map, "rotationStart");
-    _startSpinVar = number(map, "rotationStartVariance");
-    _endSpin = number(map, "rotationEnd");
-    _endSpinVar = number(map, "rotationEndVariance");
+    _gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
     _startColor = colour(map, "startColor", 1);
     _startColorVar = colour(map, "startColorVariance", 0);
     _endColor = colour(map, "finishColor", 1);
     _endColorVar = colour(map, "finishColorVariance", 0);
-    _gravity = Vec2(number(map, "gravityx"), number(map, "gravityy"));
-    _speed = number(map, "speed");
-    _speedVar = number(map, "speedVariance");
-    _radialAccel = number(map, "radialAcceleration");
-    _radialAccelVar = number(map, "radialAccelVariance");
-    _tangentialAccel = number(map, "tangentialAcceleration");
-    _tangentialAccelVar = number(map, "tangentialAccelVariance");
-    _startRadius = number(map, "maxRadius");
-    _startRadiusVar = number(map, "maxRadiusVariance");
-    _endRadius = number(map, "minRadius");
-    _endRadiusVar = number(map, "minRadiusVariance");
-    _rotatePerSecond = number(map, "rotatePerSecond");
-    _rotatePerSecondVar = number(map, "rotatePerSecondVariance");
     _additive = static_cast<int>(number(map, "blendFuncDestination", 771)) == kGlOne;
     const bool wantsTexture = !text(map, "textureFileName").empty() || !text(map, "textureImageData").empty();
     setTexture(loadTexture(map, folder));

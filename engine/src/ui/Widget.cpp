@@ -140,32 +140,25 @@ void Widget::onTouchMoved(Touch* touch, Event*) {
     if (!_cancelledByParent) emitTouchEvent(TouchEventType::MOVED);
 }
 
-void Widget::onTouchEnded(Touch* touch, Event*) {
+void Widget::onTouchEnded(Touch* touch, Event*) { finishTouch(touch, true); }
+
+void Widget::onTouchCancelled(Touch* touch, Event*) { finishTouch(touch, false); }
+
+void Widget::finishTouch(Touch* touch, bool released) {
     RefPtr<Widget> keep(this);
-    propagateTouchEvent(TouchEventType::ENDED, touch);
+    propagateTouchEvent(released ? TouchEventType::ENDED : TouchEventType::CANCELED, touch);
     if (_cancelledByParent) {
         _cancelledByParent = false;
         return;
     }
     // The release point decides, even when no move came after the finger left.
-    const bool inside = _highlighted && isInside(touch->getLocation());
+    const bool inside = released && _highlighted && isInside(touch->getLocation());
     setHighlighted(false);
     if (inside) releaseUpEvent();
     else emitTouchEvent(TouchEventType::CANCELED);
 }
 
 void Widget::releaseUpEvent() { emitTouchEvent(TouchEventType::ENDED); }
-
-void Widget::onTouchCancelled(Touch* touch, Event*) {
-    RefPtr<Widget> keep(this);
-    propagateTouchEvent(TouchEventType::CANCELED, touch);
-    if (_cancelledByParent) {
-        _cancelledByParent = false;
-        return;
-    }
-    setHighlighted(false);
-    emitTouchEvent(TouchEventType::CANCELED);
-}
 
 void Widget::cancelTouch() {
     if (_cancelledByParent) return;

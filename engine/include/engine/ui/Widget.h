@@ -93,6 +93,7 @@ protected:
 
 private:
     void registerListener();
+    void finishTouch(Touch* touch, bool released);
 
     EventListenerTouchOneByOne* _listener = nullptr;
     TouchCallback _touchCallback;
