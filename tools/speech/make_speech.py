@@ -28,7 +28,9 @@ VOICE = "cmu_us_slt_arctic_hts"
 # A little slower than the voice's own pace: the listeners are learning to read.
 WORD_RATE = 0.9
 ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
-RECIPE_VERSION = "1"  # bump to remake every file after a change to the processing
+RECIPE_VERSION = "1"  # bump to remake every file after a change to how items are spoken here
+# Any change to the shared processing (trim, levels, encoding) remakes every file too.
+PROCESSING = hashlib.sha1(pathlib.Path(audio.__file__).read_bytes()).hexdigest()
 LEXICON = HERE / "lexicon.scm"
 SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"}
 
@@ -55,7 +57,7 @@ class Item:
 
     def recipe(self):
         lexicon = LEXICON.read_text(encoding="utf-8") if self.engine == "festival" else ""
-        return hashlib.sha1(json.dumps([RECIPE_VERSION, self.engine, self.text, self.speed, ESPEAK, VOICE,
+        return hashlib.sha1(json.dumps([RECIPE_VERSION, PROCESSING, self.engine, self.text, self.speed, ESPEAK, VOICE,
                                         WORD_RATE, lexicon, audio.RATE, audio.BITRATE]).encode()).hexdigest()
 
 
@@ -143,6 +145,7 @@ def finish_one(item, raw_dir, out_dir):
 
 
 def build(items, out_root, cache, jobs):
+    """Makes the files of items that are missing or whose recipe changed; returns their keys."""
     out_dir = out_root / "base" / "element"
     raw_dir = cache / "raw"
     out_dir.mkdir(parents=True, exist_ok=True)
@@ -174,6 +177,7 @@ def build(items, out_root, cache, jobs):
     for item in items:
         os.utime(out_dir / (item.key + ".3gp"))
     print("make_speech: %d made, %d unchanged" % (len(todo), len(items) - len(todo)))
+    return [item.key for item in todo]
 
 
 def main():

@@ -97,6 +97,20 @@ class SpeechPlan(unittest.TestCase):
         self.assertEqual(make_speech.spoken_text("straße"), "strasse")
 
 
+class SpeechRebuild(unittest.TestCase):
+    def test_only_changed_items_are_remade_and_dropped_ones_removed(self):
+        root = pathlib.Path(tempfile.mkdtemp())
+        out, cache = root / "out", root / "cache"
+        items = [make_speech.Item("a-eng", "espeak", "[['a]]", "a"),
+                 make_speech.Item("s-eng", "espeak", "[[s::]]", "s")]
+        self.assertEqual(sorted(make_speech.build(items, out, cache, 2)), ["a-eng", "s-eng"])
+        self.assertEqual(make_speech.build(items, out, cache, 2), [])
+        items[1] = make_speech.Item("s-eng", "espeak", "[[S::]]", "sh")
+        self.assertEqual(make_speech.build(items, out, cache, 2), ["s-eng"])
+        self.assertEqual(make_speech.build(items[1:], out, cache, 2), [])
+        self.assertEqual(sorted(p.name for p in (out / "base" / "element").iterdir()), ["s-eng.3gp"])
+
+
 class FontCharacters(unittest.TestCase):
     def test_set_has_ascii_latin1_and_both_cases_of_word_letters(self):
         with tempfile.NamedTemporaryFile("w", suffix=".xml", encoding="utf-8", delete=False) as f:
