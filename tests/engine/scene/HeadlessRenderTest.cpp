@@ -14,10 +14,12 @@
 #include "engine/LayerColor.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/ScissorNode.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "engine/ui/Button.h"
 
 using namespace eng;
 using scene_test::SceneFixture;
@@ -176,6 +178,55 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
             if (at(x, y).r > 200 && at(x, y).g > 200) ++bright;
     EXPECT_GT(bright, 50);
     expectColor(static_cast<int>(200 + ls.width / 2 + 4), 200, kNavy, "right of the label");
+}
+
+TEST_F(HeadlessRenderTest, PressedButtonAndParticlesShowInTheFrame) {
+    std::string normal = dir.path() + "normal.png", pressed = dir.path() + "pressed.png", dot = dir.path() + "dot.png";
+    ASSERT_TRUE(scene_test::writePng(normal, 80, 40, kRed, kRed));
+    ASSERT_TRUE(scene_test::writePng(pressed, 80, 40, kGreen, kGreen));
+    ASSERT_TRUE(scene_test::writePng(dot, 8, 8, kWhite, kWhite));
+    std::vector<ui::Widget::TouchEventType> events;
+    delegate.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        ui::Button* button = ui::Button::create(normal, pressed);
+        button->setPosition(Vec2(300, 300));
+        button->addTouchEventListener([&](Ref*, ui::Widget::TouchEventType t) { events.push_back(t); });
+        scene->addChild(button);
+        ValueMap fx;
+        auto set = [&](const char* k, float v) { fx[k] = Value(v); };
+        set("maxParticles", 40);
+        set("duration", -1);
+        set("emitterType", 0);
+        set("particleLifespan", 2);
+        set("speed", 0);
+        set("startParticleSize", 16);
+        set("finishParticleSize", 16);
+        for (const char* k : {"startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha", "finishColorRed",
+                              "finishColorGreen", "finishColorBlue", "finishColorAlpha"})
+            set(k, 1);
+        set("blendFuncSource", 770);
+        set("blendFuncDestination", 1);
+        fx["textureFileName"] = Value("dot.png");
+        ParticleSystem* particles = ParticleSystem::createWithDictionary(fx, dir.path());
+        ASSERT_NE(particles, nullptr);
+        particles->setPosition(Vec2(700, 300));
+        scene->addChild(particles);
+        Director::getInstance()->runWithScene(scene);
+    };
+    Application::Config config;
+    config.headless = true;
+    ASSERT_TRUE(app.setUp(&delegate, config));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(app.step());
+    input()->handleTouchesBegan({1}, {Vec2(300, 300)});  // a synthetic finger on the button
+    renderAndLoad();
+    expectColor(300, 300, kGreen, "button while pressed");
+    expectColor(700, 300, kWhite, "particles at the emitter");
+    expectColor(700, 340, kNavy, "beyond the particles");
+    input()->handleTouchesEnded({1}, {Vec2(300, 300)});
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(events, (std::vector<ui::Widget::TouchEventType>{ui::Widget::TouchEventType::BEGAN,
+                                                                ui::Widget::TouchEventType::ENDED}));
 }
 
 }  // namespace
