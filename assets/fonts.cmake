@@ -10,13 +10,5 @@ foreach(res ${TAMSEL_RES_CLASSES})
     endforeach()
 endforeach()
 
-add_custom_command(
-    OUTPUT ${font_outputs}
-    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/fonts/make_fonts.py
-            --script-font ${TAMSEL_PRINT_FONT} --cursive-font ${TAMSEL_CURSIVE_FONT}
-            ${TAMSEL_WORD_LIST_ARGS} --out ${TAMSEL_ASSET_DIR}
-    DEPENDS ${CMAKE_SOURCE_DIR}/tools/fonts/make_fonts.py ${TAMSEL_LETTER_TOOLS}
-            ${TAMSEL_PRINT_FONT} ${TAMSEL_CURSIVE_FONT} ${TAMSEL_WORD_LIST_DEPENDS}
-    COMMENT "Rendering the bitmap fonts"
-    VERBATIM)
-add_custom_target(assets_fonts DEPENDS ${font_outputs})
+voice_render_with_fonts(assets_fonts ${CMAKE_SOURCE_DIR}/tools/fonts/make_fonts.py
+    "Rendering the bitmap fonts" ${font_outputs})

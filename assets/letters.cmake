@@ -11,13 +11,5 @@ foreach(res ${TAMSEL_RES_CLASSES})
     endforeach()
 endforeach()
 
-add_custom_command(
-    OUTPUT ${letter_outputs}
-    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/letters/make_letters.py
-            --script-font ${TAMSEL_PRINT_FONT} --cursive-font ${TAMSEL_CURSIVE_FONT}
-            ${TAMSEL_WORD_LIST_ARGS} --out ${TAMSEL_ASSET_DIR}
-    DEPENDS ${CMAKE_SOURCE_DIR}/tools/letters/make_letters.py ${TAMSEL_LETTER_TOOLS}
-            ${TAMSEL_PRINT_FONT} ${TAMSEL_CURSIVE_FONT} ${TAMSEL_WORD_LIST_DEPENDS}
-    COMMENT "Rendering the letter-tile atlases"
-    VERBATIM)
-add_custom_target(assets_letters DEPENDS ${letter_outputs})
+voice_render_with_fonts(assets_letters ${CMAKE_SOURCE_DIR}/tools/letters/make_letters.py
+    "Rendering the letter-tile atlases" ${letter_outputs})

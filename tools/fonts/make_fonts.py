@@ -5,7 +5,6 @@ Owns qores/<class>/fnt/<font>.{fnt,png} under the asset root (text BMFont files,
 Depends on PIL, the print and cursive fonts, and the letter tools beside this folder.
 Invariant: every character of the set has a "char" line; glyphs are white so labels can tint them.
 """
-import argparse
 import pathlib
 import sys
 
@@ -90,14 +89,8 @@ def build(fonts, chars, out_root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--script-font", required=True, type=pathlib.Path)
-    parser.add_argument("--cursive-font", required=True, type=pathlib.Path)
-    parser.add_argument("--word-list", type=pathlib.Path)
-    parser.add_argument("--out", required=True, type=pathlib.Path, help="asset root")
-    args = parser.parse_args()
-    fonts = {"script": args.script_font, "cursive": args.cursive_font}
-    build(fonts, character_set(args.word_list), args.out)
+    fonts, word_list, out = glyphs.font_tool_arguments(__doc__.splitlines()[0])
+    build(fonts, character_set(word_list), out)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,9 @@ Shared by the letter atlases and the bitmap fonts; owns no file layout.
 Invariant: a glyph image is cropped to its ink, and its offsets say where that
 ink sits relative to the pen position on the baseline.
 """
+import argparse
+import pathlib
+
 from PIL import Image, ImageDraw, ImageFont
 
 # Asset pixels per design unit for each resolution class.
@@ -45,3 +48,15 @@ def render(font, ch, fill=(255, 255, 255, 255), stroke=0, stroke_fill=None):
     if ink is None:
         return Glyph(Image.new("RGBA", (0, 0)), 0, 0, advance)
     return Glyph(image.crop(ink), left + ink[0], top + ink[1], advance)
+
+
+def font_tool_arguments(description):
+    """The command line shared by the font-rendering tools: ({"script", "cursive"} -> path,
+    word list or None, asset root)."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--script-font", required=True, type=pathlib.Path)
+    parser.add_argument("--cursive-font", required=True, type=pathlib.Path)
+    parser.add_argument("--word-list", type=pathlib.Path)
+    parser.add_argument("--out", required=True, type=pathlib.Path, help="asset root")
+    args = parser.parse_args()
+    return {"script": args.script_font, "cursive": args.cursive_font}, args.word_list, args.out

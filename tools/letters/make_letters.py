@@ -6,8 +6,6 @@ Depends on PIL, the print and cursive fonts and, when given, the word list.
 Invariant: every letter has "<name>.png", "<name>-m.png" and "<name>-c.png",
 and all frames of one kind share one height and baseline, so tiles line up.
 """
-import argparse
-import pathlib
 import sys
 
 import glyphs
@@ -83,14 +81,8 @@ def build(fonts, letters, out_root):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--script-font", required=True, type=pathlib.Path)
-    parser.add_argument("--cursive-font", required=True, type=pathlib.Path)
-    parser.add_argument("--word-list", type=pathlib.Path)
-    parser.add_argument("--out", required=True, type=pathlib.Path, help="asset root")
-    args = parser.parse_args()
-    fonts = {"script": args.script_font, "cursive": args.cursive_font}
-    build(fonts, letters_to_show(args.word_list), args.out)
+    fonts, word_list, out = glyphs.font_tool_arguments(__doc__.splitlines()[0])
+    build(fonts, letters_to_show(word_list), out)
 
 
 if __name__ == "__main__":

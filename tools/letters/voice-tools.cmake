@@ -25,3 +25,18 @@ if(EXISTS ${TAMSEL_WORD_LIST})
     set(TAMSEL_WORD_LIST_ARGS --word-list ${TAMSEL_WORD_LIST})
     set(TAMSEL_WORD_LIST_DEPENDS ${TAMSEL_WORD_LIST})
 endif()
+
+# voice_render_with_fonts(<target> <tool.py> <comment> <outputs...>): one command
+# that renders every output from the two typefaces (and the word list).
+function(voice_render_with_fonts target tool comment)
+    add_custom_command(
+        OUTPUT ${ARGN}
+        COMMAND ${TAMSEL_SYSTEM_PYTHON} ${tool}
+                --script-font ${TAMSEL_PRINT_FONT} --cursive-font ${TAMSEL_CURSIVE_FONT}
+                ${TAMSEL_WORD_LIST_ARGS} --out ${TAMSEL_ASSET_DIR}
+        DEPENDS ${tool} ${TAMSEL_LETTER_TOOLS}
+                ${TAMSEL_PRINT_FONT} ${TAMSEL_CURSIVE_FONT} ${TAMSEL_WORD_LIST_DEPENDS}
+        COMMENT "${comment}"
+        VERBATIM)
+    add_custom_target(${target} DEPENDS ${ARGN})
+endfunction()
