@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetInput.h"
+#include "engine/Label.h"
 #include "engine/ui/EditBox.h"
 
 using namespace eng;
@@ -94,6 +95,21 @@ TEST_F(EditBoxTest, BackIsHeldWhileFocusedAndReturnEndsSingleLineEditing) {
     input()->handleKeyReleased(KeyCode::BACK);
     EXPECT_EQ(released, std::vector<KeyCode>{KeyCode::BACK});
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"begin", "text:ab", "return", "end"}));
+}
+
+TEST_F(EditBoxTest, ALongSingleLineSlidesLeftSoItsEndShowsInsideTheBox) {
+    box->setInputMode(EditBox::InputMode::SINGLE_LINE);
+    box->setPlaceHolder("a placeholder far longer than the box is wide, shown from its start");
+    EXPECT_FLOAT_EQ(box->getTextLabel()->getPositionX(), 0);
+    box->setText("the quick brown fox jumps over the lazy dog again and again");
+    Label* label = box->getTextLabel();
+    const float right = label->convertToWorldSpace(Vec2(label->getContentSize().width, 0)).x;
+    const float boxRight = box->convertToWorldSpace(Vec2(box->getContentSize().width, 0)).x;
+    EXPECT_LT(label->getPositionX(), 0);
+    EXPECT_LE(right, boxRight);
+    EXPECT_GT(right, boxRight - 20);
+    box->setText("short");
+    EXPECT_FLOAT_EQ(label->getPositionX(), 0);
 }
 
 TEST_F(EditBoxTest, MultiLineReturnTypesALineBreak) {

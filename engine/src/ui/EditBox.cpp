@@ -18,6 +18,7 @@ namespace ui {
 
 namespace {
 constexpr float kTextInset = 8;      // design units between the frame and the text
+constexpr float kCaretRoom = 3;      // the caret and its gap after the text
 constexpr float kCaretPeriod = 1.0f; // seconds of one on/off blink
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
@@ -69,9 +70,15 @@ bool EditBox::init(const Size& size, const std::string& backgroundFile) {
     _background->setContentSize(size);
     _background->setPosition(size.width / 2, size.height / 2);
     addChild(_background, 0);
+    // Text longer than the box is cut at its inner edges.
+    _textArea = Layout::create();
+    _textArea->setClippingEnabled(true);
+    _textArea->setContentSize(Size(std::max(0.0f, size.width - 2 * kTextInset), size.height));
+    _textArea->setPosition(kTextInset, 0);
+    addChild(_textArea, 1);
     _label->setAnchorPoint(Vec2(0, 0.5f));
-    _label->setPosition(kTextInset, size.height / 2);
-    addChild(_label, 1);
+    _label->setPosition(0, size.height / 2);
+    _textArea->addChild(_label);
     setTouchEnabled(true);
     refreshLabel();
     return true;
@@ -82,7 +89,16 @@ void EditBox::refreshLabel() {
     _label->setString(empty ? _placeholder : _text);
     _label->setSystemFontSize(empty ? _placeholderFontSize : _fontSize);
     _label->setTextColor(Color4B(empty ? _placeholderColor : _fontColor, 255));
-    _label->setDimensions(_mode == InputMode::SINGLE_LINE ? 0 : getContentSize().width - 2 * kTextInset, 0);
+    const float room = _textArea->getContentSize().width;
+    _label->setDimensions(_mode == InputMode::SINGLE_LINE ? 0 : room, 0);
+    // A single line wider than the box slides left so that its end (the caret) shows.
+    const float overflow = _label->getContentSize().width + kCaretRoom - room;
+    _label->setPositionX(!empty && _mode == InputMode::SINGLE_LINE && overflow > 0 ? -overflow : 0);
+}
+
+void EditBox::setInputMode(InputMode mode) {
+    _mode = mode;
+    refreshLabel();
 }
 
 void EditBox::setText(const std::string& text) {
@@ -204,7 +220,9 @@ void EditBox::visit(Renderer* renderer, const AffineTransform& parentToWorld, bo
     const Size text = _text.empty() ? Size(0, _label->getContentSize().height) : _label->getContentSize();
     const float height = std::max(text.height, _fontSize);
     const Size box = getContentSize();
-    const Rect caret(kTextInset + text.width + 1, box.height / 2 - height / 2, 2, height);
+    const float x = std::min(kTextInset + _label->getPositionX() + text.width + 1,
+                             kTextInset + _textArea->getContentSize().width - 2);
+    const Rect caret(x, box.height / 2 - height / 2, 2, height);
     const Color4B colour(_fontColor, getDisplayedOpacity());
     renderer->drawSolid(caret, getNodeToParentTransform().concat(parentToWorld), colour);
 }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/EventDispatcher.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Layout.h"
 
 namespace eng {
 
@@ -62,8 +62,10 @@ public:
     /// Longest text in code points (0 = no limit); a longer current text is cut.
     void setMaxLength(int length);
     int getMaxLength() const { return _maxLength; }
-    void setInputMode(InputMode mode) { _mode = mode; }
+    void setInputMode(InputMode mode);
     void setDelegate(EditBoxDelegate* delegate) { _delegate = delegate; }
+    /// The label that shows the text or the placeholder (owned by the box).
+    Label* getTextLabel() const { return _label; }
 
     /// Takes keyboard focus and tells the delegate editing began.
     void openKeyboard();
@@ -88,6 +90,7 @@ private:
     void textChanged();
 
     NineSliceSprite* _background = nullptr;
+    Layout* _textArea = nullptr;  // clips the label
     Label* _label = nullptr;
     std::string _text, _placeholder;
     float _fontSize = 20, _placeholderFontSize = 20;
