@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Transition.h"
+#include "engine/BitmapFont.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -203,6 +204,7 @@ Vec2 Director::designToFrame(const Vec2& point) const {
 void Director::purgeCachedData() {
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     Label::purgeCachedFonts();
+    BitmapFont::purgeCache();
     TextureCache::getInstance()->removeUnusedTextures();
 }
 

@@ -12,6 +12,7 @@ tamsel_add_test(engine_scene_test
         scene/HeadlessRenderTest.cpp
         scene/RandomTest.cpp
         scene/ApplicationTest.cpp
+        scene/ContainerTest.cpp
     LIBS engine PkgConfig::SCENE_SDL2
     ENV SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
 

@@ -240,3 +240,25 @@ TEST_F(AssetParsingTest, SystemFontLabelWrapsToItsWidthAndRelaysOutOnChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AssetParsingTest, PurgingCachesKeepsTexturesStillShown) {
+    ASSERT_TRUE(scene_test::writePng(dir.path() + "sheet.png", 32, 32, {255, 0, 0, 255}, {0, 0, 255, 255}));
+    ASSERT_TRUE(scene_test::writePng(dir.path() + "kept.png", 4, 4, {255, 0, 0, 255}, {0, 0, 255, 255}));
+    ASSERT_TRUE(FileUtils::getInstance().writeStringToFile(kSheet, dir.path() + "sheet.plist"));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.path() + "sheet.plist"));
+    RefPtr<Sprite> shown(Sprite::create(dir.path() + "kept.png"));
+    TextureCache* textures = TextureCache::getInstance();
+    EXPECT_EQ(textures->getTextureCount(), 2u);
+    EXPECT_EQ(textures->addImage(dir.path() + "kept.png"), shown->getTexture());  // shared, not reloaded
+
+    AutoreleasePool::main().drain();  // as at the end of the frame that loaded them
+    director()->purgeCachedData();
+    EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameCount(), 0u);
+    EXPECT_EQ(textures->getTextureCount(), 1u);
+    EXPECT_EQ(textures->getTextureForKey(dir.path() + "kept.png"), shown->getTexture());
+    EXPECT_EQ(textures->getTextureForKey(dir.path() + "sheet.png"), nullptr);
+}
+
+}  // namespace
