@@ -31,8 +31,6 @@ std::mutex& jobMutex() {
     return mutex;
 }
 
-std::string nfcKey(const std::string& s) { return isAsciiText(s) ? s : QoStr::nfc(s); }
-
 struct Candidates {
     WordList pink, blue, violet, green, pinkAndBlue, all;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 #include <utility>
 
 #include "model/ClusterKinds.h"
@@ -65,6 +66,16 @@ const std::pair<const char*, const char*> kDescriptions[] = {
     {"or", "or sound (r-controlled sound) - as in horn"},
 };
 
+// Descriptions by the NFC form of their label, built once (thread-safe static).
+const std::unordered_map<std::string, const char*>& descriptionByLabel() {
+    static const std::unordered_map<std::string, const char*> table = [] {
+        std::unordered_map<std::string, const char*> t;
+        for (const auto& [label, description] : kDescriptions) t.emplace(nfcKey(label), description);
+        return t;
+    }();
+    return table;
+}
+
 std::string withoutPrefix(const std::string& label, const char* prefix) {
     return QoStr::replaceOnlyFirst(label, prefix, "");
 }
@@ -96,8 +107,8 @@ void PhonicGroup::sortWords() {
 std::string PhonicGroup::getPhonicDescription(const std::string& label) { return label; }
 
 std::string PhonicGroup::getUSPhonicDescription(const std::string& label) {
-    for (const auto& [key, description] : kDescriptions)
-        if (textEquals(label, key)) return description;
+    const auto found = descriptionByLabel().find(nfcKey(label));
+    if (found != descriptionByLabel().end()) return found->second;
     if (QoStr::hasPrefix(label, kVowelClusters)) return withoutPrefix(label, kVowelClusters);
     if (QoStr::hasPrefix(label, kConsonantClusters)) return withoutPrefix(label, kConsonantClusters);
     if (QoStr::hasPrefix(label, kEndClusters)) return "-" + withoutPrefix(label, kEndClusters);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/QoHelp.h"
+#include "platform/QoStr.h"
 
 inline bool isAsciiText(const std::string& s) {
     for (unsigned char c : s)
@@ -19,3 +20,6 @@ inline bool textEquals(const std::string& a, const std::string& b) {
     if (isAsciiText(a) && isAsciiText(b)) return false;
     return QoHelp::stringEquals(a, b);
 }
+
+/// The NFC form, computed only for text that is not plain ASCII; equal keys mean textEquals.
+inline std::string nfcKey(const std::string& s) { return isAsciiText(s) ? s : QoStr::nfc(s); }

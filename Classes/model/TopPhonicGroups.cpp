@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "model/ClusterKinds.h"
@@ -49,6 +50,17 @@ const std::pair<const char*, const char*> kPrefixFamilies[] = {
     {kStartClusters, kMyStarting},    {kContainsClusters, kMyContaining},
 };
 
+// Family titles by the NFC form of their labels, built once (thread-safe static).
+const std::unordered_map<std::string, const char*>& familyByLabel() {
+    static const std::unordered_map<std::string, const char*> table = [] {
+        std::unordered_map<std::string, const char*> t;
+        for (const Family& family : kFamilies)
+            for (const char* known : family.labels) t.emplace(nfcKey(known), family.title);
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 TopPhonicGroups* TopPhonicGroups::create() {
@@ -64,10 +76,10 @@ bool TopPhonicGroups::initObj() {
     return true;
 }
 
+
 std::string TopPhonicGroups::fromGroupToTopGroup(const std::string& label) {
-    for (const Family& family : kFamilies)
-        for (const char* known : family.labels)
-            if (textEquals(label, known)) return family.title;
+    const auto found = familyByLabel().find(nfcKey(label));
+    if (found != familyByLabel().end()) return found->second;
     for (const auto& [prefix, title] : kPrefixFamilies)
         if (QoStr::hasPrefix(label, prefix)) return title;
     eng::log("Error::fromGroupToTopGroup: %s NOT FOUND", label.c_str());

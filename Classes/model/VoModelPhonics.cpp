@@ -51,9 +51,8 @@ void VoModel::createPhonicsAndLettersGroups() {
     for (const auto& word : getWordList())
         for (const std::string& label : QoHelp::split(word->getGroups(), ","))
             // Labels are keyed by their NFC form, which is what stringEquals compares.
-            index.groupFor(isAsciiText(label) ? label : QoStr::nfc(label), label)->addWord(word.get());
-    sortEveryGroup(_phonicsGroups);
-    _topPhonicGroups->reorderTopPhonicGroup();
+            index.groupFor(nfcKey(label), label)->addWord(word.get());
+    // createLettersGroups sorts every group, these included, and reorders the families.
     createLettersGroups();
 }
 

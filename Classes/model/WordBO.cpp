@@ -9,6 +9,16 @@
 #include "model/VoModel.h"
 #include "platform/QoHelp.h"
 
+namespace {
+WordBO::Strings keysOf(const WordBO::Strings& labels) {
+    WordBO::Strings keys;
+    keys.reserve(labels.size());
+    for (const std::string& label : labels) keys.push_back(nfcKey(label));
+    return keys;
+}
+
+}  // namespace
+
 WordBO* WordBO::create() {
     auto* word = new WordBO();
     if (!word->init()) {
@@ -27,6 +37,8 @@ WordBO* WordBO::createWithCopy(const WordBO* other) {
     word->_phonics = other->_phonics;
     word->_themes = other->_themes;
     word->_phonicsRControlled = other->_phonicsRControlled;
+    word->_phonicKeys = other->_phonicKeys;
+    word->_phonicKeysRControlled = other->_phonicKeysRControlled;
     word->_color = other->_color;
     word->_colourRank = other->_colourRank;
     word->_english = other->_english;
@@ -55,6 +67,7 @@ void WordBO::setPhonetic(const std::string& text) {
             _letters.push_back(pieces[i]);
             _phonics.push_back(pieces[i + 1]);
         }
+        _phonicKeys = keysOf(_phonics);
     }
     if (_letters.size() != _phonics.size())
         eng::log("!!!!!*************************ERROR -> m_phonics array length is not equal to m_phonics count for word=%s",
@@ -72,6 +85,7 @@ void WordBO::setPhoneticRControlled(const std::string& text) {
     if (pieces.size() % 2 != 0)
         eng::log("!!!!!*************************ERROR -> phonetic RControlled array length is not even: %s", _word.c_str());
     for (size_t i = 0; i + 1 < pieces.size(); i += 2) _phonicsRControlled.push_back(pieces[i + 1]);
+    _phonicKeysRControlled = keysOf(_phonicsRControlled);
     if (_phonicsRControlled.size() != _phonics.size())
         eng::log("!!!!!*************************ERROR -> phonetic RControlled array length is not equal to m_phonics count "
                  "for word=%s",
@@ -88,9 +102,21 @@ void WordBO::setTheme(const std::string& text) {
     if (!text.empty()) _themes = QoHelp::split(text, ",");
 }
 
+void WordBO::setPhonics(const Strings& v) {
+    _phonics = v;
+    _phonicKeys = keysOf(v);
+}
+
+bool WordBO::reportsRControlled() const {
+    return !_phonicsRControlled.empty() && VoModel::shared()->getUseRControlled();
+}
+
 const WordBO::Strings& WordBO::activePhonics() const {
-    if (!_phonicsRControlled.empty() && VoModel::shared()->getUseRControlled()) return _phonicsRControlled;
-    return _phonics;
+    return reportsRControlled() ? _phonicsRControlled : _phonics;
+}
+
+const WordBO::Strings& WordBO::activeKeys() const {
+    return reportsRControlled() ? _phonicKeysRControlled : _phonicKeys;
 }
 
 std::string WordBO::getGroups() const {
@@ -130,6 +156,7 @@ bool WordBO::lessOnLevel(const WordBO* a, const WordBO* b) {
 
 WordBO::Strings WordBO::getDigraphs(bool labels) const {
     const Strings& phonics = activePhonics();
+    const Strings& keys = activeKeys();
     Strings runs;
     Strings runLabels;
     std::string run;
@@ -138,7 +165,7 @@ WordBO::Strings WordBO::getDigraphs(bool labels) const {
     // A label only continues a run when a letter part exists at that index.
     const size_t count = std::min(phonics.size(), _letters.size());
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0 && textEquals(phonics[i], previous)) {
+        if (i > 0 && keys[i] == previous) {
             run = run.empty() ? _letters[i - 1] + _letters[i] : run + _letters[i];
             if (runLabel.empty()) runLabel = phonics[i];
         } else if (!run.empty()) {
@@ -147,7 +174,7 @@ WordBO::Strings WordBO::getDigraphs(bool labels) const {
             run.clear();
             runLabel.clear();
         }
-        previous = phonics[i];
+        previous = keys[i];
     }
     if (!run.empty()) {
         runs.push_back(run);
@@ -157,22 +184,22 @@ WordBO::Strings WordBO::getDigraphs(bool labels) const {
 }
 
 std::string WordBO::isDigraphStartAt(int index) const {
-    const Strings& phonics = activePhonics();
-    const int count = static_cast<int>(std::min(phonics.size(), _letters.size()));
+    const Strings& keys = activeKeys();
+    const int count = static_cast<int>(std::min(keys.size(), _letters.size()));
     if (index < 0 || index >= count - 1) return "";
     std::string run = _letters[index];
     int length = 1;
-    for (int j = index + 1; j < count && textEquals(phonics[j], phonics[index]); ++j, ++length)
+    for (int j = index + 1; j < count && keys[j] == keys[index]; ++j, ++length)
         run += _letters[j];
     return length >= 2 ? run : "";
 }
 
 bool WordBO::isLetterDigraphAtIndex(int index) const {
-    const Strings& phonics = activePhonics();
-    const int last = static_cast<int>(phonics.size()) - 1;
+    const Strings& keys = activeKeys();
+    const int last = static_cast<int>(keys.size()) - 1;
     if (index < 0 || index > last) return false;
-    if (index >= 1 && textEquals(phonics[index], phonics[index - 1])) return true;
-    return index < last && textEquals(phonics[index], phonics[index + 1]);
+    if (index >= 1 && keys[index] == keys[index - 1]) return true;
+    return index < last && keys[index] == keys[index + 1];
 }
 
 WordBO::Strings WordBO::getLettersNotInDigraphs() const {
@@ -202,6 +229,7 @@ bool WordBO::hasConsistentRControlled() const {
 
 void WordBO::dropRControlled() {
     _phonicsRControlled.clear();
+    _phonicKeysRControlled.clear();
     _phoneticRControlled.clear();
     _groupsRControlled.clear();
 }

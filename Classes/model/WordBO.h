@@ -50,7 +50,7 @@ public:
     void setLetters(const Strings& v) { _letters = v; }
     /// The R-controlled labels when that switch is on and they are set, else the ordinary ones.
     Strings getPhonics() const;
-    void setPhonics(const Strings& v) { _phonics = v; }
+    void setPhonics(const Strings& v);
 
     /// 1 blue, 2 violet, 3 green, 0 for anything else (pink, empty, other case).
     int getLevel() const;
@@ -80,12 +80,17 @@ protected:
     WordBO() = default;
 
 private:
+    bool reportsRControlled() const;
     const Strings& activePhonics() const;
+    /// The NFC forms of activePhonics(), which every label comparison uses.
+    const Strings& activeKeys() const;
 
     Strings _letters;
     Strings _phonics;
     Strings _themes;
     Strings _phonicsRControlled;
+    Strings _phonicKeys;  // NFC forms of _phonics, kept in step with it
+    Strings _phonicKeysRControlled;
     int _colourRank = 3;  // order of lessOnLevel, kept in step with _color
     std::string _color;
     std::string _english;

@@ -63,6 +63,7 @@ TEST(WordBOTest, RunsGoAsFarAsEqualNeighbouringLabels) {
         {"abcd", {"y", "y", "z", "z"}, {"ab", "cd"}},
         {"abcd", {"y", "x", "y", "x"}, {}},
         {"ab", {"y", "y"}, {"ab"}},
+        {"abc", {"x", "\u00e9", "e\u0301"}, {"bc"}},  // equal once normalised
     };
     for (const Case& c : cases) {
         auto w = wordWithLabels(c.word, c.labels);
