@@ -35,7 +35,8 @@ public:
     void removeAction(Action* action);
     /// Stops and drops every action of a target.
     void removeAllActionsFromTarget(Node* target);
-    /// Stops and drops the first action of the target with the tag (logged when none).
+    /// Stops and drops the first action of the target with the tag; none is a no-op
+    /// (stopping an action that already ended is normal), INVALID_TAG is refused (logged).
     void removeActionByTag(int tag, Node* target);
     /// Stops and drops every action of every target.
     void removeAllActions();

@@ -88,18 +88,20 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (tag == Action::INVALID_TAG) {
+        log("ActionManager: removeActionByTag needs a tag");
+        return;
+    }
     Element* element = find(target);
-    if (element) {
-        for (std::size_t i = 0; i < element->actions.size(); ++i) {
-            Action* action = element->actions[i];
-            if (action && action->getTag() == tag) {
-                detach(*element, i);
-                dropIfEmpty(target);
-                return;
-            }
+    if (!element) return;
+    for (std::size_t i = 0; i < element->actions.size(); ++i) {
+        Action* action = element->actions[i];
+        if (action && action->getTag() == tag) {
+            detach(*element, i);
+            dropIfEmpty(target);
+            return;
         }
     }
-    log("ActionManager: no action with tag %d to remove", tag);
 }
 
 void ActionManager::removeAllActions() {
