@@ -25,6 +25,8 @@ public:
     static constexpr int kQuestionPanelTag = 101;
     static constexpr int kKeypadPanelTag = 102;
     static constexpr std::size_t kMaxTyped = 8;
+    /// Keypad keys carry their digit as tag; the erase key this one.
+    static constexpr int kEraseKeyTag = 10;
 
     /// A check of size (design units) with its two colours; the delegate is not owned. Null on failure.
     static QoParentNode* create(QoParentNodeDelegate* delegate, const eng::Size& size, const eng::Color3B& mainColor,
