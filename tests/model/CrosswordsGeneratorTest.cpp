@@ -10,6 +10,7 @@
 #include "LogCapture.h"
 #include "ModelFixture.h"
 #include "model/CrosswordRandom.h"
+#include "model/LetterBO.h"
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
 
@@ -69,6 +70,23 @@ TEST_F(GeneratorTest, EveryLevelBuildsValidGames) {
             eng::AutoreleasePool::main().drain();
         }
     }
+}
+
+TEST(CrosswordRecordsTest, PlacementsKeepTheirWordAndTilesTheirKind) {
+    EXPECT_EQ(CrossWordBO::createWithWord(nullptr), nullptr);
+    eng::RefPtr<WordBO> word = WordBO::create();
+    eng::RefPtr<CrossWordBO> placed = CrossWordBO::createWithWord(word.get());
+    EXPECT_EQ(placed->getX(), 0);
+    EXPECT_EQ(placed->getY(), 0);
+    EXPECT_FALSE(placed->getVertical());
+    placed->setWordBO(nullptr);
+    EXPECT_EQ(placed->getWordBO(), word.get());
+    EXPECT_EQ(word->getReferenceCount(), 3u);  // ours, the pool's, the placement's
+    eng::RefPtr<LetterBO> digraph = LetterBO::createDigraph("sh");
+    EXPECT_TRUE(digraph->isDigraph());
+    EXPECT_EQ(digraph->getImage(), "");
+    EXPECT_FALSE(LetterBO::create("a", "a.png")->isDigraph());
+    eng::AutoreleasePool::main().drain();
 }
 
 TEST(GeneratorHistoryTest, TheHistoryExcludesRecentWordsButLeavesFourCandidates) {
