@@ -168,6 +168,20 @@ TEST_F(ButtonTest, PressStateHooksAreOverridable) {
     EXPECT_EQ(button->calls, (std::vector<char>{'p', 'n', 'd'}));
 }
 
+TEST_F(ButtonTest, AButtonTakenOffStageMidPressWorksWhenBack) {
+    Button* button = makeButton();
+    button->retain();
+    down(200, 200);
+    button->removeFromParent();
+    EXPECT_FALSE(button->isHighlighted());
+    up(200, 200);
+    scene->addChild(button);
+    button->release();
+    down(200, 200);
+    up(200, 200);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, CallbackMayRemoveTheButton) {
     Button* button = makeButton();
     button->addTouchEventListener([](Ref* sender, Type type) {

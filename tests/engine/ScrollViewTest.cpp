@@ -78,6 +78,16 @@ TEST_F(ScrollViewTest, DragScrollsAndPastTheEndBouncesBack) {
     EXPECT_FALSE(view->isScrolling());
 }
 
+TEST_F(ScrollViewTest, ASecondFingerDoesNotDragAsWell) {
+    down(200, 300, 1);
+    down(250, 300, 2);
+    move(200, 350, 1);
+    move(250, 350, 2);
+    EXPECT_FLOAT_EQ(innerY(), -550);
+    up(200, 350, 1);
+    up(250, 350, 2);
+}
+
 TEST_F(ScrollViewTest, AFlingKeepsScrollingAndSlowsDown) {
     down(200, 150);
     for (int i = 1; i <= 5; ++i) {

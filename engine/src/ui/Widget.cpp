@@ -51,6 +51,8 @@ void Widget::onEnter() {
 }
 
 void Widget::onExit() {
+    // A touch in progress may never end for us once off stage.
+    _touch = nullptr;
     if (_highlighted) setHighlighted(false);
     Node::onExit();
 }
@@ -69,6 +71,8 @@ void Widget::setTouchEnabled(bool enabled) {
         registerListener();
     } else if (_listener && _listener->isRegistered()) {
         Director::getInstance()->getEventDispatcher()->removeEventListener(_listener);
+        _touch = nullptr;
+        setHighlighted(false);
     }
 }
 
@@ -121,7 +125,9 @@ bool Widget::canTakeTouches() const {
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
     const Vec2 location = touch->getLocation();
-    if (!canTakeTouches() || !isInside(location)) return false;
+    // One finger at a time: a second one on the same widget is left to others.
+    if (_touch || !canTakeTouches() || !isInside(location)) return false;
+    _touch = touch;
     _cancelledByParent = false;
     _touchBeganPosition = location;
     RefPtr<Widget> keep(this);  // a callback may remove this widget
@@ -146,6 +152,7 @@ void Widget::onTouchCancelled(Touch* touch, Event*) { finishTouch(touch, false);
 
 void Widget::finishTouch(Touch* touch, bool released) {
     RefPtr<Widget> keep(this);
+    _touch = nullptr;
     propagateTouchEvent(released ? TouchEventType::ENDED : TouchEventType::CANCELED, touch);
     if (_cancelledByParent) {
         _cancelledByParent = false;

@@ -96,6 +96,7 @@ private:
     void finishTouch(Touch* touch, bool released);
 
     EventListenerTouchOneByOne* _listener = nullptr;
+    Touch* _touch = nullptr;  // the touch being followed (owned by the dispatcher)
     TouchCallback _touchCallback;
     ClickCallback _clickCallback;
     Vec2 _touchBeganPosition;
