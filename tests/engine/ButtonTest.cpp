@@ -119,7 +119,6 @@ TEST_F(ButtonTest, ClippingAncestorsLimitTheHitArea) {
     down(160, 180);  // on the button, inside both clips
     up(160, 180);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(Widget::create() != nullptr);
 }
 
 TEST_F(ButtonTest, SizeFollowsThePictureUnlessNineSliceIsOn) {

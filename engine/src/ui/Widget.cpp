@@ -1,7 +1,6 @@
 // Widget touch handling: claim, press state, hand-over to ancestors, clean-up.
 #include "engine/ui/Widget.h"
 
-#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/ScissorNode.h"
@@ -9,11 +8,6 @@
 
 namespace eng {
 namespace ui {
-
-Widget* Widget::create() {
-    Widget* widget = new Widget();
-    return finishCreate(widget, widget->init());
-}
 
 Widget::~Widget() {
     if (_listener) {

@@ -27,8 +27,6 @@ public:
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Ref* sender)>;
 
-    /// A plain widget (no touch until setTouchEnabled(true)), autoreleased.
-    static Widget* create();
     ~Widget() override;
     bool init() override;
     void onEnter() override;
