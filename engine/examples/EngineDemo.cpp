@@ -4,8 +4,10 @@
 //
 //   engine_demo                      opens a window (Escape quits, F11 fullscreen)
 //   engine_demo --headless out.png   draws 30 frames offscreen and writes the last
+//   engine_demo --frames N [out.png] closes the window after N frames (and writes the last)
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -155,6 +157,9 @@ int main(int argc, char** argv) {
         config.headless = true;
         config.maxFrames = 30;
         png = argc >= 3 ? argv[2] : "engine-demo.png";
+    } else if (argc >= 3 && std::strcmp(argv[1], "--frames") == 0) {
+        config.maxFrames = std::atol(argv[2]);
+        if (argc >= 4) png = argv[3];
     }
     if (!app.setUp(&demo, config)) return 1;
     while (app.step()) {

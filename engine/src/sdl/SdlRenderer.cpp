@@ -64,6 +64,11 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         if (dst.w <= 0 || dst.h <= 0) return;
         SDL_Rect s{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
                    static_cast<int>(src.size.height)};
+        // Unscaled pictures (text above all) land on whole pixels, or GPU sampling smears them.
+        if (std::fabs(dst.w - static_cast<float>(s.w)) < 0.01f && std::fabs(dst.h - static_cast<float>(s.h)) < 0.01f) {
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
         SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
