@@ -229,12 +229,10 @@ TEST(GeneratorEdgeTest, WhatCannotBeBuiltEndsWithoutAGameOrWithOneWord) {
     }
 }
 
-TEST(GeneratorThreadsTest, ConcurrentJobsAndReadersSeeWholeCrosswords) {
-    model_testing::ModelFixture fixture(richList());
-    fixture.boot();
-    VoModel* model = VoModel::shared();
-    auto counter = Counter::make();
-    model->addModelListener(counter.get());
+// Jobs on other threads while this one reads the model, as the crossword screen does.
+class GeneratorThreadsTest : public GeneratorTest {};
+
+TEST_F(GeneratorThreadsTest, ConcurrentJobsAndReadersSeeWholeCrosswords) {
     model->setLevel(LEVEL_4);
     std::atomic<bool> done{false};
     std::vector<std::thread> workers;
@@ -260,10 +258,7 @@ TEST(GeneratorThreadsTest, ConcurrentJobsAndReadersSeeWholeCrosswords) {
     eng::AutoreleasePool::main().drain();
 }
 
-TEST(GeneratorThreadsTest, ScreensThatLeaveDuringJobsAreNeverCalledAfterTheirEnd) {
-    model_testing::ModelFixture fixture(richList());
-    fixture.boot();
-    VoModel* model = VoModel::shared();
+TEST_F(GeneratorThreadsTest, ScreensThatLeaveDuringJobsAreNeverCalledAfterTheirEnd) {
     model->setLevel(LEVEL_2);
     std::thread worker([] {
         for (int i = 0; i < 60; ++i) CrosswordsGenerator::create(0);
@@ -280,12 +275,7 @@ TEST(GeneratorThreadsTest, ScreensThatLeaveDuringJobsAreNeverCalledAfterTheirEnd
     eng::AutoreleasePool::main().drain();
 }
 
-TEST(GeneratorThreadsTest, BackgroundJobAnnouncesOnItsOwnThread) {
-    model_testing::ModelFixture fixture(richList());
-    fixture.boot();
-    VoModel* model = VoModel::shared();
-    auto counter = Counter::make();
-    model->addModelListener(counter.get());
+TEST_F(GeneratorThreadsTest, BackgroundJobAnnouncesOnItsOwnThread) {
     model->setLevel(LEVEL_2);
     CrosswordsGenerator::createInBackground();
     for (int i = 0; i < 500 && counter->crosswords() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
