@@ -123,7 +123,6 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     if (_touch || !canTakeTouches() || !isInside(location)) return false;
     _touch = touch;
     _cancelledByParent = false;
-    _touchBeganPosition = location;
     RefPtr<Widget> keep(this);  // a callback may remove this widget
     setHighlighted(true);
     propagateTouchEvent(TouchEventType::BEGAN, touch);

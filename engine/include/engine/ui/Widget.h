@@ -72,8 +72,6 @@ public:
     /// An enclosing widget hears of a touch taken by `sender` inside it (does nothing here).
     virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
 
-    const Vec2& getTouchBeganPosition() const { return _touchBeganPosition; }
-
 protected:
     Widget() = default;
     virtual void onPressStateChangedToNormal() {}
@@ -97,7 +95,6 @@ private:
     Touch* _touch = nullptr;  // the touch being followed (owned by the dispatcher)
     TouchCallback _touchCallback;
     ClickCallback _clickCallback;
-    Vec2 _touchBeganPosition;
     bool _enabled = true;
     bool _touchEnabled = false;
     bool _swallow = true;
