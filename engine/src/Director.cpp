@@ -164,7 +164,6 @@ void Director::setFrameSize(float widthPx, float heightPx) {
     }
     _frameSize = Size(widthPx, heightPx);
     updateMapping();
-    if (_frameSizeCallback) _frameSizeCallback(widthPx, heightPx);
 }
 
 void Director::setDesignResolutionSize(float width, float height) {
@@ -231,7 +230,6 @@ void Director::reset() {
     _frameSize = Size(1024, 768);
     _designSize = Size(1024, 768);
     _contentScaleFactor = 1;
-    _frameSizeCallback = nullptr;
     updateMapping();
 }
 

@@ -17,8 +17,6 @@
 // is never destroyed; reset() returns it to its first state for tests.
 #pragma once
 
-#include <functional>
-
 #include "engine/Types.h"
 
 namespace eng {
@@ -108,8 +106,6 @@ public:
     // ---- caches ---------------------------------------------------------------------
     /// Frees the sprite frames, unused textures and cached label textures.
     void purgeCachedData();
-    /// Called when the frame size changes (after the mapping is updated).
-    void setFrameSizeCallback(std::function<void(float, float)> cb) { _frameSizeCallback = std::move(cb); }
 
     /// Exits and drops the scenes, clears the managers and restores the defaults (tests).
     void reset();
@@ -140,7 +136,6 @@ private:
     float _frameScale = 1;
     float _contentScaleFactor = 1;
     int _dpi = 0;
-    std::function<void(float, float)> _frameSizeCallback;
 };
 
 }  // namespace eng

@@ -192,8 +192,6 @@ public:
     virtual void visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty);
     /// Draws this node alone with its node-to-world transform; nothing for a plain node.
     virtual void draw(Renderer* renderer, const AffineTransform& nodeToWorld);
-    /// The node-to-world transform as of the last visit.
-    const AffineTransform& getWorldTransformCache() const { return _worldTransform; }
     /// Order of this node in the last numbering (higher draws later, on top).
     std::uint32_t getDrawOrder() const { return _drawOrder; }
     /// Numbers this subtree in drawing order from `next` on (touch priority uses it).

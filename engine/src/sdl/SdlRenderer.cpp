@@ -29,7 +29,7 @@ void SdlRenderer::drawFrame(Node* root) {
     _frameH = d->getFrameSize().height;
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, _clear.r, _clear.g, _clear.b, _clear.a);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     if (root) root->visit(this, AffineTransform::IDENTITY, false);
     if (_present) SDL_RenderPresent(_renderer);

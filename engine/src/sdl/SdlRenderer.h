@@ -28,17 +28,12 @@ public:
     Rect getScissorRect() const override;
     float getPixelScale() const override;
 
-    /// The background colour of each frame.
-    void setClearColor(const Color4B& color) { _clear = color; }
-    SDL_Renderer* getSdlRenderer() const { return _renderer; }
-
 private:
     SDL_FPoint toPixels(const Vec2& world) const;
     void applyClip();
 
     SDL_Renderer* _renderer;
     bool _present;
-    Color4B _clear = Color4B::BLACK;
     float _scale = 1, _originX = 0, _originY = 0, _frameH = 0;
     std::vector<SDL_Rect> _clips;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
