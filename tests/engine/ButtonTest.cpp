@@ -62,18 +62,19 @@ TEST_F(ButtonTest, ReleaseOutsideOrCancelEndsWithCanceledAndNoClick) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ButtonTest, PressedPictureShowsWithoutZoomUnlessThePressedActionIsOn) {
+TEST_F(ButtonTest, PressedPictureShowsAndGrowsOnlyByASetZoom) {
     Button* button = makeButton(nullptr, picture("pressed.png", 100, 50));
     down(200, 200);
     EXPECT_TRUE(button->getRendererClicked()->isVisible());
     EXPECT_FALSE(button->getRendererNormal()->isVisible());
-    EXPECT_FLOAT_EQ(button->getRendererClicked()->getScale(), 1);
+    EXPECT_FLOAT_EQ(button->getRendererClicked()->getScale(), 1);  // no zoom until one is set
     up(200, 200);
-    button->setPressedActionEnabled(true);
+    button->setZoomScale(0.1f);
     down(200, 200);
     EXPECT_FLOAT_EQ(button->getRendererClicked()->getScale(), 1.1f);
     up(200, 200);
     EXPECT_TRUE(button->getRendererNormal()->isVisible());
+    EXPECT_FLOAT_EQ(button->getRendererClicked()->getScale(), 1);
 }
 
 TEST_F(ButtonTest, DisabledButtonsAndButtonsUnderHiddenOrDisabledAncestorsIgnoreTouches) {

@@ -102,10 +102,7 @@ void Button::showOnly(Sprite* shown, float scale) {
 
 void Button::onPressStateChangedToNormal() { showOnly(_normal, 1); }
 
-void Button::onPressStateChangedToPressed() {
-    if (_pressed) showOnly(_pressed, _pressedActionEnabled ? 1 + _zoomScale : 1);
-    else showOnly(_normal, 1 + _zoomScale);
-}
+void Button::onPressStateChangedToPressed() { showOnly(_pressed ? _pressed : _normal, 1 + _zoomScale); }
 
 void Button::onPressStateChangedToDisabled() { showOnly(_disabled ? _disabled : _normal, 1); }
 

@@ -3,13 +3,13 @@
 //
 //   create(normal, pressed, disabled)   picture files; null when the normal one is missing
 //   loadTextureNormal / Pressed / Disabled, setScale9Enabled, setCapInsets
-//   setZoomScale / getZoomScale, setPressedActionEnabled
+//   setZoomScale / getZoomScale
 //   getRendererNormal / Clicked / Disabled   the picture nodes (for tinting)
 //
 // Without nine-slice the button keeps its normal picture's size whatever content
 // size is asked for; with it, the pictures stretch to the content size. While
-// pressed the pressed picture shows (zoomed only when the pressed action is on);
-// with no pressed picture the normal one grows by 1 + zoom scale.
+// pressed the pressed picture (or the normal one when there is none) shows, grown
+// by 1 + zoom scale; the zoom is 0 until set, so rows and panels never overlap.
 #pragma once
 
 #include <string>
@@ -41,11 +41,9 @@ public:
     /// Cap insets of the nine-slice pictures (design units; zero = one third per side).
     void setCapInsets(const Rect& insets);
 
-    /// How much the picture grows while pressed (0.1 = 10 %).
+    /// How much the picture grows while pressed (0.1 = 10 %; default 0).
     void setZoomScale(float scale) { _zoomScale = scale; }
     float getZoomScale() const { return _zoomScale; }
-    /// Zooms the pressed picture too (off by default).
-    void setPressedActionEnabled(bool enabled) { _pressedActionEnabled = enabled; }
 
     Sprite* getRendererNormal() const { return _normal; }
     Sprite* getRendererClicked() const { return _pressed; }
@@ -73,9 +71,8 @@ private:
     Sprite* _disabled = nullptr;
     std::string _normalFile, _pressedFile, _disabledFile;
     Rect _capInsets;
-    float _zoomScale = 0.1f;
+    float _zoomScale = 0;
     bool _scale9 = false;
-    bool _pressedActionEnabled = false;
     bool _sizeFromPicture = true;  // content size follows the normal picture
 };
 
