@@ -233,6 +233,8 @@ void CrosswordsGenerator::createInBackground() {
     std::thread([] { create(0); }).detach();
 }
 
+void CrosswordsGenerator::waitUntilIdle() { std::lock_guard<std::mutex> lock(jobMutex()); }
+
 void CrosswordsGenerator::createWordForPhonicGroup() {
     std::lock_guard<std::mutex> lock(jobMutex());
     const eng::RefPtr<PhonicGroup> group = VoModel::shared()->getCurrentPhonicGroup();

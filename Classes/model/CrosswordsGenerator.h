@@ -16,6 +16,8 @@ public:
     static void create(int depth);
     /// Runs create(0) on a detached worker thread.
     static void createInBackground();
+    /// Returns once no job is running (a job ends after its history write, which follows its announcement).
+    static void waitUntilIdle();
     /// A one-word game: the word of the current phonics group at the model's next index.
     static void createWordForPhonicGroup();
     /// A one-word game: the word of the current theme at the model's next index.

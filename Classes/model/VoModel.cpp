@@ -42,19 +42,19 @@ VoModel::VoModel() {
 // ---- events ----------------------------------------------------------------------------
 
 void VoModel::notifyEvent(const std::string& name) {
-    std::vector<eng::Ref*> listeners;
+    std::vector<eng::RefPtr<eng::Ref>> listeners;
     {
         std::lock_guard<std::mutex> lock(_listenersMutex);
-        for (const auto& node : _listeners) {
-            // Kept alive until the main loop drains its pool, so a screen that leaves
-            // meanwhile is destroyed on the main thread, never under this call.
-            node->retain();
-            node->autorelease();
-            listeners.push_back(node.get());
-        }
+        listeners = _listeners;
     }
-    for (eng::Ref* node : listeners)
-        if (auto* listener = dynamic_cast<ModelListener*>(node)) listener->modelChanged(name);
+    for (const auto& node : listeners)
+        if (auto* listener = dynamic_cast<ModelListener*>(node.get())) listener->modelChanged(name);
+    // Ours may be the last reference to a screen that left meanwhile: the main loop's pool
+    // takes it, so the screen is destroyed on the main thread and never during its call.
+    for (const auto& node : listeners) {
+        node->retain();
+        node->autorelease();
+    }
 }
 
 void VoModel::addModelListener(eng::Ref* node) {

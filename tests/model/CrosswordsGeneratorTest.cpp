@@ -279,6 +279,7 @@ TEST_F(GeneratorThreadsTest, BackgroundJobAnnouncesOnItsOwnThread) {
     model->setLevel(LEVEL_2);
     CrosswordsGenerator::createInBackground();
     for (int i = 0; i < 500 && counter->crosswords() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    CrosswordsGenerator::waitUntilIdle();
     EXPECT_EQ(counter->crosswords(), 1);
     EXPECT_EQ(CrosswordCheck::problem(model->getCrosswords(), 1, false), "");
 }
