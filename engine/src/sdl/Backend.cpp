@@ -41,7 +41,7 @@ bool Backend::open(const Application::Config& config) {
             log("Backend: headless renderer failed: %s", SDL_GetError());
             return false;
         }
-        _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, false);
+        _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, false, _surface);
         return true;
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |

@@ -1,6 +1,7 @@
 // Drawing: axis-aligned pieces go through SDL_RenderCopyExF (fast in the
 // software renderer); rotated or skewed ones through SDL_RenderGeometry from
-// their world transform, so any transform is drawn exactly.
+// their world transform, so any transform is drawn exactly. Headless, plain
+// unscaled copies are blitted straight into the target from run-length copies.
 #include "SdlRenderer.h"
 
 #include <algorithm>
@@ -13,7 +14,26 @@
 
 namespace eng {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present) : _renderer(renderer), _present(present) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* target)
+    : _renderer(renderer), _present(present), _target(target) {}
+
+bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_FRect& dst, const Color4B& color,
+                             BlendMode blend, int flip) {
+    // Run-length blits skip transparent pixels and copy opaque runs: several times
+    // faster than the renderer's per-pixel blend, but only for plain copies.
+    if (!_target || flip != SDL_FLIP_NONE || blend != BlendMode::Alpha || color != Color4B::WHITE ||
+        dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))
+        return false;
+    SDL_Surface* runs = native->runLengthCopy();
+    if (!runs) return false;
+    SDL_RenderFlush(_renderer);  // earlier renderer commands land first
+    SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
+    if (clip.w <= 0 || clip.h <= 0) return true;
+    SDL_SetClipRect(_target, &clip);
+    SDL_Rect s = src, d{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
+    SDL_BlitSurface(runs, &s, _target, &d);
+    return true;
+}
 
 float SdlRenderer::getPixelScale() const { return _scale; }
 
@@ -32,6 +52,7 @@ void SdlRenderer::drawFrame(Node* root) {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     if (root) root->visit(this, AffineTransform::IDENTITY, false);
+    SDL_RenderFlush(_renderer);
     if (_present) SDL_RenderPresent(_renderer);
 }
 
@@ -69,6 +90,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
         }
+        if (blitDirect(texture->getNative(), s, dst, color, blend, flip)) return;
         SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }

@@ -11,10 +11,13 @@
 
 namespace eng {
 
+struct TextureNative;
+
 class SdlRenderer : public Renderer {
 public:
     /// Draws with `renderer` (not owned); `present` shows each frame (windows only).
-    SdlRenderer(SDL_Renderer* renderer, bool present);
+    /// `target` is the surface a software renderer draws into, for direct blits (or null).
+    SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* target = nullptr);
 
     void drawFrame(Node* root) override;
     void drawTexture(Texture2D* texture, const Rect& sourcePx, bool rotated, const Rect& quad,
@@ -30,10 +33,13 @@ public:
 
 private:
     SDL_FPoint toPixels(const Vec2& world) const;
+    bool blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_FRect& dst, const Color4B& color,
+                    BlendMode blend, int flip);
     void applyClip();
 
     SDL_Renderer* _renderer;
     bool _present;
+    SDL_Surface* _target;
     float _scale = 1, _originX = 0, _originY = 0, _frameH = 0;
     std::vector<SDL_Rect> _clips;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
