@@ -126,6 +126,14 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
         outer->addChild(after, 1);
         scene->addChild(outer);
 
+        // A sprite cut by a clip: its right (blue) half falls outside.
+        ScissorNode* half = ScissorNode::create(Size(20, 40));
+        half->setPosition(100, 50);
+        Sprite* cut = Sprite::create(halves);
+        cut->setPosition(20, 20);
+        half->addChild(cut);
+        scene->addChild(half);
+
         // A clip given in framebuffer pixels (origin bottom-left), as the toolkit's lists do.
         struct PixelClip : Node {
             void visit(Renderer* r, const AffineTransform& t, bool dirty) override {
@@ -165,6 +173,8 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
     expectColor(875, 125, kNavy, "inside the outer clip only");
     expectColor(900, 70, kGreen, "outer clip restored after the inner one");
     expectColor(840, 70, kNavy, "outside the restored outer clip");
+    expectColor(110, 70, kRed, "clipped sprite, kept half");
+    expectColor(130, 70, kNavy, "clipped sprite, cut half");
     expectColor(35, 35, kYellow, "inside the pixel clip");
     expectColor(60, 35, kNavy, "right of the pixel clip");
     expectColor(35, 10, kNavy, "below the pixel clip");
