@@ -179,6 +179,17 @@ void EventDispatcher::dispatchTouches(int phase, const std::vector<Touch*>& touc
     }
 }
 
+void EventDispatcher::retireTouches(int phase, const std::vector<Touch*>& touches) {
+    dispatchTouches(phase, touches);
+    // Listeners that were paused or disabled meanwhile must not keep a claim on a dead touch.
+    for (EventListener* l : _listeners) {
+        if (l->_type != EventListener::Type::TouchOneByOne) continue;
+        auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->_claimed;
+        for (Touch* t : touches) claimed.erase(std::remove(claimed.begin(), claimed.end(), t), claimed.end());
+    }
+    for (Touch* t : touches) t->release();
+}
+
 void EventDispatcher::handleTouchesBegan(const std::vector<int>& ids, const std::vector<Vec2>& locations) {
     if (!_enabled) return;
     std::vector<Touch*> touches;
@@ -220,15 +231,13 @@ void EventDispatcher::handleTouchesEnded(const std::vector<int>& ids, const std:
     if (!_enabled) return;
     std::vector<Touch*> touches;
     finishTouches(_touches, ids, &locations, touches);
-    dispatchTouches(ENDED, touches);
-    for (Touch* t : touches) t->release();
+    retireTouches(ENDED, touches);
 }
 
 void EventDispatcher::handleTouchesCancelled(const std::vector<int>& ids, const std::vector<Vec2>& locations) {
     std::vector<Touch*> touches;
     finishTouches(_touches, ids, &locations, touches);
-    dispatchTouches(CANCELLED, touches);
-    for (Touch* t : touches) t->release();
+    retireTouches(CANCELLED, touches);
 }
 
 void EventDispatcher::cancelAllTouches() {
@@ -236,8 +245,7 @@ void EventDispatcher::cancelAllTouches() {
     for (auto& kv : _touches) ids.push_back(kv.first);
     std::vector<Touch*> touches;
     finishTouches(_touches, ids, nullptr, touches);
-    dispatchTouches(CANCELLED, touches);
-    for (Touch* t : touches) t->release();
+    retireTouches(CANCELLED, touches);
 }
 
 void EventDispatcher::handleKeyPressed(KeyCode key) {

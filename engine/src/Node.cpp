@@ -138,22 +138,17 @@ void Node::setLocalZOrder(int z) {
     else _localZOrder = z;
 }
 
-void Node::detachChild(Node* child, long index, bool cleanup) {
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
     // Keep the child alive past the erase so that exit and clean-up callbacks
     // (and the code that called us from inside the child) can still use it.
     child->retain();
     if (child->_running) child->onExit();
     if (cleanup) child->cleanup();
-    index = _children.getIndex(child);  // callbacks may have reordered the list
+    long index = _children.getIndex(child);  // exit callbacks may have changed the list
     if (index >= 0) _children.erase(static_cast<std::size_t>(index));
     child->_parent = nullptr;
     child->autorelease();
-}
-
-void Node::removeChild(Node* child, bool cleanup) {
-    if (!child || child->_parent != this) return;
-    long index = _children.getIndex(child);
-    if (index >= 0) detachChild(child, index, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {

@@ -93,6 +93,8 @@ public:
 private:
     void registerListener(EventListener* listener, Node* node, int priority);
     void dispatchTouches(int phase, const std::vector<Touch*>& touches);
+    /// Dispatches the last phase of touches, drops every claim on them and releases them.
+    void retireTouches(int phase, const std::vector<Touch*>& touches);
     void dispatchKey(KeyCode key, bool pressed);
     std::vector<EventListener*> sortedListeners(EventListener::Type type);
     void setPausedForTarget(Node* node, bool recursive, bool paused);

@@ -219,7 +219,6 @@ protected:
     bool _cascadeColor = false;
 
 private:
-    void detachChild(Node* child, long index, bool cleanup);
     std::uint8_t parentCascadeOpacity() const;
     Color3B parentCascadeColor() const;
 

@@ -170,6 +170,21 @@ TEST_F(EventDispatcherTest, ListenersOfNodesOffStageAreSilent) {
     offStage->release();
 }
 
+TEST_F(EventDispatcherTest, AListenerPausedMidTouchHearsNothingOfItAfterwards) {
+    Node* n = addNode(0);
+    n->retain();
+    oneByOne(n, "n", true, false);
+    input()->handleTouchesBegan({1}, {Vec2(1, 1)});
+    n->removeFromParentAndCleanup(false);  // off stage: paused, still registered
+    input()->handleTouchesEnded({1}, {Vec2(1, 1)});
+    scene->addChild(n);
+    // A new touch (perhaps at the freed touch's address) is a new claim, not the old one.
+    input()->handleTouchesMoved({2}, {Vec2(1, 1)});
+    tap(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:began", "n:began", "n:ended"}));
+    n->release();
+}
+
 TEST_F(EventDispatcherTest, DisablingCancelsTouchesInProgressAndDropsNewOnes) {
     Node* n = addNode(0);
     oneByOne(n, "n", true, false);
