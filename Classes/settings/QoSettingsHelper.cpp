@@ -49,7 +49,10 @@ void QoSettingsHelper::doUpdateSettingFileWithUser(unsigned id) {
     if (!QoFileHelper::fileExistAtPath(profilePath)) return;
     const eng::ValueMap values = QoFileHelper::defaultFromFlatFilePath(profilePath);
     if (values.empty()) return;
-    eng::FileUtils::getInstance().writeValueMapToFile(values, currentUserQoSettingsFilePath());
+    const std::string current = currentUserQoSettingsFilePath();
+    // Every boot lands here: an unchanged copy is not written again (each write is synced to disk).
+    if (QoFileHelper::fileExistAtPath(current) && QoFileHelper::defaultFromFlatFilePath(current) == values) return;
+    eng::FileUtils::getInstance().writeValueMapToFile(values, current);
 }
 
 bool QoSettingsHelper::ensureCurrentSettingsFile() {
