@@ -2,6 +2,7 @@
 // nine-slice geometry, line wrapping, bitmap-font layout, missing assets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "SceneFixture.h"
@@ -259,6 +260,41 @@ TEST_F(AssetParsingTest, PurgingCachesKeepsTexturesStillShown) {
     EXPECT_EQ(textures->getTextureCount(), 1u);
     EXPECT_EQ(textures->getTextureForKey(dir.path() + "kept.png"), shown->getTexture());
     EXPECT_EQ(textures->getTextureForKey(dir.path() + "sheet.png"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The generated asset tree, when it was built: every sheet and font must load.
+TEST_F(AssetParsingTest, ShippedSheetsAndBitmapFontsLoad) {
+    const char* root = std::getenv("TAMSEL_ASSETS");
+    FileUtils& files = FileUtils::getInstance();
+    if (!root || !files.isDirectoryExist(std::string(root) + "/letters/ipad"))
+        GTEST_SKIP() << "asset tree not generated";
+    std::string base = std::string(root) + "/";
+    int sheets = 0, fonts = 0;
+    for (const char* dir : {"letters/ipad/", "ui/ipad/"})
+        for (const std::string& name : files.listFiles(base + dir)) {
+            if (name.size() < 6 || name.substr(name.size() - 6) != ".plist") continue;
+            ValueMap sheet = files.getValueMapFromFile(base + dir + name);
+            if (!sheet.count("frames")) continue;  // not a sprite sheet
+            SCOPED_TRACE(name);
+            std::size_t before = SpriteFrameCache::getInstance()->getSpriteFrameCount();
+            EXPECT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(base + dir + name));
+            EXPECT_GT(SpriteFrameCache::getInstance()->getSpriteFrameCount(), before);
+            ++sheets;
+        }
+    for (const std::string& name : files.listFiles(base + "qores/ipad/fnt/")) {
+        if (name.size() < 4 || name.substr(name.size() - 4) != ".fnt") continue;
+        SCOPED_TRACE(name);
+        Label* l = Label::createWithBMFont(base + "qores/ipad/fnt/" + name, "Ab");
+        ASSERT_NE(l, nullptr);
+        EXPECT_GT(l->getContentSize().width, 0);
+        ++fonts;
+    }
+    EXPECT_GT(sheets, 0);
+    EXPECT_GT(fonts, 0);
 }
 
 }  // namespace
