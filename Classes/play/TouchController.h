@@ -1,0 +1,72 @@
+// TouchController: picking keyboard tiles on the crossword screen, dragging
+// them over the grid with drop-target highlights, and dropping them on cells
+// (placing, refusing or sending home). Owns the drag state of every touch;
+// judging a placed letter is the screen's. Holds the screen without owning it.
+// Invariant: a tile is dragged by at most one touch.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/Types.h"
+#include "engine/Vector.h"
+
+namespace eng {
+class Node;
+class Sprite;
+class Touch;
+}  // namespace eng
+class LetterSprite;
+class VoView;
+
+class TouchController : public eng::Ref {
+public:
+    /// A controller for the screen (not retained), autoreleased.
+    static TouchController* create(VoView* view);
+    ~TouchController() override;
+
+    /// The cells' extra hit height and width for the crossword on screen.
+    void reinitBorderForPlaceHolders();
+    /// Forgets every drag and highlight.
+    void resetAll();
+    void touchesBegan(const std::vector<eng::Touch*>& touches);
+    void touchesMoved(const std::vector<eng::Touch*>& touches);
+    void touchesEnded(const std::vector<eng::Touch*>& touches);
+
+    /// The visible keyboard tile under the touch (cursive prefers ascenders and descenders), or null.
+    LetterSprite* checkLetterUnderPoint(eng::Touch* touch);
+    /// The point lies in the cell's drop zone.
+    bool testOverPlaceHolder(eng::Node* cell, const eng::Vec2& point);
+    void checkifOnPlaceHolder(eng::Touch* touch);
+    void removePlaceHolderHighlight(const std::vector<eng::Touch*>& touches, bool all);
+    /// A short pulse on a cell that expects a letter (quick fades sooner).
+    void higlightBrieflyPlaceHolder(eng::Sprite* cell, bool quick);
+    void removeHighlight(eng::Node* node);
+    void playPhonicsForPlaceHolder(eng::Touch* touch);
+    void checkForDigraph(LetterSprite* tile, float duration, float scale);
+    void moveLetter(LetterSprite* tile, const eng::Vec2& from, const eng::Vec2& to, bool animated);
+
+    int getBorderX() const { return _borderX; }
+    int getBorderY() const { return _borderY; }
+    bool isDragging(const LetterSprite* tile) const;
+    std::size_t getHighlightCount() const { return _highlights.size(); }
+
+private:
+    explicit TouchController(VoView* view) : _view(view) {}
+    /// The highlight picture of a cell by its expected letter count.
+    static std::string highlightPicture(int letters);
+    void sendHome(LetterSprite* tile, const eng::Vec2& start, const eng::Vec2& end);
+
+    bool _singleWordBorder = false;
+    int _zCounter = 52;
+    int _borderX = 3;
+    int _borderY = 10;
+    VoView* _view;
+    eng::Vector<LetterSprite*> _movedTiles;
+    std::unordered_map<eng::Node*, eng::Node*> _highlights;  // cell -> highlight, both retained below
+    eng::Vector<eng::Node*> _highlightNodes;
+    std::unordered_map<eng::Touch*, LetterSprite*> _draggedTiles;  // tiles retained below
+    eng::Vector<LetterSprite*> _draggedList;
+    std::unordered_map<eng::Touch*, eng::Vec2> _startPositions;
+};

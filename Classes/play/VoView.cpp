@@ -1,0 +1,480 @@
+// VoView: construction, notifications, the redraw part, the screen buttons,
+// generating a crossword, the spinner, the grid geometry, clearing, button
+// positions and the help arrows.
+#include "play/VoView.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+#include "audio/QoSound.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
+#include "model/CrosswordsGenerator.h"
+#include "model/VoModel.h"
+#include "platform/QoDevice.h"
+#include "platform/QoHelp.h"
+#include "platform/QoLocalization.h"
+#include "platform/QoNotification.h"
+#include "play/WaitSprite.h"
+#include "toolkit/QoButton.h"
+#include "toolkit/QoHelpNodeArrow.h"
+#include "toolkit/QoLayerColor.h"
+#include "toolkit/QoNodeMaker.h"
+
+namespace {
+const char* const kRefreshKey = "VoView.refresh";
+}
+
+VoView* VoView::create() {
+    auto* view = new VoView();
+    if (!view->init()) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+VoView::~VoView() {
+    if (_touchController) _touchController->release();
+    if (_finishEmitter) _finishEmitter->release();
+    if (_secondEmitter) _secondEmitter->release();
+}
+
+bool VoView::init() {
+    if (!AbstractView::init()) return false;
+    _touchController = TouchController::create(this);
+    _touchController->retain();
+    return true;
+}
+
+void VoView::onEnter() {
+    AbstractView::onEnter();
+    QoNotification::shared()->setNotificationListener(this, "AbstractView");
+    eng::EventListenerTouchAllAtOnce* listener = eng::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesBegan(t, e); };
+    listener->onTouchesMoved = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesMoved(t, e); };
+    listener->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesEnded(t, e); };
+    listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesCancelled(t, e); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    activated();
+}
+
+void VoView::newNotification(const std::string& name) {
+    if (name == "FRAMESIZE") unschedule(kRefreshKey);
+    AbstractView::newNotification(name);
+}
+
+void VoView::modelChanged(const std::string& name) {
+    if (name == "NEW_CROSSWORD") {
+        // The generator's thread: hand the work to the main thread, keeping the screen alive until then.
+        retain();
+        eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([this] {
+            scheduleOnce([this](float) { refreshBoardForNewCrosswordAfterDelay(); }, _redrawing ? 2.0f : 0.9f,
+                         kRefreshKey);
+            release();
+        });
+        return;
+    }
+    AbstractView::modelChanged(name);
+    if (name == "BOOTSTRAP_CHANGE") {
+        _crosswordReady = false;
+    } else if (name == "USERS_SELECTED_CHANGED") {
+        updateWordsCompleted();
+    } else if (name == "NEED_REFRESH") {
+        refreshBoardForNewCrossword();
+    }
+}
+
+void VoView::refreshBoardForNewCrosswordAfterDelay() {
+    _crosswordReady = true;
+    refreshBoardForNewCrossword();
+}
+
+void VoView::runSpeechAction(float delay, std::function<void()> fn) {
+    eng::Action* action = runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create(std::move(fn))));
+    if (action) action->setTag(kSpeechActionTag);
+}
+
+void VoView::stopSpeech() {
+    while (getActionByTag(kSpeechActionTag)) stopActionByTag(kSpeechActionTag);
+}
+
+void VoView::subRedraw() {
+    stopSpeech();
+    if (_finishRunning) endFinishParticle();
+    _successFrames.clear();
+    for (int i = 0; i <= 18; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "letter_success_%05d.png", i);
+        if (eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+            _successFrames.pushBack(frame);
+    }
+    clearBoard();
+    addVoViewButtons();
+    if (_crosswordReady) {
+        refreshBoardForNewCrossword();
+    } else {
+        generateCrosswordAsync();
+    }
+}
+
+void VoView::addVoViewButtons() {
+    if (getChildByTag(kNextButtonTag)) removeChildByTag(kNextButtonTag);
+    if (QoButton* next = QoButton::createWithImageAlone("next.png", eng::Size())) {
+        next->setScaleType(QO_BT_ScaleBasicAlt);
+        next->addClickEventListener([this](eng::Ref* sender) { resetOK(sender); });
+        addChild(next, 50, kNextButtonTag);
+        next->setPosition(positionToShowSubViewButton(kNextButtonTag));
+    }
+    if (getChildByTag(kWordsCompletedTag)) removeChildByTag(kWordsCompletedTag);
+    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, eng::Color3B::WHITE))
+        addChild(label, 50, kWordsCompletedTag);
+}
+
+void VoView::updateWordsCompleted() {
+    auto* label = dynamic_cast<eng::Label*>(getChildByTag(kWordsCompletedTag));
+    if (!label) return;
+    const int n = VoModel::shared()->getAllTimeWordsCompleted();
+    char text[64];
+    std::snprintf(text, sizeof text, n < 2 ? "Word Completed: %i" : "Words Completed: %i", n);
+    label->setString(text);
+    label->setPosition(positionToShowSubViewButton(kWordsCompletedTag));
+}
+
+void VoView::generateCrosswordAsync() {
+    clearBoard();
+    showStartParticle();
+    _progressShown = true;
+    showProgress();
+    _crosswordReady = false;
+    CrosswordsGenerator::createInBackground();
+}
+
+void VoView::showProgress() {
+    if (getChildByTag(kSpinnerTag)) removeChildByTag(kSpinnerTag);
+    if (!_progressShown || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("loading-100-_s01.png")) return;
+    if (WaitSprite* spinner = WaitSprite::create()) {
+        spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
+        spinner->setScale(_ratioForLetter);
+        spinner->animate();
+        addChild(spinner, 90000, kSpinnerTag);
+    }
+}
+
+void VoView::hideProgress() {
+    _progressShown = false;
+    if (auto* spinner = dynamic_cast<WaitSprite*>(getChildByTag(kSpinnerTag))) {
+        spinner->stopAnimation();
+        removeChild(spinner);
+    }
+}
+
+void VoView::adaptEmitterForPhone(eng::ParticleSystem* emitter, float radiusScale, bool sizes) {
+    if (QoDevice::shared()->isTablet()) return;
+    const eng::Vec2 p = emitter->getPosition(), v = emitter->getPosVar();
+    emitter->setPosition(p.x * _widthRatio, p.y * _heightRatio);
+    emitter->setPosVar(eng::Vec2(v.x * _widthRatio, v.y * _heightRatio));
+    if (emitter->getEmitterMode() == eng::ParticleSystem::Mode::Radius) {
+        emitter->setStartRadius(emitter->getStartRadius() * radiusScale);
+        emitter->setStartRadiusVar(emitter->getStartRadiusVar() * radiusScale);
+        emitter->setEndRadius(emitter->getEndRadius() * radiusScale);
+    }
+    if (!sizes) return;
+    const float k = 2 * _widthRatio;
+    emitter->setStartSize(emitter->getStartSize() * k);
+    emitter->setStartSizeVar(emitter->getStartSizeVar() * k);
+    emitter->setEndSize(emitter->getEndSize() * k);
+    emitter->setEndSizeVar(emitter->getEndSizeVar() * k);
+}
+
+void VoView::showStartParticle() {
+    eng::ParticleSystem* particles = eng::ParticleSystem::create("pd_start.plist");
+    if (!particles) return;
+    particles->setBlendAdditive(true);
+    particles->setStartColor(eng::Color4F(1, 1, 1, 0.7f));
+    particles->setEndColor(eng::Color4F(1, 1, 1, 0.5f));
+    adaptEmitterForPhone(particles, _gridScale, false);
+    addChild(particles, 900);
+    particles->runAction(eng::Sequence::create(eng::DelayTime::create(3.f), eng::RemoveSelf::create()));
+}
+
+bool VoView::isPortraitLayoutLikeMode() const {
+    return VoModel::shared()->getCrosswords().size() == 1 || QoDevice::shared()->isPortraitLayout();
+}
+
+bool VoView::takeMoreSpaceForABCLayout() { return VoModel::shared()->getCrosswords().size() == 1; }
+
+float VoView::getAvailableWidthForBoard() const {
+    const bool pane = VoModel::shared()->getShowSolution() && !isPortraitLayoutLikeMode();
+    return winSize().width * (pane ? 0.7f : 1.f) - 2 * getKeyboardPadding();
+}
+
+float VoView::getXBoardPosition(int col) const {
+    return _gridOriginX + _cellWidth * static_cast<float>(col - _minCol + 1) + _cellWidth / 2;
+}
+
+float VoView::getYBoardPosition(int row) const {
+    return _gridOriginY + _cellHeight * static_cast<float>(_maxRow - row) + _cellHeight / 2;
+}
+
+std::string VoView::getSolutionFontFile() const {
+    return VoModel::shared()->getLetterType() == LETTER_CURSIVE ? "font52-cursive.fnt" : "font42.fnt";
+}
+
+void VoView::initData() {
+    VoModel* model = VoModel::shared();
+    QoDevice* device = QoDevice::shared();
+    const float kp = getKeyboardPadding(), keyboard = getAvailableHeightForKeyboard();
+    const bool single = isSingleWord();
+    const bool portraitLike = single || device->isPortraitLayout();
+    _boardWidth = getAvailableWidthForBoard();
+    _boardHeight = winSize().height - 2 * kp - keyboard;
+    if (portraitLike && (model->getShowSolution() || device->isPortraitLayout())) _boardHeight -= single ? 80.f : 120.f;
+    _paneWidth = portraitLike ? _boardWidth : winSize().width - 2 * kp - _boardWidth;
+    _paneHeight = portraitLike ? winSize().height - 2 * kp - keyboard - _boardHeight : _boardHeight;
+    _paneGap = 12;
+}
+
+void VoView::reinitBoard() {
+    _crosswordCompleted = false;
+    _words = VoModel::shared()->getCrosswords();
+    initData();
+    _touchController->reinitBorderForPlaceHolders();
+    QoDevice* device = QoDevice::shared();
+    const bool single = isSingleWord();
+    const bool portraitLike = single || device->isPortraitLayout();
+    _maxRow = INT_MIN;
+    _minCol = INT_MAX;
+    _minRow = INT_MAX;
+    int maxAcross = 0, lowest = INT_MIN;
+    for (const auto& cw : _words) {
+        const int n = QoHelp::numberOfLetter(cw->getWordBO()->getWord());
+        const int y = cw->getY();
+        _maxRow = std::max(_maxRow, cw->getVertical() ? y + n - 1 : y);
+        lowest = std::max(lowest, cw->getVertical() ? y + n : y);
+        _minCol = std::min(_minCol, cw->getX());
+        _minRow = std::min(_minRow, y);
+        if (!cw->getVertical()) maxAcross = std::max(maxAcross, n + 1);
+    }
+    _columns = std::max(1, maxAcross);
+    _rows = _words.empty() ? 0 : lowest - _minRow + 1;
+    eng::Sprite* cell = eng::Sprite::create("case.png");
+    if (_columns * _rows == 0 || !cell) return;
+    const eng::Size cs = cell->getContentSize();
+
+    float m = single ? 100.f : (VoModel::shared()->getShowSolution() ? 20.f : 10.f);
+    m = std::min({m, 0.2f * _boardWidth, 0.2f * _boardHeight});
+    if (device->isPortraitLayout() && !(single && _words.front()->getWordBO()->getWord().size() < 5)) m = 10;
+    float mv = m;
+    if (cs.height * _rows > 2 * m && single && device->computeDiagonal() > 7.0f && !device->isPortraitLayout())
+        mv = device->isBitStretched() ? m : 1.5f * m;
+    _gridScale = std::min((_boardWidth - 2 * m) / (cs.width * _columns), (_boardHeight - 2 * mv) / (cs.height * _rows));
+
+    eng::Sprite* backing = eng::Sprite::create("sous-image-small.png");
+    if (!backing) eng::log(" no sous-image-small.png");
+    _backingWidth = backing ? backing->getContentSize().width : 80.f;
+    _backingRatio = cs.width / _backingWidth;
+    _pictureScale = _backingRatio * _gridScale;
+
+    if (!_lettersSprite.empty()) {
+        _ratioForBoardLetter = _gridScale * cs.height / _lettersSprite.front()->getContentSize().height;
+        const LetterType type = VoModel::shared()->getLetterType();
+        if (type == LETTER_CURSIVE) _ratioForBoardLetter *= 1.1f;
+        if (type == LETTER_CAPITALS) _ratioForBoardLetter *= 0.95f;
+    }
+    eng::Sprite* cover = eng::Sprite::create("cache-solution.png");
+    const float pair = _backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
+    float d = pair;
+    if (portraitLike) {
+        const float n = static_cast<float>(_words.size());
+        d = 12 * 6 * (n - 1) + pair * n;
+        if (single) d *= device->isPortraitLayout() ? 1.6f : 2.6f;
+    }
+    _solutionScale = (_paneWidth - 12) / d;
+    _cellHeight = cs.height * _gridScale;
+    _cellWidth = cs.width * _gridScale;
+    const float kp = getKeyboardPadding(), keyboard = getAvailableHeightForKeyboard();
+    _gridOriginX = origin().x + kp + m + (_boardWidth - 2 * m - _columns * _cellWidth) / 2;
+    _gridOriginY = origin().y + kp + keyboard + mv + (_boardHeight - 2 * mv - _rows * _cellHeight) / 2;
+    if (_lettersBO.empty()) {
+        createLetters();
+    } else {
+        layoutLetters(false);
+        jiggleLetters();
+    }
+}
+
+void VoView::clearBoard() {
+    if (eng::Node* board = getChildByTag(kBoardTag)) {
+        const eng::Vector<eng::Node*> children = board->getChildren();
+        for (eng::Node* child : children) {
+            auto* tile = dynamic_cast<LetterSprite*>(child);
+            if (!tile || !_lettersAndDigraphsSprites.contains(tile)) board->removeChild(child);
+        }
+    }
+    auto removeAll = [this](const auto& list) {
+        for (eng::Node* node : list)
+            if (node->getParent()) node->removeFromParent();
+    };
+    removeAll(_boardPictures);
+    removeAll(_solutionPictures);
+    removeAll(_solutionCovers);
+    removeAll(_paneNodes);
+    removeAll(_placeholders);
+    for (eng::Sprite* animation : _emptyAnimationList) {
+        animation->stopAllActions();
+        if (animation->getParent()) animation->removeFromParent();
+    }
+    _boardPictures.clear();
+    _solutionPictures.clear();
+    _solutionCovers.clear();
+    _paneNodes.clear();
+    _placeholders.clear();
+    _emptyAnimationList.clear();
+    _emptyAnimations.clear();
+    _wordPlaceholders.clear();
+    _placeholderLetter.clear();
+    _placeholderPhonic.clear();
+    _completedCells.clear();
+    _placedLetters.clear();
+    _coverFlipped.clear();
+    _coverWord.clear();
+    _coverLayer.clear();
+    _pictureCover.clear();
+    _solutionLabels.clear();
+    _seenSolutionWords.clear();
+    if (getChildByTag(kFinishButtonTag)) removeChildByTag(kFinishButtonTag);
+}
+
+void VoView::layoutLetters(bool animated) {
+    AbstractView::layoutLetters(animated);
+    VoModel* model = VoModel::shared();
+    if (model->isDigraphsEnabledForCurrentCrossword())
+        scheduleOnce([this](float) { showNeededDigraphs(VoModel::shared()->getCrosswords()); }, 0.6f, "VoView.digraphs");
+    if (model->getShowOnlyUsefullLetters())
+        scheduleOnce([this](float) { showOnlyUsefullLetters(VoModel::shared()->getCrosswords()); }, 0.7f, "VoView.useful");
+}
+
+void VoView::updateLetterCase() {
+    AbstractView::updateLetterCase();
+    const LetterType type = VoModel::shared()->getLetterType();
+    for (LetterSprite* tile : _placedLetters) tile->setLetterType(type);
+    eng::Vector<eng::Label*> labels;
+    for (eng::Label* old : _solutionLabels) {
+        eng::Node* parent = old->getParent();
+        const std::string text = type == LETTER_CAPITALS ? QoHelp::toUpper(old->getString()) : QoHelp::toLower(old->getString());
+        eng::Label* label = eng::Label::createWithBMFont(getSolutionFontFile(), text);
+        if (!label || !parent) continue;
+        label->setScaleX(old->getScaleX());
+        label->setScaleY(old->getScaleY());
+        const float dw = (label->getContentSize().width - old->getContentSize().width) * old->getScaleX();
+        label->setPosition(old->getPositionX() + dw / 2, old->getPositionY());
+        parent->addChild(label, 30);
+        old->removeFromParent();
+        labels.pushBack(label);
+    }
+    _solutionLabels = labels;
+}
+
+void VoView::didGoBackButton() {
+    if (_finishRunning) {
+        endFinishParticle();
+        return;
+    }
+    AbstractView::didGoBackButton();
+}
+
+eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
+    eng::Node* node = getChildByTag(tag);
+    if (!node) return {};
+    QoDevice* device = QoDevice::shared();
+    const float q = device->getPadding() * 0.25f;
+    const eng::Vec2 o = origin();
+    const eng::Size w = winSize();
+    const eng::Size box = node->getBoundingBox().size;
+    auto* button = dynamic_cast<QoButton*>(node);
+    const float s = button ? button->restingScale() : node->getScale();
+    if (tag == kFinishButtonTag) {
+        eng::Node* label = getChildByTag(kWordsCompletedTag);
+        if ((!isPortraitLayoutLikeMode() || device->isPortraitLayout()) && label) {
+            const eng::Size lb = label->getBoundingBox().size;
+            return label->getPosition() +
+                   eng::Vec2(lb.width / 2 - box.width / 2 - 2.5f * q, -lb.height / 2 - box.height / 2 - 2.5f * q);
+        }
+        const eng::Size own = node->getContentSize();
+        return {o.x + w.width - (2 * q + s * own.width / 2), o.y + w.height - (2 * q + s * own.height / 2)};
+    }
+    if (tag == kWordsCompletedTag) {
+        if (isPortraitLayoutLikeMode() && !device->isPortraitLayout())
+            return {o.x + w.width / 2, o.y + w.height - (q + box.height / 2)};
+        eng::Node* next = getChildByTag(kNextButtonTag);
+        if (device->isPortraitLayout() && device->isBitStretched() && next) {
+            const eng::Size nb = next->getBoundingBox().size;
+            return {o.x + w.width - (q + box.width / 2), next->getPositionY() - nb.height / 2 - (q + box.height / 2)};
+        }
+        return {o.x + w.width - (q + box.width / 2), o.y + w.height - (q + box.height / 2)};
+    }
+    if (tag == kNextButtonTag) {
+        eng::Node* help = getChildByTag(kHelpButtonTag);
+        if (!help) return {};
+        const eng::Vec2 h = positionToShowButton(kHelpButtonTag);
+        return {h.x + 2 * q + help->getBoundingBox().size.width / 2 + box.width / 2, h.y};
+    }
+    return {};
+}
+
+void VoView::showHelpSprites() {
+    _helpShown = true;
+    AbstractView::showHelpSprites();
+    eng::Node* layer = getChildByTag(kHelpLayerTag);
+    if (!layer) return;
+    QoDevice* device = QoDevice::shared();
+    const float d = device->isPortraitLayout() ? 25.f : 0.f;
+    const eng::Size w = winSize();
+    const eng::Vec2 o = origin();
+    auto add = [&](const char* text, const eng::Vec2& tip, const eng::Vec2& label, float width, float delay, bool right) {
+        QoHelpNodeArrow* arrow = QoHelpNodeArrow::createWithArrow(QoLocalization::getString(text, ""), label, tip);
+        if (!arrow) return;
+        if (width > 0) arrow->setLabelWidth(width);
+        if (right) arrow->setRight();
+        layer->addChild(arrow, 10);
+        arrow->showWithDelay(delay);
+    };
+    if (!_solutionCovers.empty()) {
+        eng::Sprite* cover = _solutionCovers.front();
+        const eng::Vec2 tip(cover->getPositionX() - 5, cover->getPositionY() - cover->getBoundingBox().size.height / 2 - 10);
+        add("Solution", tip, tip + eng::Vec2(0, -70), 0, 0, false);
+    }
+    if (eng::Node* next = getChildByTag(kNextButtonTag)) {
+        const eng::Vec2 p = positionToShowSubViewButton(kNextButtonTag);
+        const eng::Size b = next->getBoundingBox().size;
+        const eng::Vec2 tip(p.x + b.width / 2, p.y - b.height / 2);
+        add("Next Word", tip, tip + eng::Vec2(70, -35), 0, 0, false);
+    }
+    if (!_boardPictures.empty()) {
+        ImageSprite* picture = _boardPictures.front();
+        const eng::Vec2 tip(picture->getOrgPosition().x,
+                            picture->getOrgPosition().y - picture->getBoundingBox().size.height / 2);
+        add("Touch image to hear\nthe word again", tip, tip + eng::Vec2(0, -105 - d), 0.4f * w.width, 0, false);
+    }
+    eng::Node* first = getChildByTag(kFirstCellTag);
+    if (first) {
+        const eng::Vec2 tip(o.x + 0.53f * w.width, first->getPositionY());
+        add("Tap white rectangles\nto hear sounds/phonics", tip, tip + eng::Vec2(70, -175 - 3 * d), 0.45f * w.width, 0.2f,
+            device->isPortraitLayout());
+    }
+    if (first && getChildByTag(kLastCellTag)) {
+        const eng::Vec2 tip(o.x + 0.5f * w.width, o.y + 0.27f * w.height);
+        add("Move letters from alphabet\nto white rectangles to\ncomplete the word", tip, tip + eng::Vec2(0, -140 + d),
+            0.6f * w.width, 0.2f, false);
+    }
+}

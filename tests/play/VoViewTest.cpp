@@ -1,0 +1,165 @@
+// The crossword screen end to end on the headless engine: drawing a generated
+// crossword, dragging tiles through the real touch path, judging, recording
+// and moving on; and the keyboard arrangements.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ScreenFixture.h"
+#include "model/VoModel.h"
+#include "play/VoView.h"
+#include "profiles/ProfilesReports.h"
+#include "profiles/QoProfilesActivities.h"
+
+namespace {
+
+using play_test::ScreenFixture;
+
+class VoViewTest : public ScreenFixture {
+protected:
+    VoView* start() {
+        view = VoView::create();
+        if (!view) return nullptr;
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(view);
+        director()->runWithScene(scene);
+        director()->tick(0);
+        VoModel::shared()->addModelListener(view);
+        return view;
+    }
+    bool waitForBoard() {
+        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); }, 20);
+    }
+    /// Where a keyboard tile is on screen.
+    static eng::Vec2 tileOnScreen(const LetterSprite* tile) {
+        return tile->getParent()->convertToWorldSpace(tile->getPosition());
+    }
+    LetterSprite* tileFor(const std::string& letter) const {
+        for (LetterSprite* tile : view->getLettersAndDigraphsSprites())
+            if (tile->isVisible() && tile->getLetter() == letter) return tile;
+        return nullptr;
+    }
+    int results() const {
+        return static_cast<int>(VoModel::shared()->getProfiles()->getActivities("SpellingWords")->getResults().size());
+    }
+    VoView* view = nullptr;
+};
+
+TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextBringsAnother) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    const CrossWordList words = view->getDrawnWords();
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(view->getBoardPictures().size(), words.size());
+    const int before = VoModel::shared()->getAllTimeWordsCompleted();
+    const int resultsBefore = results();
+    for (const auto& word : words) {
+        for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
+            if (view->isPlaceHolderSpriteCompleted(cell)) continue;  // a crossing placed by the other word
+            LetterSprite* tile = tileFor(view->getPlaceHolderLetter(cell));
+            ASSERT_NE(tile, nullptr) << view->getPlaceHolderLetter(cell);
+            advance(0.7f);  // the previous tile is home again
+            drag(tileOnScreen(tile), cell->getPosition());
+            EXPECT_TRUE(view->isPlaceHolderSpriteCompleted(cell)) << word->getWordBO()->getWord();
+        }
+        EXPECT_TRUE(view->isWordCompleted(word.get()));
+    }
+    EXPECT_TRUE(view->isCrosswordDone());
+    EXPECT_EQ(VoModel::shared()->getAllTimeWordsCompleted(), before + static_cast<int>(words.size()));
+    ASSERT_EQ(results(), resultsBefore + static_cast<int>(words.size()));
+    const auto& recorded = VoModel::shared()->getProfiles()->getActivities("SpellingWords")->getResults();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const ActivityResult* result = recorded[recorded.size() - words.size() + i].get();
+        EXPECT_EQ(result->getDetails(), words.size() > 1 ? "crossword " : "");
+    }
+    // The finish step waits for the sparkle (2.5 s) and, after a spelled replay, 0.9 s per cell.
+    VoModel* model = VoModel::shared();
+    const bool replay = words.size() == 1 && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
+    const float due = 2.5f + (replay ? 0.9f * static_cast<float>(view->getPlaceholderSprites().size()) : 0.f);
+    if (model->getInteractAfterCompletion()) {
+        advance(due - 0.15f);
+        EXPECT_EQ(view->getChildByTag(VoView::kFinishButtonTag), nullptr);
+        advance(0.3f);
+        EXPECT_NE(view->getChildByTag(VoView::kFinishButtonTag), nullptr);
+    }
+
+    view->resetOK(nullptr);
+    EXPECT_TRUE(view->isProgressShown());
+    ASSERT_TRUE(waitForBoard());
+    EXPECT_FALSE(view->isCrosswordDone());
+    for (eng::Sprite* cell : view->getPlaceholderSprites()) EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+}
+
+TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    eng::Sprite* cell = view->getPlaceholderSprites().front();
+    const std::string expected = view->getPlaceHolderLetter(cell);
+    LetterSprite* wrong = nullptr;
+    for (LetterSprite* tile : view->getLettersSprite())
+        if (tile->getLetter() != expected && !tile->getDisabledForCurrentWords()) wrong = tile;
+    ASSERT_NE(wrong, nullptr);
+    const eng::Vec2 home = wrong->getLayoutPosition();
+    drag(tileOnScreen(wrong), cell->getPosition());
+    EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+    EXPECT_NE(view->getChildByTag(VoView::kErrorCellTag), nullptr);
+    advance(1.5f);
+    EXPECT_EQ(view->getChildByTag(VoView::kErrorCellTag), nullptr);
+    EXPECT_NEAR(wrong->getPosition().distance(home), 0, 0.5f);
+    EXPECT_NEAR(wrong->getRotation(), 0, 0.01f);
+
+    // Creeping in steps of at most 4 points never counts as a drag.
+    LetterSprite* right = tileFor(expected);
+    ASSERT_NE(right, nullptr);
+    const eng::Vec2 from = tileOnScreen(right), to = cell->getPosition();
+    drag(from, to, static_cast<int>(from.distance(to) / 4) + 1);
+    EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+}
+
+TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    view->newNotification("FRAMESIZE");
+    EXPECT_FALSE(view->isRedrawing());
+}
+
+struct LayoutCase {
+    float width, height;
+    VoLayoutType layout;
+    std::vector<int> rows;
+};
+
+TEST_F(VoViewTest, KeyboardRowsFollowTheArrangementAndOrientation) {
+    const LayoutCase cases[] = {
+        {1024, 768, LAYOUT_ALPHABETICAL, {13, 13}},
+        {1024, 768, LAYOUT_KEYBOARD, {10, 9, 7}},
+        {768, 1024, LAYOUT_TAMS, {7, 7, 6, 6}},
+        {768, 1024, LAYOUT_KEYBOARD, {10, 9, 7}},
+    };
+    for (const auto& c : cases) {
+        window(c.width, c.height);
+        VoModel::shared()->setLayoutType(c.layout);
+        ASSERT_NE(start(), nullptr);
+        advance(0.6f);
+        view->layoutLetters(false);
+        std::map<float, int, std::greater<float>> rows;
+        for (LetterSprite* tile : view->getOrderedLetters()) ++rows[tile->getLayoutPosition().y];
+        std::vector<int> counts;
+        for (const auto& r : rows) counts.push_back(r.second);
+        EXPECT_EQ(counts, c.rows) << c.width << "x" << c.height << " layout " << c.layout;
+        for (LetterSprite* tile : view->getOrderedLetters()) {
+            EXPECT_GE(tile->getLayoutPosition().x - tile->getContentSize().width * tile->getScale() / 2, -1.f);
+            EXPECT_LE(tile->getLayoutPosition().x + tile->getContentSize().width * tile->getScale() / 2, c.width + 1.f);
+        }
+        if (c.layout == LAYOUT_TAMS) {
+            const auto& ordered = view->getOrderedLetters();
+            EXPECT_EQ(ordered.at(0)->getLetter(), "a");
+            EXPECT_EQ(ordered.at(1)->getLetter(), "e");
+            EXPECT_EQ(ordered.at(6)->getLetter(), "b");
+        }
+        VoModel::shared()->addModelListener(nullptr);
+    }
+    VoModel::shared()->setLayoutType(LAYOUT_ALPHABETICAL);
+}
+
+}  // namespace
