@@ -102,7 +102,7 @@ void EventDispatcher::setEnabled(bool enabled) {
     _enabled = enabled;
 }
 
-std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) {
+Vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type type) {
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         std::uint32_t next = 1;
         scene->computeDrawOrder(next);
@@ -123,14 +123,14 @@ std::vector<EventListener*> EventDispatcher::sortedListeners(EventListener::Type
         }
         return a->_addOrder < b->_addOrder;
     });
-    return out;
+    Vector<EventListener*> retained;  // callbacks may remove listeners: keep them alive
+    for (EventListener* l : out) retained.pushBack(l);
+    return retained;
 }
 
 void EventDispatcher::dispatchTouches(int phase, const std::vector<Touch*>& touches) {
     if (touches.empty()) return;
-    Vector<EventListener*> keepOneByOne;
-    std::vector<EventListener*> oneByOne = sortedListeners(EventListener::Type::TouchOneByOne);
-    for (EventListener* l : oneByOne) keepOneByOne.pushBack(l);
+    Vector<EventListener*> oneByOne = sortedListeners(EventListener::Type::TouchOneByOne);
 
     std::vector<Touch*> leftover;
     for (Touch* touch : touches) {
@@ -162,9 +162,7 @@ void EventDispatcher::dispatchTouches(int phase, const std::vector<Touch*>& touc
     }
 
     if (!leftover.empty()) {
-        Vector<EventListener*> keepAllAtOnce;
-        std::vector<EventListener*> allAtOnce = sortedListeners(EventListener::Type::TouchAllAtOnce);
-        for (EventListener* l : allAtOnce) keepAllAtOnce.pushBack(l);
+        Vector<EventListener*> allAtOnce = sortedListeners(EventListener::Type::TouchAllAtOnce);
         Event event(Event::Type::Touch);
         for (EventListener* base : allAtOnce) {
             if (!isLive(base)) continue;
@@ -264,9 +262,7 @@ void EventDispatcher::handleKeyReleased(KeyCode key) {
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     // A focused text field owns these keys; "back" must not leave the screen under it.
     if (_textTarget && (key == KeyCode::BACK || key == KeyCode::BACKSPACE || key == KeyCode::ENTER)) return;
-    Vector<EventListener*> keep;
-    std::vector<EventListener*> listeners = sortedListeners(EventListener::Type::Keyboard);
-    for (EventListener* l : listeners) keep.pushBack(l);
+    Vector<EventListener*> listeners = sortedListeners(EventListener::Type::Keyboard);
     Event event(Event::Type::Keyboard);
     for (EventListener* base : listeners) {
         if (!isLive(base)) continue;

@@ -96,7 +96,8 @@ private:
     /// Dispatches the last phase of touches, drops every claim on them and releases them.
     void retireTouches(int phase, const std::vector<Touch*>& touches);
     void dispatchKey(KeyCode key, bool pressed);
-    std::vector<EventListener*> sortedListeners(EventListener::Type type);
+    /// Live listeners of a kind in calling order, retained for the dispatch.
+    Vector<EventListener*> sortedListeners(EventListener::Type type);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
     bool isLive(EventListener* listener) const;
 
