@@ -1,0 +1,251 @@
+// The home screen: life cycle, games, panels, notifications, redraws and back key.
+#include "screens/HomeLayer.h"
+
+#include "app/AppMapper.h"
+#include "audio/QoSound.h"
+#include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "model/VoModel.h"
+#include "platform/QoDevice.h"
+#include "platform/QoHelp.h"
+#include "platform/QoLocalization.h"
+#include "platform/QoNotification.h"
+#include "screens/GameLayer.h"
+#include "screens/PlayScreens.h"
+#include "screens/ScreenScene.h"
+#include "screens/WordCrosswordChoose.h"
+#include "toolkit/QoToastNode.h"
+#include "toolkit/QoTooStretchedMessage.h"
+
+namespace {
+const char* const kResetDrawKey = "HomeLayer.resetDraw";
+const char* const kResetDrawFirstKey = "HomeLayer.resetDrawWithDelayFirst";
+const char* const kResetDrawLastKey = "HomeLayer.resetDrawWithDelay";
+}
+
+eng::Scene* HomeLayer::createScene() { return ScreenScene::withLayer(create(), kLayerTag); }
+
+HomeLayer* HomeLayer::create() {
+    auto* layer = new HomeLayer();
+    return eng::finishCreate(layer, layer->init());
+}
+
+HomeLayer::~HomeLayer() = default;
+
+bool HomeLayer::init() {
+    if (!QoHomeLayer::init()) return false;
+    setButtonTags({kTitleTag, 19900009, kParentsTag, kUsersTag, 19900003, kSettingsTag, kLevel1Tag, kLevel2Tag,
+                   kLevel3Tag, kLevel4Tag, kFocusTag, kAlphabetTag, kThemeTag});
+    VoModel::shared()->setSceneType(SCENE_HOME);
+    drawBackground();
+    return true;
+}
+
+void HomeLayer::onEnter() {
+    QoHomeLayer::onEnter();
+    if (!getScene()) return;
+    QoNotification::shared()->setNotificationListener(this, "HomeLayer");
+    drawBackground();
+    createButtons();
+    showGraphics();
+    showIntroAnim();
+    QoDevice* device = QoDevice::shared();
+    if (device->isFirstCall()) device->setFirstCallEnd();
+}
+
+void HomeLayer::onExit() {
+    unscheduleRedrawCalls();
+    QoHomeLayer::onExit();
+}
+
+// ---- games ------------------------------------------------------------------------
+
+void HomeLayer::doOneWord(VoLevel level) {
+    VoModel* model = VoModel::shared();
+    model->setForceOneWord(true);
+    model->setUsePhonicGroup(false);
+    model->setUseTheme(false);
+    model->setLevel(level);
+    goToMainMainSceneWitNewCrossword();
+}
+
+void HomeLayer::doCrossword(VoLevel level) {
+    VoModel* model = VoModel::shared();
+    model->setForceOneWord(false);
+    model->setUsePhonicGroup(false);
+    model->setUseTheme(false);
+    model->setLevel(level);
+    goToMainMainSceneWitNewCrossword();
+}
+
+void HomeLayer::selectWordorCrossword(VoLevel level) {
+    _chooserPending = true;
+    _chooserLevel = level;
+    const float factor = QoDevice::shared()->isTablet() ? 0.6f : 0.8f;
+    const std::string title = QoLocalization::getString("Please, choose:", "Please, choose:");
+    WordCrosswordChoose* chooser = WordCrosswordChoose::createWithTitle(factor, title, "");
+    if (!chooser) {
+        eng::log("QOERROR::HomeLayer::selectWordorCrossword the chooser could not be built");
+        _chooserPending = false;
+        return;
+    }
+    chooser->setDelegate(this);
+    QoHelp::removeByTag(this, kChooserTag);
+    addChild(chooser, kPanelZ, kChooserTag);
+    chooser->selfShow();
+}
+
+void HomeLayer::doAlphabet() { hostView(PlayScreens::createAlphabetView()); }
+
+void HomeLayer::goToMainMainSceneWitNewCrossword() { hostView(PlayScreens::createCrosswordView()); }
+
+void HomeLayer::hostView(eng::Node* view) {
+    prepareView(view);
+    PlayScreens::activated(view);
+    showScene(newSceneForView(view));
+    deactivated();
+}
+
+void HomeLayer::prepareView(eng::Node* view) {
+    QoNotification::shared()->setNotificationListener(nullptr, "HomeLayer remove");
+    VoModel* model = VoModel::shared();
+    if (view) model->addModelListener(view);
+    model->notifyEvent("BOOTSTRAP_CHANGE");
+    QoSound::shared()->stopBackground();
+}
+
+eng::Scene* HomeLayer::newSceneForView(eng::Node* view) {
+    eng::Scene* scene = GameLayer::createScene();
+    if (!scene) return nullptr;
+    if (view) scene->getChildByTag(GameLayer::kLayerTag)->addChild(view, 0, GameLayer::kViewTag);
+    return scene;
+}
+
+void HomeLayer::showScene(eng::Scene* scene) {
+    unscheduleRedrawCalls();
+    QoSound::shared()->stopBackground();
+    ScreenScene::slideTo(scene, true);
+}
+
+// ---- panels ---------------------------------------------------------------------
+
+std::vector<int> HomeLayer::getTagsForUIView() {
+    return {kSettingsPanelTag, kParentsPanelTag, kProfilesPanelTag, kUnusedPanelTag, kPhonicsPanelTag,
+            kThemesPanelTag};
+}
+
+void HomeLayer::panelNotBuilt(const char* panel) {
+    eng::log("HomeLayer: the %s panel is not part of this build yet; the button does nothing", panel);
+}
+
+void HomeLayer::doSettings() { panelNotBuilt("settings"); }
+void HomeLayer::doProfiles() { panelNotBuilt("users and reports"); }
+void HomeLayer::doParents() { panelNotBuilt("For Parents"); }
+void HomeLayer::doPhonics() { panelNotBuilt("sound-focus"); }
+void HomeLayer::doTheme() { panelNotBuilt("themes"); }
+
+bool HomeLayer::removePanels() {
+    bool removed = false;
+    for (int tag : getTagsForUIView()) {
+        if (eng::Node* panel = getChildByTag(tag)) {
+            panel->removeFromParent();
+            removed = true;
+        }
+    }
+    _panelOpen = false;
+    return removed;
+}
+
+void HomeLayer::dismissByViewNode(eng::Node* node) {
+    const int tag = node ? node->getTag() : 0;
+    if (tag == kSettingsPanelTag) enableMenusAccordingToSettings();
+    if (tag == kProfilesPanelTag) updateProfileUserName();
+    if (tag != kChooserTag) _panelOpen = false;
+    QoNotification::shared()->setNotificationListener(this, "HomeLayer");
+    activated();
+    if (tag != kChooserTag) return;
+    // Last, so that a game being started keeps the listener and the music stopped.
+    _chooserPending = false;
+    const auto* chooser = dynamic_cast<const WordCrosswordChoose*>(node);
+    const int choice = chooser ? chooser->getWordCase() : WordCrosswordChoose::kNoChoice;
+    if (choice == WordCrosswordChoose::kCrossword) doCrossword(_chooserLevel);
+    if (choice == WordCrosswordChoose::kSingleWord) doOneWord(_chooserLevel);
+}
+
+// ---- notifications and redraws -------------------------------------------------------
+
+void HomeLayer::newNotification(const std::string& name) {
+    if (name == "FRAMESIZE") {
+        delayResetDraw(0.3f);
+    } else if (name == "ACT_START") {
+        if (!_panelOpen) QoSound::shared()->resumeBackgroundMusic();
+        AppMapper::sceneReady();
+    } else if (name == "ACT_STOP") {
+        unscheduleRedrawCalls();
+    }
+}
+
+void HomeLayer::delayResetDraw(float seconds) {
+    if (!QoNotification::shared()->getAppHasFocus()) return;
+    unscheduleRedrawCalls();
+    scheduleOnce([this](float) { resetDraw(); }, seconds, kResetDrawKey);
+}
+
+void HomeLayer::resetDraw() {
+    scheduleOnce([this](float) { resetDrawWithDelayFirst(); }, 0.3f, kResetDrawFirstKey);
+}
+
+void HomeLayer::resetDrawWithDelayFirst() {
+    setContentSize(QoDevice::shared()->getWinSize());
+    if (eng::Node* particles = getChildByTag(kParticleTag)) reorderChild(particles, 1);
+    scheduleOnce([this](float) { resetDrawWithDelay(); }, 0.1f, kResetDrawLastKey);
+}
+
+void HomeLayer::resetDrawWithDelay() {
+    drawBackground();
+    createButtons();
+    showAllImmediatly(true);
+    std::vector<int> panels = getTagsForUIView();
+    panels.push_back(kChooserTag);
+    for (int tag : panels) {
+        eng::Node* panel = getChildByTag(tag);
+        if (!panel) continue;
+        if (auto* view = dynamic_cast<QoNode*>(panel)) view->resetDraw();
+        if (auto* toast = dynamic_cast<QoToastNode*>(panel)) toast->resetDraw();
+        reorderChild(panel, kPanelZ);
+    }
+    QoHelp::removeByTag(this, kTooStretchedTag);
+    if (QoDevice::shared()->isTooStretched(false)) {
+        if (QoTooStretchedMessage* message = QoTooStretchedMessage::create())
+            addChild(message, kWarningZ, kTooStretchedTag);
+    }
+    QoDevice::shared()->resetDrawLayerEnded();
+}
+
+void HomeLayer::unscheduleRedrawCalls() {
+    unschedule(kResetDrawKey);
+    unschedule(kResetDrawFirstKey);
+    unschedule(kResetDrawLastKey);
+}
+
+// ---- back key and music ---------------------------------------------------------------
+
+void HomeLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
+    if (key != eng::KeyCode::BACK) return;
+    // The chooser is a question, not a panel: back closes it without an answer.
+    if (auto* chooser = dynamic_cast<WordCrosswordChoose*>(getChildByTag(kChooserTag))) {
+        if (!chooser->isRemoving()) return chooser->onDismissNode();
+    }
+    if (removePanels()) {
+        QoSound::shared()->resumeBackgroundMusic();
+        QoNotification::shared()->setNotificationListener(this, "HomeLayer");
+        return;
+    }
+    quitApp();
+}
+
+void HomeLayer::activated() { QoSound::shared()->preloadAndPlayBackgroundMusic(kBackgroundTrack, kMusicVolume); }
+
+void HomeLayer::deactivated() { QoSound::shared()->pauseBackgroundMusic(); }

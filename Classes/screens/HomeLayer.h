@@ -1,0 +1,159 @@
+// HomeLayer: the home screen. Owns its buttons, the intro animation, the
+// particles and the background track while on show; starts the games through
+// the game model and hosts the play screen (GameLayer, via PlayScreens).
+// Must not name a play-screen class. Invariant: at most one panel of its view
+// tags is up, and whoever closes one gives the notifications back to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ModelListener.h"
+#include "model/VoTypes.h"
+#include "platform/QoNotificationListener.h"
+#include "toolkit/QoHomeLayer.h"
+#include "toolkit/QoViewNode.h"
+
+class QoButton;
+namespace eng {
+class Scene;
+}
+
+class HomeLayer : public QoHomeLayer,
+                  public QoViewNodeDelegate,
+                  public QoNotificationListener,
+                  public ModelListener {
+public:
+    // ---- tags ----------------------------------------------------------------
+    static constexpr int kLayerTag = 19950002;
+    static constexpr int kBackgroundTag = 19900001;
+    static constexpr int kTitleTag = 19900002;
+    static constexpr int kLevel1Tag = 19890002;
+    static constexpr int kLevel2Tag = 19890003;
+    static constexpr int kLevel3Tag = 19890004;
+    static constexpr int kLevel4Tag = 19890005;
+    static constexpr int kFocusTag = 19890006;
+    static constexpr int kAlphabetTag = 19890007;
+    static constexpr int kThemeTag = 19890008;
+    static constexpr int kSettingsTag = 19890009;
+    static constexpr int kUsersTag = 19900007;
+    static constexpr int kParentsTag = 19900005;
+    static constexpr int kUserNameTag = 19890010;
+    static constexpr int kParticleTag = 19890201;
+    static constexpr int kChooserTag = 19890202;
+    static constexpr int kTooStretchedTag = 19950004;
+    // Panels.
+    static constexpr int kSettingsPanelTag = 19890101;
+    static constexpr int kPhonicsPanelTag = 19890102;
+    static constexpr int kThemesPanelTag = 19890103;
+    static constexpr int kParentsPanelTag = 19900006;
+    static constexpr int kProfilesPanelTag = 19900008;
+    static constexpr int kUnusedPanelTag = 19900004;
+    // ---- z-orders ------------------------------------------------------------
+    static constexpr int kButtonZ = 1000;
+    static constexpr int kParticleZ = 990;
+    static constexpr int kPanelZ = 6000;
+    static constexpr int kWarningZ = 7000;
+    // ---- sound ---------------------------------------------------------------
+    static constexpr const char* kBackgroundTrack = "forest_background_sound";
+    static constexpr float kMusicVolume = 0.6f;
+
+    /// A new scene holding a new home layer (tag 19950002); autoreleased.
+    static eng::Scene* createScene();
+    /// An autoreleased home layer, or null.
+    static HomeLayer* create();
+    ~HomeLayer() override;
+
+    /// Marks the model's scene as the home screen and draws the background.
+    bool init() override;
+    /// Inside a scene: takes the notifications, builds the buttons, music, particles, intro.
+    void onEnter() override;
+    void onExit() override;
+    /// Back: closes the open panel, or quits when none is open.
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    /// Where the node of tag stands on screen (design units); (0, 0) when it does not exist.
+    eng::Vec2 positionToShowButton(int tag) override;
+    /// The same point: buttons fly in from off-screen instead.
+    eng::Vec2 positionToHideButton(int tag) override;
+    /// "FRAMESIZE" redraws, "ACT_START" resumes the music, "ACT_STOP" cancels redraws.
+    void newNotification(const std::string& name) override;
+    /// The home screen follows no model change.
+    void modelChanged(const std::string&) override {}
+    /// A panel or the chooser closed: act on it, then take the notifications back.
+    void dismissByViewNode(eng::Node* node) override;
+
+    // ---- games ---------------------------------------------------------------
+    /// A one-word game at level.
+    void doOneWord(VoLevel level);
+    /// A crossword at level.
+    void doCrossword(VoLevel level);
+    /// Asks single word or crossword for level (the answer arrives on dismissal).
+    void selectWordorCrossword(VoLevel level);
+    /// The alphabet play screen.
+    void doAlphabet();
+    /// A crossword play screen for the model as now set.
+    void goToMainMainSceneWitNewCrossword();
+
+    // ---- panels (those not built yet say so in the log) ------------------------
+    void doSettings();
+    void doProfiles();
+    void doParents();
+    void doPhonics();
+    void doTheme();
+    /// The panels of this screen, by tag.
+    static std::vector<int> getTagsForUIView();
+
+    // ---- drawing ---------------------------------------------------------------
+    /// Background picture, or the plain blue layer without it.
+    void drawBackground();
+    /// (Re)creates every button and the title at their scales, hidden.
+    void createButtons();
+    /// Dims and disables the games the settings switch off.
+    void enableMenusAccordingToSettings();
+    void enableMenu(int tag, bool on);
+    /// The current child's name on the users button.
+    void updateProfileUserName();
+    /// Chimes, the background track and the particles.
+    void showGraphics();
+    /// The buttons fly in, one after the other.
+    void showIntroAnim();
+    /// Seconds each intro entry waits before it moves, in entry order.
+    static std::vector<float> introDelays();
+
+    // ---- redraw chain ------------------------------------------------------------
+    void delayResetDraw(float seconds);
+    void resetDraw();
+    void resetDrawWithDelayFirst();
+    void resetDrawWithDelay();
+    void unscheduleRedrawCalls();
+
+    // ---- music -------------------------------------------------------------------
+    void activated();
+    void deactivated();
+
+    bool isPanelOpen() const { return _panelOpen; }
+    bool isChooserPending() const { return _chooserPending; }
+    VoLevel getChooserLevel() const { return _chooserLevel; }
+
+protected:
+    HomeLayer() = default;
+
+private:
+    /// The steps of handing over to a play screen (view may be null: an empty game layer).
+    void prepareView(eng::Node* view);
+    eng::Scene* newSceneForView(eng::Node* view);
+    void showScene(eng::Scene* scene);
+    void hostView(eng::Node* view);
+    /// Removes every open panel; true when one was open.
+    bool removePanels();
+    void panelNotBuilt(const char* panel);
+    void onButton(int tag);
+    /// A hidden picture button of tag that calls onButton when released; null when its picture is missing.
+    QoButton* addButton(int tag);
+    /// Scaled size of a node (content size times scale).
+    static eng::Size scaledSize(const eng::Node* node);
+
+    bool _panelOpen = false;
+    bool _chooserPending = false;
+    VoLevel _chooserLevel = LEVEL_1;
+};

@@ -1,0 +1,25 @@
+// PlayScreens: the home screen's one door to the play screens (crossword and
+// alphabet). Everything that names a play-screen class goes through here, so
+// the home screen and the game layer hold play screens as plain nodes.
+// Invariant: every operation accepts null and then does nothing.
+#pragma once
+
+namespace eng {
+class Node;
+}
+
+class PlayScreens {
+public:
+    /// The play screens are part of this build.
+    static bool available();
+    /// A new crossword play screen (autoreleased), or null (logged) when unavailable.
+    static eng::Node* createCrosswordView();
+    /// A new alphabet play screen (autoreleased), or null (logged) when unavailable.
+    static eng::Node* createAlphabetView();
+    /// The screen is shown: it starts its music.
+    static void activated(eng::Node* view);
+    /// The screen is hidden: it pauses its music.
+    static void deactivated(eng::Node* view);
+    /// The host's back key, as the play screen answers it.
+    static void menuBackAction(eng::Node* view);
+};

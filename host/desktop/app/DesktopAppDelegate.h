@@ -1,0 +1,28 @@
+// DesktopAppDelegate: the game's delegate as the desktop runs it. Turns window
+// events into the host's activity entry points (start, stop, resume, frame
+// size) around the game's own answers. Owns neither the game delegate nor the
+// activity. Invariant: the activity is started before the game launches.
+#pragma once
+
+#include "engine/Application.h"
+
+class QoHostActivity;
+
+class DesktopAppDelegate : public eng::ApplicationDelegate {
+public:
+    /// game and activity are not owned and must outlive the run.
+    DesktopAppDelegate(eng::ApplicationDelegate& game, QoHostActivity* activity) : _game(game), _activity(activity) {}
+
+    /// Starts the activity, launches the game, then reports the window shown ("ACT_START").
+    bool applicationDidFinishLaunching() override;
+    /// The game goes to the background, then the activity stops ("ACT_STOP").
+    void applicationDidEnterBackground() override;
+    /// The game comes back, then the activity resumes ("ACT_START").
+    void applicationWillEnterForeground() override;
+    /// The new surface size goes to the game ("FRAMESIZE").
+    void applicationFrameSizeChanged(int widthPx, int heightPx) override;
+
+private:
+    eng::ApplicationDelegate& _game;
+    QoHostActivity* _activity;
+};

@@ -1,0 +1,25 @@
+// DesktopOptions: the command line of the desktop program. Outside checks call
+// the program with these option names, so they are a contract: never rename.
+// Pure parsing; no side effects. Invariant: a parse either succeeds with every
+// value checked, or fails with one line saying which argument is wrong.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct DesktopOptions {
+    bool help = false;
+    bool version = false;
+    bool fullscreen = false;
+    bool headless = false;
+    int width = 1024, height = 768;  // window size in screen points
+    long frames = -1;                // stop after this many frames (-1: run until closed)
+    std::string screenshot;          // PNG of the last frame ("" for none)
+    std::string input;               // scripted input file ("" for none)
+    std::string userDir, shareDir, assets;
+
+    /// Parses the arguments after the program name; false with error set on a bad one.
+    static bool parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);
+    /// The --help text.
+    static std::string usage();
+};

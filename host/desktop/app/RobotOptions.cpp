@@ -1,0 +1,65 @@
+// RobotOptions: parsing of the robot player's options.
+#include "RobotOptions.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool positive(const std::string& text, int low, int high, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < low || v > high) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+int indexOf(const std::string& value, const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == value) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() -> std::string { return hasValue ? args[++i] : std::string(); };
+        if (a == "--robot") {
+            out.enabled = true;
+        } else if (a == "--single-word") {
+            out.singleWord = true;
+        } else if (a == "--digraphs") {
+            out.digraphs = true;
+        } else if (a == "--forced-order") {
+            out.forcedOrder = true;
+        } else if (a == "--level") {
+            if (!positive(value(), 1, 4, out.level)) return error = "--level takes 1 to 4", false;
+        } else if (a == "--crosswords") {
+            if (!positive(value(), 1, 1000, out.crosswords)) return error = "--crosswords takes 1 to 1000", false;
+        } else if (a == "--letter-type") {
+            out.letterType = indexOf(value(), {"capitals", "lower", "cursive"});
+            if (out.letterType < 0) return error = "--letter-type takes capitals, lower or cursive", false;
+        } else if (a == "--layout") {
+            out.layout = indexOf(value(), {"alphabetical", "tams", "keyboard"});
+            if (out.layout < 0) return error = "--layout takes alphabetical, tams or keyboard", false;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    args = rest;
+    return true;
+}
+
+std::string RobotOptions::usage() {
+    return "  --robot               play crosswords as a child would, through the touch path\n"
+           "  --level L             the home screen's level button (1-4)\n"
+           "  --crosswords K        exit 0 after K completed crosswords, non-zero when they cannot be\n"
+           "  --letter-type T       capitals, lower or cursive\n"
+           "  --layout A            alphabetical, tams or keyboard\n"
+           "  --single-word         answer the level chooser with the single word\n"
+           "  --digraphs            digraph tiles and cells for this run\n"
+           "  --forced-order        letters of a single word go in order\n";
+}

@@ -1,0 +1,24 @@
+// RobotOptions: the robot player's command-line options, taken out of the
+// program's arguments before the desktop options read the rest. A contract for
+// outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
+// [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order].
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RobotOptions {
+    bool enabled = false;
+    int level = 1;            // the home screen's level button, 1 to 4
+    int crosswords = 1;       // how many to complete before leaving with 0
+    int letterType = -1;      // -1: leave the user's setting
+    int layout = -1;          // -1: leave the user's setting
+    bool singleWord = false;  // answer the chooser with the single-word button
+    bool digraphs = false;    // turn digraphs on for the session
+    bool forcedOrder = false; // force the letter order for the session
+
+    /// Removes the robot's options from args into out; false with a message for a bad value.
+    static bool extract(std::vector<std::string>& args, RobotOptions& out, std::string& error);
+    /// The help text of the robot's options.
+    static std::string usage();
+};

@@ -1,0 +1,77 @@
+// tamsel-crosswords: the desktop program. Reads the options, finds the asset
+// tree, installs the desktop host and its sound, and runs the game's delegate,
+// replaying scripted input and writing a screenshot when asked.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "AssetLocator.h"
+#include "DesktopAppDelegate.h"
+#include "DesktopHost.h"
+#include "DesktopHostAudio.h"
+#include "DesktopOptions.h"
+#include "InputScript.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "screens/AppDelegate.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "tamsel-crosswords: %s\n", message.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DesktopOptions options;
+    std::string error;
+    if (!DesktopOptions::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) return fail(error);
+    if (options.help) return std::fputs(DesktopOptions::usage().c_str(), stdout), 0;
+    if (options.version) return std::printf("tamsel-crosswords %s\n", TAMSEL_VERSION), 0;
+
+    InputScript script;
+    if (!options.input.empty() && !script.load(options.input, error)) return fail(error);
+
+    const std::string assets =
+        AssetLocator::locate(options.assets, AssetLocator::executableDir(), &AssetLocator::looksLikeAssetTree);
+    if (assets.empty()) return fail("no asset tree found beside the program; give one with --assets DIR");
+    if (!AssetLocator::looksLikeAssetTree(assets)) return fail("no asset tree at \"" + assets + "\" (no base folder)");
+    eng::FileUtils::getInstance().setAssetRoot(assets);
+
+    // The dummy driver must be chosen before the sound output opens.
+    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    DesktopHost& host = DesktopHost::shared();
+    if (!options.userDir.empty()) host.setUserDir(options.userDir);
+    if (!options.shareDir.empty()) host.setShareDir(options.shareDir);
+    host.install();
+    desktop_audio::DesktopHostAudio audio;
+    host.activity()->setAudio(&audio);
+
+    AppDelegate game;
+    DesktopAppDelegate delegate(game, host.activity());
+    eng::Application::Config config;
+    config.title = "Tamsel Crosswords";
+    config.width = options.width;
+    config.height = options.height;
+    config.fullscreen = options.fullscreen;
+    config.headless = options.headless;
+    config.maxFrames = options.frames;
+
+    eng::Application app;
+    if (!app.setUp(&delegate, config)) return fail("the window could not be opened (see the log)");
+    eng::Director* director = eng::Director::getInstance();
+    do {
+        script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
+    } while (app.step());
+
+    int status = 0;
+    if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
+    app.tearDown();
+    host.activity()->setAudio(nullptr);
+    return status;
+}

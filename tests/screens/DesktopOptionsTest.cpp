@@ -1,0 +1,54 @@
+// The program's options: each one read, and every bad argument refused with a reason.
+#include <gtest/gtest.h>
+
+#include "DesktopOptions.h"
+
+namespace {
+
+DesktopOptions parsed(const std::vector<std::string>& args) {
+    DesktopOptions out;
+    std::string error;
+    EXPECT_TRUE(DesktopOptions::parse(args, out, error)) << error;
+    return out;
+}
+
+TEST(DesktopOptionsTest, ReadsEveryOption) {
+    const DesktopOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
+                                     "--input", "taps.txt", "--user-dir", "/tmp/u", "--share-dir", "/tmp/s",
+                                     "--assets", "/opt/a", "--fullscreen"});
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.frames, 240);
+    EXPECT_EQ(o.screenshot, "home.png");
+    EXPECT_EQ(o.width, 1920);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_EQ(o.input, "taps.txt");
+    EXPECT_EQ(o.userDir, "/tmp/u");
+    EXPECT_EQ(o.shareDir, "/tmp/s");
+    EXPECT_EQ(o.assets, "/opt/a");
+    EXPECT_TRUE(parsed({"--help"}).help);
+    EXPECT_TRUE(parsed({"--version"}).version);
+    const DesktopOptions defaults = parsed({});
+    EXPECT_EQ(defaults.width, 1024);
+    EXPECT_EQ(defaults.height, 768);
+    EXPECT_EQ(defaults.frames, -1);
+    EXPECT_FALSE(defaults.headless);
+}
+
+TEST(DesktopOptionsTest, RefusesBadArguments) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--window", "1920"}, "--window"},       {{"--window", "10x10"}, "--window"},
+        {{"--window", "800x-600"}, "--window"},   {{"--window"}, "--window"},
+        {{"--frames", "0"}, "--frames"},          {{"--frames", "12abc"}, "--frames"},
+        {{"--frames", "-5"}, "--frames"},         {{"--screenshot"}, "--screenshot"},
+        {{"--assets", ""}, "--assets"},           {{"--bogus"}, "--bogus"},
+    };
+    for (const auto& [args, mention] : cases) {
+        DesktopOptions out;
+        std::string error;
+        EXPECT_FALSE(DesktopOptions::parse(args, out, error)) << args[0];
+        EXPECT_NE(error.find(mention), std::string::npos) << error;
+    }
+}
+
+}  // namespace

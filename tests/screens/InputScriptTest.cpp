@@ -1,0 +1,83 @@
+// Scripted input: parsing (with the line of the first fault) and delivery by
+// frame into a real dispatcher.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "InputScript.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/Touch.h"
+
+namespace {
+
+TEST(InputScriptTest, ParsesTouchesAndKeysSortedByFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a tap on level 1, then back\n"
+                             "30 down 174 468\n"
+                             "\n"
+                             "31 UP 174.5 468   # comment\n"
+                             "10 key Escape\n"
+                             "31 move 1 2\n",
+                             error))
+        << error;
+    const auto& e = script.events();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].frame, 10);
+    EXPECT_EQ(e[0].kind, InputScript::Kind::Key);
+    EXPECT_EQ(e[0].key, eng::KeyCode::BACK);
+    EXPECT_EQ(e[1].kind, InputScript::Kind::Down);
+    EXPECT_FLOAT_EQ(e[1].point.x, 174);
+    EXPECT_EQ(e[2].kind, InputScript::Kind::Up);  // file order kept within frame 31
+    EXPECT_FLOAT_EQ(e[2].point.x, 174.5f);
+    EXPECT_EQ(e[3].kind, InputScript::Kind::Move);
+}
+
+TEST(InputScriptTest, NamesTheFirstBadLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 down 1 2\nx down 1 2\n", "line 2"},   {"5 tap 1 2\n", "unknown event"},
+        {"5 down 1\n", "X and Y"},                {"5 key warp\n", "unknown key"},
+        {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
+        {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
+    };
+    for (const auto& [text, mention] : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(text, error)) << text;
+        EXPECT_NE(error.find(mention), std::string::npos) << text << " -> " << error;
+    }
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n", error));
+    eng::EventDispatcher dispatcher;
+    std::vector<std::string> seen;
+    auto* touch = eng::EventListenerTouchOneByOne::create();
+    touch->onTouchBegan = [&](eng::Touch* t, eng::Event*) {
+        seen.push_back("down " + std::to_string(static_cast<int>(t->getLocation().x)));
+        return true;
+    };
+    touch->onTouchEnded = [&](eng::Touch*, eng::Event*) { seen.push_back("up"); };
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
+    dispatcher.addEventListenerWithFixedPriority(touch, 1);
+    dispatcher.addEventListenerWithFixedPriority(keys, 2);
+
+    script.deliver(1, dispatcher);
+    EXPECT_TRUE(seen.empty());
+    script.deliver(2, dispatcher);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up"}));
+    script.deliver(3, dispatcher);
+    EXPECT_EQ(seen.back(), "enter");
+    dispatcher.removeAllEventListeners();
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// Coming back from the background before the splash has started the model
+// must not mark the application ready; after it, it must.
+#include <gtest/gtest.h>
+
+#include "app/AppMapper.h"
+#include "platform/QoNotification.h"
+
+namespace {
+
+TEST(LifecycleTest, ReadyOnlyOnceTheModelHasStarted) {
+    ASSERT_FALSE(AppMapper::isModelStarted());
+    QoNotification* centre = QoNotification::shared();
+    centre->setAppReady(false);
+    AppMapper::appResume(false);
+    EXPECT_FALSE(centre->getAppReady());
+
+    AppMapper::markModelStarted();
+    AppMapper::appResume(false);
+    EXPECT_TRUE(centre->getAppReady());
+    AppMapper::appPause();
+    EXPECT_FALSE(centre->getAppReady());
+}
+
+}  // namespace
