@@ -25,6 +25,7 @@ add_library(engine STATIC
     src/sdl/TrueType.cpp
     src/sdl/LabelTrueType.cpp
     src/sdl/SdlRenderer.cpp
+    src/sdl/SoftwareBlit.cpp
     src/sdl/Backend.cpp
     src/sdl/Application.cpp
 )

@@ -13,8 +13,11 @@ tamsel_add_test(engine_scene_test
         scene/RandomTest.cpp
         scene/ApplicationTest.cpp
         scene/ContainerTest.cpp
+        scene/SoftwareBlitTest.cpp
     LIBS engine PkgConfig::SCENE_SDL2
     ENV SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy)
+# The software blend is an internal of the SDL backend.
+target_include_directories(engine_scene_test PRIVATE ${CMAKE_SOURCE_DIR}/engine/src)
 
 if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/motion.cmake")
     include(motion.cmake)

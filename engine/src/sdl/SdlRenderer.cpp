@@ -1,8 +1,10 @@
 // Drawing: axis-aligned pieces go through SDL_RenderCopyExF (fast in the
 // software renderer); rotated or skewed ones through SDL_RenderGeometry from
 // their world transform, so any transform is drawn exactly. Headless, plain
-// unscaled copies are blitted straight into the target from run-length copies.
+// unscaled copies are blended straight into the target surface.
 #include "SdlRenderer.h"
+
+#include "SoftwareBlit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,19 +21,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* targ
 
 bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_FRect& dst, const Color4B& color,
                              BlendMode blend, int flip) {
-    // Run-length blits skip transparent pixels and copy opaque runs: several times
-    // faster than the renderer's per-pixel blend, but only for plain copies.
+    // Our own blend is several times faster than the renderer's per-pixel one, but
+    // handles plain copies only.
     if (!_target || flip != SDL_FLIP_NONE || blend != BlendMode::Alpha || color != Color4B::WHITE ||
         dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))
         return false;
-    SDL_Surface* runs = native->runLengthCopy();
-    if (!runs) return false;
     SDL_RenderFlush(_renderer);  // earlier renderer commands land first
     SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
-    if (clip.w <= 0 || clip.h <= 0) return true;
-    SDL_SetClipRect(_target, &clip);
-    SDL_Rect s = src, d{static_cast<int>(dst.x), static_cast<int>(dst.y), src.w, src.h};
-    SDL_BlitSurface(runs, &s, _target, &d);
+    softblit::blend(native->surface, src, _target, static_cast<int>(std::lround(dst.x)),
+                    static_cast<int>(std::lround(dst.y)), clip);
     return true;
 }
 

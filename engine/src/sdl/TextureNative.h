@@ -11,10 +11,8 @@ struct TextureNative {
     SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;
     SDL_Renderer* owner = nullptr;  // the renderer `texture` belongs to
-    SDL_Surface* runs = nullptr;    // run-length copy for direct software blits
 
     ~TextureNative() {
-        if (runs) SDL_FreeSurface(runs);
         if (texture) SDL_DestroyTexture(texture);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -26,17 +24,6 @@ struct TextureNative {
         owner = renderer;
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;
-    }
-    /// A run-length encoded copy: transparent runs skipped, opaque runs copied.
-    SDL_Surface* runLengthCopy() {
-        if (!runs) {
-            runs = SDL_DuplicateSurface(surface);
-            if (runs) {
-                SDL_SetSurfaceBlendMode(runs, SDL_BLENDMODE_BLEND);
-                SDL_SetSurfaceRLE(runs, 1);
-            }
-        }
-        return runs;
     }
 };
 

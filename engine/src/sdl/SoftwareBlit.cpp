@@ -1,0 +1,74 @@
+// SSE2 blending (part of every x86-64 CPU; other CPUs take the scalar loop).
+// Division by 255 is the exact
+// rounding form (x + 128 + ((x + 128) >> 8)) >> 8, identical in the SIMD and
+// scalar paths, so results do not depend on where a row is split.
+#include "SoftwareBlit.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::softblit {
+
+namespace {
+inline Uint32 blendPixel(Uint32 s, Uint32 d) {
+    Uint32 a = s >> 24;
+    if (a == 255) return s | 0xff000000u;
+    if (a == 0) return d | 0xff000000u;
+    Uint32 out = 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        Uint32 x = ((s >> shift) & 0xff) * a + ((d >> shift) & 0xff) * (255 - a) + 128;
+        out |= (((x + (x >> 8)) >> 8) & 0xff) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+inline __m128i div255(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+}  // namespace
+
+void blendRow(const Uint32* s, Uint32* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    for (; i + 4 <= n; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i a = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i a32 = _mm_srli_epi32(src, 24);
+        __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));  // alpha in both halves of each pixel
+        __m128i alo = _mm_unpacklo_epi32(a16, a16), ahi = _mm_unpackhi_epi32(a16, a16);
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), alo),
+                                   _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_sub_epi16(full, alo)));
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), ahi),
+                                   _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_sub_epi16(full, ahi)));
+        __m128i out = _mm_or_si128(_mm_packus_epi16(div255(lo), div255(hi)), alphaMask);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+#endif
+    for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
+}
+
+void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
+    SDL_Rect bounds{0, 0, dst->w, dst->h}, area{x, y, from.w, from.h}, visible, target;
+    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;
+    int sx = from.x + (target.x - x), sy = from.y + (target.y - y);
+    for (int row = 0; row < target.h; ++row) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (sy + row) * src->pitch) + sx;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (target.y + row) * dst->pitch) + target.x;
+        blendRow(s, d, target.w);
+    }
+}
+
+}  // namespace eng::softblit

@@ -1,0 +1,17 @@
+// Straight-alpha copies of ARGB8888 pixels onto an opaque XRGB8888 surface,
+// four pixels at a time, with fast paths for fully opaque and fully clear runs.
+// The headless renderer uses it for plain unscaled copies. Engine internals only.
+#pragma once
+
+#include <SDL.h>
+
+namespace eng::softblit {
+
+/// Blends `src` pixels in `from` onto `dst` with its top-left at (x, y), inside `clip`
+/// (dst pixels). dst = (src·a + dst·(255 − a)) / 255 per channel; the result is opaque.
+void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip);
+
+/// One row of n pixels (exposed for tests).
+void blendRow(const Uint32* src, Uint32* dst, int n);
+
+}  // namespace eng::softblit
