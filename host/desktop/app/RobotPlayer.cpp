@@ -1,0 +1,251 @@
+// RobotPlayer: the state machine that plays through the touch path.
+#include "RobotPlayer.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "model/VoModel.h"
+#include "play/VoView.h"
+#include "screens/GameLayer.h"
+#include "screens/HomeLayer.h"
+#include "screens/WordCrosswordChoose.h"
+
+namespace {
+
+constexpr float kFps = 60.f;
+constexpr int kTouchId = 7;
+constexpr int kDragFrames = 12;
+
+eng::Director* director() { return eng::Director::getInstance(); }
+eng::EventDispatcher* input() { return director()->getEventDispatcher(); }
+
+eng::Node* findByTag(eng::Node* root, int tag) {
+    if (!root) return nullptr;
+    if (root->getTag() == tag) return root;
+    for (eng::Node* child : root->getChildren())
+        if (eng::Node* found = findByTag(child, tag)) return found;
+    return nullptr;
+}
+
+eng::Vec2 centreOnScreen(const eng::Node* node) {
+    const eng::Size s = node->getContentSize();
+    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+}
+
+bool settled(const eng::Node* node) { return node && node->getNumberOfRunningActions() == 0; }
+
+}  // namespace
+
+void RobotPlayer::enter(State state, float budgetSeconds) {
+    _state = state;
+    _stateFrame = _frame;
+    _budget = static_cast<long>(budgetSeconds * kFps);
+}
+
+void RobotPlayer::giveUp(const std::string& why) {
+    eng::log("robot: gave up after %i completed crosswords: %s", _completed, why.c_str());
+    _exitCode = 1;
+    _done = true;
+    director()->end();
+}
+
+void RobotPlayer::finish() {
+    eng::log("robot: completed %i crosswords", _completed);
+    _exitCode = 0;
+    _done = true;
+    director()->end();
+}
+
+eng::Node* RobotPlayer::findHome() const {
+    eng::Scene* scene = director()->getRunningScene();
+    if (!scene || director()->isInTransition()) return nullptr;
+    return scene->getChildByTag(HomeLayer::kLayerTag);
+}
+
+VoView* RobotPlayer::findView() const {
+    eng::Scene* scene = director()->getRunningScene();
+    if (!scene || director()->isInTransition()) return nullptr;
+    eng::Node* layer = scene->getChildByTag(GameLayer::kLayerTag);
+    return layer ? dynamic_cast<VoView*>(layer->getChildByTag(GameLayer::kViewTag)) : nullptr;
+}
+
+void RobotPlayer::tapNode(eng::Node* node) {
+    const eng::Vec2 p = centreOnScreen(node);
+    _events.push_back([p] { input()->handleTouchesBegan({kTouchId}, {p}); });
+    _events.push_back([p] { input()->handleTouchesEnded({kTouchId}, {p}); });
+}
+
+void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) {
+    const eng::Vec2 from = tile->getParent()->convertToWorldSpace(tile->getPosition());
+    _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });
+    for (int i = 1; i <= kDragFrames; ++i) {
+        const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / kDragFrames);
+        _events.push_back([p] { input()->handleTouchesMoved({kTouchId}, {p}); });
+    }
+    _events.push_back([to] { input()->handleTouchesEnded({kTouchId}, {to}); });
+}
+
+LetterSprite* RobotPlayer::tileFor(VoView* view, const std::string& letter) const {
+    for (LetterSprite* tile : view->getLettersAndDigraphsSprites())
+        if (tile->isVisible() && tile->getLetter() == letter) return tile;
+    return nullptr;
+}
+
+LetterSprite* RobotPlayer::wrongTileFor(VoView* view, const std::string& letter) const {
+    // A child's likely slip: another letter of the same crossword.
+    for (const Step& step : _plan)
+        if (step.letter != letter)
+            if (LetterSprite* tile = tileFor(view, step.letter))
+                if (!tile->getDisabledForCurrentWords() && !tile->isDigraphTile()) return tile;
+    return nullptr;
+}
+
+void RobotPlayer::applySettings() {
+    VoModel* model = VoModel::shared();
+    if (_options.letterType >= 0) model->setLetterType(static_cast<LetterType>(_options.letterType));
+    if (_options.layout >= 0) model->setLayoutType(static_cast<VoLayoutType>(_options.layout));
+    if (_options.digraphs) model->setUseDigraph(true);
+    if (_options.forcedOrder) model->setForceWordLetterOrder(true);
+}
+
+void RobotPlayer::planBoard(VoView* view) {
+    _plan.clear();
+    _next = 0;
+    std::vector<eng::Vec2> taken;
+    for (const auto& word : view->getDrawnWords()) {
+        for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
+            // A crossing is one square on screen: filling it once fills both words.
+            bool seen = false;
+            for (const eng::Vec2& p : taken) seen = seen || p.distance(cell->getPosition()) < 1.f;
+            if (seen) continue;
+            taken.push_back(cell->getPosition());
+            _plan.push_back({cell, view->getPlaceHolderLetter(cell)});
+        }
+    }
+}
+
+void RobotPlayer::playNext(VoView* view) {
+    if (_next >= _plan.size()) {
+        enter(State::WaitFinish, 30);
+        return;
+    }
+    const Step& step = _plan[_next];
+    LetterSprite* wrong = (_placements % 4 == 2 && !_watchedWrong) ? wrongTileFor(view, step.letter) : nullptr;
+    LetterSprite* tile = wrong ? wrong : tileFor(view, step.letter);
+    if (!tile) return giveUp("no tile on the keyboard for \"" + step.letter + "\"");
+    if (!settled(tile)) return;  // still flying home: a touch now would only snap it
+    _watched = tile;
+    _watchedWrong = wrong != nullptr;
+    _sawError = false;
+    _watchedHome = tile->getLayoutPosition();
+    _placedBefore = view->getPlacedLetters().size();
+    dragTile(tile, step.cell->getPosition());
+    enter(State::Verify, 6);
+}
+
+void RobotPlayer::update() {
+    if (!_options.enabled || _done) return;
+    ++_frame;
+    if (!_events.empty()) {
+        auto event = _events.front();
+        _events.pop_front();
+        event();
+        return;
+    }
+    if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
+        const char* names[] = {"home", "chooser", "board", "play", "judging a drop", "completion", "next crossword"};
+        return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
+    }
+    switch (_state) {
+    case State::WaitHome: {
+        if (_frame > 60 * kFps) return giveUp("the home screen never showed");
+        eng::Node* home = findHome();
+        eng::Node* level = home ? home->getChildByTag(HomeLayer::kLevel1Tag + _options.level - 1) : nullptr;
+        if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
+            if (!settled(level)) _stateFrame = _frame;
+            return;
+        }
+        applySettings();
+        tapNode(level);
+        enter(_options.level == 2 || _options.level == 4 ? State::WaitChooser : State::WaitBoard, 30);
+        return;
+    }
+    case State::WaitChooser: {
+        eng::Node* home = findHome();
+        const int tag = _options.singleWord ? WordCrosswordChoose::kSingleWordTag : WordCrosswordChoose::kCrosswordTag;
+        eng::Node* button = home ? findByTag(home->getChildByTag(HomeLayer::kChooserTag), tag) : nullptr;
+        if (!button || _frame - _stateFrame < static_cast<long>(1.0f * kFps)) return;
+        tapNode(button);
+        enter(State::WaitBoard, 30);
+        return;
+    }
+    case State::WaitBoard:
+    case State::WaitNext: {
+        VoView* view = findView();
+        if (!view || !view->isBoardReady() || view->getPlaceholderSprites().empty() || view->isCrosswordDone()) return;
+        if (_state == State::WaitNext && !_plan.empty() && view->getPlaceholderSprites().front() == _plan.front().cell)
+            return;
+        if (_completed >= _options.crosswords) return finish();
+        planBoard(view);
+        enter(State::Play, 30);
+        return;
+    }
+    case State::Play:
+        if (VoView* view = findView()) return playNext(view);
+        return giveUp("the crossword screen went away");
+    case State::Verify: {
+        VoView* view = findView();
+        if (!view) return giveUp("the crossword screen went away");
+        _sawError = _sawError || view->getChildByTag(VoView::kErrorCellTag) != nullptr;
+        const bool placed = view->getPlacedLetters().size() > _placedBefore;
+        if (_watchedWrong) {
+            if (placed) return giveUp("a wrong tile \"" + _watched->getLetter() + "\" was accepted");
+            if (!_sawError || !settled(_watched) || _watched->getPosition().distance(_watchedHome) > 1.f) return;
+            eng::log("robot: wrong tile \"%s\" refused and sent home", _watched->getLetter().c_str());
+            enter(State::Play, 30);
+            return;
+        }
+        if (!placed) {
+            if (settled(_watched) && _frame - _stateFrame > static_cast<long>(2 * kFps))
+                return giveUp("the right tile \"" + _watched->getLetter() + "\" was not placed");
+            return;
+        }
+        ++_placements;
+        ++_next;
+        _watchedWrong = false;
+        enter(State::Play, 30);
+        return;
+    }
+    case State::WaitFinish: {
+        VoView* view = findView();
+        if (!view) return giveUp("the crossword screen went away");
+        if (!view->isCrosswordDone() && !view->isFinishRunning()) return;
+        eng::Node* finishButton = view->getChildByTag(VoView::kFinishButtonTag);
+        eng::Node* next = view->getChildByTag(VoView::kNextButtonTag);
+        if (finishButton && next) {
+            ++_completed;
+            eng::log("robot: crossword %i completed", _completed);
+            tapNode(next);
+            enter(State::WaitNext, 30);
+        } else if (view->isFinishRunning() && _frame - _stateFrame > static_cast<long>(1.0f * kFps)) {
+            // The fireworks: a touch ends them when set so, else the back button does once it is back.
+            ++_completed;
+            eng::log("robot: crossword %i completed", _completed);
+            const eng::Vec2 centre = view->convertToWorldSpace(eng::Vec2(view->getContentSize().width / 2,
+                                                                        view->getContentSize().height / 2));
+            _events.push_back([centre] { input()->handleTouchesBegan({kTouchId}, {centre}); });
+            _events.push_back([centre] { input()->handleTouchesEnded({kTouchId}, {centre}); });
+            for (int i = 0; i < static_cast<int>(2.5f * kFps); ++i) _events.push_back([] {});
+            _events.push_back([this] {
+                VoView* v = findView();
+                if (v && v->isFinishRunning())
+                    if (eng::Node* back = v->getChildByTag(AbstractView::kBackButtonTag)) tapNode(back);
+            });
+            enter(State::WaitNext, 40);
+        }
+        return;
+    }
+    }
+}
