@@ -6,12 +6,15 @@
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "screens/AppHelper.h"
+#include "screens/HomeLayer.h"
+#include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
 #include "settings/QoSettingsStore.h"
 
 void AppDelegate::installHooks() {
     QoAppHooks::shared()->loadResolutionPaths = &AppHelper::loadResolutionPaths;
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
+    PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -1,5 +1,5 @@
-// The play screens as the home screen sees them. Built without them, the home
-// screen hosts an empty game layer instead.
+// The play screens as the home screen sees them. A screen not in the build is
+// answered by null, and the home screen hosts an empty game layer instead.
 #include "screens/PlayScreens.h"
 
 #include "engine/Log.h"
@@ -7,34 +7,25 @@
 #ifdef TAMSEL_WITH_PLAY
 #include "play/AbstractView.h"
 #include "play/VoView.h"
-#include "screens/HomeLayer.h"
-#if __has_include("play/AlphabetView.h")
+#endif
+#ifdef TAMSEL_WITH_ALPHABET
 #include "play/AlphabetView.h"
-#define TAMSEL_WITH_ALPHABET_VIEW
 #endif
 
 namespace {
-AbstractView* asView(eng::Node* node) { return dynamic_cast<AbstractView*>(node); }
-}
-
-bool PlayScreens::available() { return true; }
-eng::Node* PlayScreens::createCrosswordView() {
-    // The play screens may not name the screens, so the way home is handed to them.
-    AbstractView::setHomeSceneFactory(&HomeLayer::createScene);
-    return VoView::create();
-}
-#ifdef TAMSEL_WITH_ALPHABET_VIEW
-eng::Node* PlayScreens::createAlphabetView() {
-    AbstractView::setHomeSceneFactory(&HomeLayer::createScene);
-    return AlphabetView::create();
-}
-#else
-eng::Node* PlayScreens::createAlphabetView() {
-    eng::log("PlayScreens: the alphabet screen is not part of this build");
+eng::Node* notBuilt(const char* screen) {
+    eng::log("PlayScreens: the %s screen is not part of this build", screen);
     return nullptr;
 }
-#endif
+}  // namespace
 
+#ifdef TAMSEL_WITH_PLAY
+namespace {
+AbstractView* asView(eng::Node* node) { return dynamic_cast<AbstractView*>(node); }
+}  // namespace
+
+bool PlayScreens::hasCrosswordView() { return true; }
+eng::Node* PlayScreens::createCrosswordView() { return VoView::create(); }
 void PlayScreens::activated(eng::Node* view) {
     if (AbstractView* v = asView(view)) v->activated();
 }
@@ -44,18 +35,22 @@ void PlayScreens::deactivated(eng::Node* view) {
 void PlayScreens::menuBackAction(eng::Node* view) {
     if (AbstractView* v = asView(view)) v->menuBackAction();
 }
+void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()> factory) {
+    AbstractView::setHomeSceneFactory(std::move(factory));
+}
 #else
-bool PlayScreens::available() { return false; }
-
-eng::Node* PlayScreens::createCrosswordView() {
-    eng::log("PlayScreens: the crossword screen is not part of this build");
-    return nullptr;
-}
-eng::Node* PlayScreens::createAlphabetView() {
-    eng::log("PlayScreens: the alphabet screen is not part of this build");
-    return nullptr;
-}
+bool PlayScreens::hasCrosswordView() { return false; }
+eng::Node* PlayScreens::createCrosswordView() { return notBuilt("crossword"); }
 void PlayScreens::activated(eng::Node*) {}
 void PlayScreens::deactivated(eng::Node*) {}
 void PlayScreens::menuBackAction(eng::Node*) {}
+void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()>) {}
+#endif
+
+#ifdef TAMSEL_WITH_ALPHABET
+bool PlayScreens::hasAlphabetView() { return true; }
+eng::Node* PlayScreens::createAlphabetView() { return AlphabetView::create(); }
+#else
+bool PlayScreens::hasAlphabetView() { return false; }
+eng::Node* PlayScreens::createAlphabetView() { return notBuilt("alphabet"); }
 #endif

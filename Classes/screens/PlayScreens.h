@@ -4,17 +4,21 @@
 // Invariant: every operation accepts null and then does nothing.
 #pragma once
 
+#include <functional>
+
 namespace eng {
 class Node;
+class Scene;
 }
 
 class PlayScreens {
 public:
-    /// The play screens are part of this build.
-    static bool available();
-    /// A new crossword play screen (autoreleased), or null (logged) when unavailable.
+    /// The crossword / alphabet play screen is part of this build.
+    static bool hasCrosswordView();
+    static bool hasAlphabetView();
+    /// A new crossword play screen (autoreleased), or null (logged) when not built.
     static eng::Node* createCrosswordView();
-    /// A new alphabet play screen (autoreleased), or null (logged) when unavailable.
+    /// A new alphabet play screen (autoreleased), or null (logged) when not built.
     static eng::Node* createAlphabetView();
     /// The screen is shown: it starts its music.
     static void activated(eng::Node* view);
@@ -22,4 +26,6 @@ public:
     static void deactivated(eng::Node* view);
     /// The host's back key, as the play screen answers it.
     static void menuBackAction(eng::Node* view);
+    /// Tells the play screens how to build the home scene they return to.
+    static void setHomeSceneFactory(std::function<eng::Scene*()> factory);
 };

@@ -32,7 +32,7 @@ TEST_F(HostingTest, LevelOneAndThreeStartAOneWordGameAtOnce) {
         EXPECT_FALSE(model->getUseTheme());
         EXPECT_FALSE(model->getUsePhonicGroup());
         EXPECT_EQ(model->getLevel(), level);
-        EXPECT_EQ(game()->getChildByTag(GameLayer::kViewTag) != nullptr, PlayScreens::available());
+        EXPECT_EQ(game()->getChildByTag(GameLayer::kViewTag) != nullptr, PlayScreens::hasCrosswordView());
     }
 }
 
@@ -41,7 +41,7 @@ TEST_F(HostingTest, HandOverReleasesTheNotificationsAndBackReturnsHome) {
     press(HomeLayer::kLevel1Tag);
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(home(), nullptr);
-    if (!PlayScreens::available()) {
+    if (!PlayScreens::hasCrosswordView()) {
         EXPECT_EQ(QoNotification::shared()->getListener(), nullptr);
         EXPECT_EQ(QoNotification::shared()->getListenerLabel(), "HomeLayer remove");
     }

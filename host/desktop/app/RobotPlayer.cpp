@@ -64,6 +64,14 @@ eng::Node* RobotPlayer::findHome() const {
     return scene->getChildByTag(HomeLayer::kLayerTag);
 }
 
+void RobotPlayer::logCompleted(VoView* view) {
+    ++_completed;
+    std::string words;
+    for (const auto& word : view->getDrawnWords()) words += " " + word->getWordBO()->getWord();
+    // Outside checks read this line: the count, then the words of the crossword.
+    eng::log("robot: crossword %i completed:%s", _completed, words.c_str());
+}
+
 VoView* RobotPlayer::findView() const {
     eng::Scene* scene = director()->getRunningScene();
     if (!scene || director()->isInTransition()) return nullptr;
@@ -225,14 +233,12 @@ void RobotPlayer::update() {
         eng::Node* finishButton = view->getChildByTag(VoView::kFinishButtonTag);
         eng::Node* next = view->getChildByTag(VoView::kNextButtonTag);
         if (finishButton && next) {
-            ++_completed;
-            eng::log("robot: crossword %i completed", _completed);
+            logCompleted(view);
             tapNode(next);
             enter(State::WaitNext, 30);
         } else if (view->isFinishRunning() && _frame - _stateFrame > static_cast<long>(1.0f * kFps)) {
             // The fireworks: a touch ends them when set so, else the back button does once it is back.
-            ++_completed;
-            eng::log("robot: crossword %i completed", _completed);
+            logCompleted(view);
             const eng::Vec2 centre = view->convertToWorldSpace(eng::Vec2(view->getContentSize().width / 2,
                                                                         view->getContentSize().height / 2));
             _events.push_back([centre] { input()->handleTouchesBegan({kTouchId}, {centre}); });

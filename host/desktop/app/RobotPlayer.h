@@ -49,6 +49,7 @@ private:
     void planBoard(VoView* view);
     void playNext(VoView* view);
     void applySettings();
+    void logCompleted(VoView* view);
 
     RobotOptions _options;
     State _state = State::WaitHome;

@@ -1,6 +1,7 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
 // tree, installs the desktop host and its sound, and runs the game's delegate,
 // replaying scripted input and writing a screenshot when asked.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,13 +13,22 @@
 #include "DesktopHostAudio.h"
 #include "DesktopOptions.h"
 #include "InputScript.h"
+#include "RobotPlayer.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "screens/AppDelegate.h"
+#include "screens/HomeLayer.h"
 
 namespace {
+
+/// The frame just drawn showed the home screen.
+bool homeOnStage() {
+    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    return scene && scene->getChildByTag(HomeLayer::kLayerTag);
+}
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "tamsel-crosswords: %s\n", message.c_str());
@@ -28,10 +38,14 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     DesktopOptions options;
     std::string error;
-    if (!DesktopOptions::parse(std::vector<std::string>(argv + 1, argv + argc), options, error)) return fail(error);
-    if (options.help) return std::fputs(DesktopOptions::usage().c_str(), stdout), 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    RobotOptions robotOptions;
+    if (!RobotOptions::extract(args, robotOptions, error)) return fail(error);
+    if (!DesktopOptions::parse(args, options, error)) return fail(error);
+    if (options.help) return std::fputs((DesktopOptions::usage() + RobotOptions::usage()).c_str(), stdout), 0;
     if (options.version) return std::printf("tamsel-crosswords %s\n", TAMSEL_VERSION), 0;
 
     InputScript script;
@@ -65,11 +79,21 @@ int main(int argc, char** argv) {
     eng::Application app;
     if (!app.setUp(&delegate, config)) return fail("the window could not be opened (see the log)");
     eng::Director* director = eng::Director::getInstance();
-    do {
+    bool homeSeen = false;
+    RobotPlayer robot(robotOptions);
+    for (bool more = true; more;) {
         script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
-    } while (app.step());
+        robot.update();
+        more = app.step();
+        if (!homeSeen && (homeSeen = homeOnStage())) {
+            // The start-up benchmark waits for this line.
+            const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
+            eng::log("tamsel-crosswords: first home frame (frame %lu, %.1f ms after start)", director->getTotalFrames(),
+                     ms.count());
+        }
+    }
 
-    int status = 0;
+    int status = robot.isEnabled() ? robot.exitCode() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
     host.activity()->setAudio(nullptr);
