@@ -1,4 +1,4 @@
-// Drawing: axis-aligned pieces go through SDL_RenderCopyExF (fast in the
+// Drawing: axis-aligned pieces go through SDL_RenderCopyEx (fast in the
 // software renderer); rotated or skewed ones through SDL_RenderGeometry from
 // their world transform, so any transform is drawn exactly. Headless, plain
 // unscaled copies are blended straight into the target surface.
@@ -19,17 +19,40 @@ namespace eng {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* target)
     : _renderer(renderer), _present(present), _target(target) {}
 
-bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_FRect& dst, const Color4B& color,
+bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                              BlendMode blend, int flip) {
     // Our own blend is several times faster than the renderer's per-pixel one, but
     // handles plain copies only.
     if (!_target || flip != SDL_FLIP_NONE || blend != BlendMode::Alpha || color != Color4B::WHITE ||
-        dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))
+        dst.w != src.w || dst.h != src.h)
         return false;
     SDL_RenderFlush(_renderer);  // earlier renderer commands land first
     SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
-    softblit::blend(native->surface, src, _target, static_cast<int>(std::lround(dst.x)),
-                    static_cast<int>(std::lround(dst.y)), clip);
+    softblit::blend(native->surface, src, _target, dst.x, dst.y, clip);
+    return true;
+}
+
+bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
+                                  const Color4B& color, BlendMode blend) {
+    if (!_target || blend != BlendMode::Alpha || color != Color4B::WHITE || quad.size.width == 0 ||
+        quad.size.height == 0)
+        return false;
+    // node units → frame pixels, and node units → texels of the source rectangle (rows down)
+    AffineTransform toPixels = t.concat(AffineTransform{_scale, 0, 0, -_scale, -_originX * _scale, _frameH + _originY * _scale});
+    float su = src.size.width / quad.size.width, sv = src.size.height / quad.size.height;
+    AffineTransform toTexels{su, 0, 0, -sv, -quad.origin.x * su, quad.getMaxY() * sv};
+    if (toPixels.a * toPixels.d - toPixels.b * toPixels.c == 0) return true;  // flattened: nothing shows
+    AffineTransform m = toPixels.invert().concat(toTexels);
+    Rect box = toPixels.apply(quad);
+    SDL_Rect pixels{static_cast<int>(std::floor(box.getMinX())), static_cast<int>(std::floor(box.getMinY())),
+                    static_cast<int>(std::ceil(box.getMaxX())) - static_cast<int>(std::floor(box.getMinX())),
+                    static_cast<int>(std::ceil(box.getMaxY())) - static_cast<int>(std::floor(box.getMinY()))};
+    SDL_Rect from{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
+                  static_cast<int>(src.size.height)};
+    SDL_RenderFlush(_renderer);
+    SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
+    const float coefficients[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+    softblit::blendAffine(native->surface, from, _target, coefficients, pixels, clip);
     return true;
 }
 
@@ -79,19 +102,20 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         int flip = SDL_FLIP_NONE;
         if (p1.x < p0.x) { std::swap(p0.x, p1.x); flip |= SDL_FLIP_HORIZONTAL; }
         if (p1.y > p0.y) { std::swap(p0.y, p1.y); flip |= SDL_FLIP_VERTICAL; }
-        SDL_FRect dst{p0.x, p1.y, p1.x - p0.x, p0.y - p1.y};
+        // Edges are rounded, not origin and size apart: neighbours (nine-slice pieces)
+        // then share their edge pixels and never leave a seam; text lands on whole pixels.
+        int x0 = static_cast<int>(std::lround(p0.x)), x1 = static_cast<int>(std::lround(p1.x));
+        int top = static_cast<int>(std::lround(p1.y)), bottom = static_cast<int>(std::lround(p0.y));
+        SDL_Rect dst{x0, top, x1 - x0, bottom - top};
         if (dst.w <= 0 || dst.h <= 0) return;
         SDL_Rect s{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
                    static_cast<int>(src.size.height)};
-        // Unscaled pictures (text above all) land on whole pixels, or GPU sampling smears them.
-        if (std::fabs(dst.w - static_cast<float>(s.w)) < 0.01f && std::fabs(dst.h - static_cast<float>(s.h)) < 0.01f) {
-            dst.x = std::round(dst.x);
-            dst.y = std::round(dst.y);
-        }
         if (blitDirect(texture->getNative(), s, dst, color, blend, flip)) return;
-        SDL_RenderCopyExF(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+
+    if (!rotated && blitTransformed(texture->getNative(), src, quad, t, color, blend)) return;
 
     float tw = static_cast<float>(texture->getPixelsWide()), th = static_cast<float>(texture->getPixelsHigh());
     // Texture corners (u right, v down) for the quad's bottom-left, bottom-right, top-right, top-left.

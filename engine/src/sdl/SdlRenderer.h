@@ -33,8 +33,10 @@ public:
 
 private:
     SDL_FPoint toPixels(const Vec2& world) const;
-    bool blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_FRect& dst, const Color4B& color,
+    bool blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                     BlendMode blend, int flip);
+    bool blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
+                         const Color4B& color, BlendMode blend);
     void applyClip();
 
     SDL_Renderer* _renderer;

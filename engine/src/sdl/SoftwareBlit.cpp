@@ -60,6 +60,24 @@ void blendRow(const Uint32* s, Uint32* d, int n) {
     for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
 }
 
+void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
+                 const SDL_Rect& box, const SDL_Rect& clip) {
+    SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
+    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
+    const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+        float px = static_cast<float>(area.x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        float u = m[0] * px + m[2] * py + m[4], v = m[1] * px + m[3] * py + m[5];
+        for (int x = area.x; x < area.x + area.w; ++x, u += m[0], v += m[1]) {
+            if (u < 0 || v < 0 || u >= w || v >= h) continue;
+            int tx = from.x + static_cast<int>(u), ty = from.y + static_cast<int>(v);
+            Uint32 s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + ty * src->pitch)[tx];
+            d[x] = blendPixel(s, d[x]);
+        }
+    }
+}
+
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, area{x, y, from.w, from.h}, visible, target;
     if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;

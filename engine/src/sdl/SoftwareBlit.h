@@ -11,6 +11,12 @@ namespace eng::softblit {
 /// (dst pixels). dst = (src·a + dst·(255 − a)) / 255 per channel; the result is opaque.
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip);
 
+/// Blends the `from` pixels of `src` mapped by any affine transform: `toSource` takes a
+/// dst pixel centre to src texel coordinates relative to `from`; nearest texel; only dst
+/// pixels inside `box` and `clip` are visited.
+void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float toSource[6],
+                 const SDL_Rect& box, const SDL_Rect& clip);
+
 /// One row of n pixels (exposed for tests).
 void blendRow(const Uint32* src, Uint32* dst, int n);
 

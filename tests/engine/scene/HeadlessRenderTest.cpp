@@ -105,6 +105,12 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
         bar->setPosition(512, 400);
         scene->addChild(bar);
 
+        // Fractional size and place: the pieces must still meet without a seam.
+        NineSliceSprite* odd = NineSliceSprite::create(box);
+        odd->setContentSize(Size(301.3f, 21.7f));
+        odd->setPosition(512.3f, 460.6f);
+        scene->addChild(odd);
+
         label = Label::createWithSystemFont("Hello", "", 40);
         label->setPosition(200, 200);
         scene->addChild(label);
@@ -165,6 +171,11 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
     expectColor(365, 400, kGreen, "nine-slice left cap");
     expectColor(658, 400, kWhite, "nine-slice right cap");
     expectColor(512, 415, kNavy, "above the nine-slice");
+    int seams = 0;
+    for (int x = 365; x <= 660; ++x)
+        for (int y : {452, 460, 468})
+            if (at(x, y).b == 80 && at(x, y).r == 0) ++seams;
+    EXPECT_EQ(seams, 0) << "background shows between nine-slice pieces";
 
     expectColor(720, 120, kYellow, "inside the scissor");
     expectColor(780, 120, kNavy, "clipped by the scissor");
