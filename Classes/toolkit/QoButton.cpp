@@ -14,6 +14,7 @@ const char* const kRoundedPicture = "qoui/qo-cuikit-rounded9.png";
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Color3B kSegmentBack{53, 155, 219};
 constexpr eng::Color3B kSegmentPictureSelected{220, 220, 220};
+constexpr std::uint8_t kDisabledOpacity = 110;
 
 QO_BT_Type normalisedKind(QO_BT_Type kind) {
     return (kind < QO_BT_Default || kind > QO_BT_SegmentImageLeft) ? QO_BT_Default : kind;
@@ -287,6 +288,11 @@ void QoButton::labelReposition() {
 void QoButton::initRenderer() {
     if (eng::Sprite* normal = getRendererNormal()) normal->setColor(colorNormal());
     if (eng::Sprite* pressed = getRendererClicked()) pressed->setColor(colorClick());
+    // An untinted disabled picture would show a blank white button; a faded normal look reads as "off".
+    if (eng::Sprite* disabled = getRendererDisabled()) {
+        disabled->setColor(colorNormal());
+        disabled->setOpacity(kDisabledOpacity);
+    }
 }
 
 void QoButton::onPressStateChangedToPressed() {

@@ -3,10 +3,10 @@
 // Invariant: its size always comes from QoDevice, whatever a caller asks.
 #pragma once
 
+#include "toolkit/QoLayerColor.h"
 #include "toolkit/QoScrollControllerProtocol.h"
 #include "toolkit/QoViewNode.h"
 
-class QoLayerColor;
 
 class QoModalNode : public QoViewNode, public QoScrollControllerProtocol {
 public:

@@ -74,13 +74,15 @@ eng::NineSliceSprite* QoNode::getContentSprite(bool reposition, bool fullHeight)
     }
     const float title = QoDevice::shared()->getTitleHeight();
     content->setContentSize({_size.width, fullHeight ? _size.height : _size.height - title});
-    if (fresh || reposition) {
-        const float padding = QoDevice::shared()->getPadding();
-        if (_viewType == kPopupLeft) content->setPosition(_origin.x + padding + _size.width / 2, _origin.y + padding);
-        else if (_viewType == kPopupRight) content->setPosition(QoDevice::shared()->sizeWidth() / 2 - padding, 0);
-        else content->setPosition(_size.width / 2, 0);
-    }
+    if (fresh || reposition) content->setPosition(contentPosition());
     return content;
+}
+
+eng::Vec2 QoNode::contentPosition() const {
+    const float padding = QoDevice::shared()->getPadding();
+    if (_viewType == kPopupLeft) return {_origin.x + padding + _size.width / 2, _origin.y + padding};
+    if (_viewType == kPopupRight) return {QoDevice::shared()->sizeWidth() / 2 - padding, 0};
+    return {_size.width / 2, 0};
 }
 
 eng::NineSliceSprite* QoNode::getTitleSprite(bool reposition) {
@@ -95,9 +97,8 @@ eng::NineSliceSprite* QoNode::getTitleSprite(bool reposition) {
     }
     if (fresh || reposition) {
         bar->setContentSize({_size.width, height});
-        // Along the top edge of the content panel, wherever the view kind put it.
-        eng::Node* content = root->getChildByTag(kContentTag);
-        const eng::Vec2 base = content ? content->getPosition() : eng::Vec2(_size.width / 2, 0);
+        // Along the top edge of the panel, wherever the view kind puts the content.
+        const eng::Vec2 base = contentPosition();
         bar->setPosition(base.x, base.y + _size.height - height / 2);
     }
     return bar;

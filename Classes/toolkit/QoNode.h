@@ -6,14 +6,11 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/Label.h"
+#include "engine/NineSliceSprite.h"
 #include "toolkit/QoParentNode.h"
 
 class QoButton;
-namespace eng {
-class Label;
-class NineSliceSprite;
-}
 
 class QoNode : public eng::Node, public QoParentNodeDelegate {
 public:
@@ -93,6 +90,8 @@ public:
 
 protected:
     QoNode();
+    /// Where the content panel's bottom centre goes in the root node for this view kind.
+    eng::Vec2 contentPosition() const;
 
     eng::Size _size;
     int _viewType = 0;

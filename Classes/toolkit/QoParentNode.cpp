@@ -81,22 +81,25 @@ void QoParentNode::buildPanels() {
     removeAllChildren();
     const eng::Size size = getContentSize();
     const float gap = QoDevice::shared()->getParentControlButtonSpace();
-    // Shares of the long side: title, question, keypad.
-    const float shares[3] = {0.2f, 0.3f, 0.5f};
-    eng::Node* panels[3] = {};
-    float along = gap;
-    const float longSide = (_portrait ? size.height : size.width) - 4 * gap;
-    const int tags[3] = {kTitlePanelTag, kQuestionPanelTag, kKeypadPanelTag};
-    for (int i = 0; i < 3; ++i) {
-        const float extent = longSide * shares[i];
-        if (_portrait) {
-            panels[i] = makePanel(tags[i], {size.width - 2 * gap, extent});
-            panels[i]->setPosition(gap, size.height - along - extent);  // top to bottom
-        } else {
-            panels[i] = makePanel(tags[i], {extent, size.height - 2 * gap});
-            panels[i]->setPosition(along, gap);  // left to right
-        }
-        along += extent + gap;
+    const float innerW = size.width - 2 * gap;
+    // The title is a strip along the top; below it the question and the keypad are
+    // stacked in portrait and side by side in landscape.
+    const float titleH = (size.height - 2 * gap) * (_portrait ? 0.16f : 0.2f);
+    const float restH = size.height - 3 * gap - titleH;
+    eng::Node* panels[3] = {makePanel(kTitlePanelTag, {innerW, titleH}), nullptr, nullptr};
+    panels[0]->setPosition(gap, size.height - gap - titleH);
+    if (_portrait) {
+        const float questionH = (restH - gap) * 0.35f;
+        panels[1] = makePanel(kQuestionPanelTag, {innerW, questionH});
+        panels[1]->setPosition(gap, gap + (restH - gap - questionH) + gap);
+        panels[2] = makePanel(kKeypadPanelTag, {innerW, restH - gap - questionH});
+        panels[2]->setPosition(gap, gap);
+    } else {
+        const float questionW = (innerW - gap) * 0.42f;
+        panels[1] = makePanel(kQuestionPanelTag, {questionW, restH});
+        panels[1]->setPosition(gap, gap);
+        panels[2] = makePanel(kKeypadPanelTag, {innerW - gap - questionW, restH});
+        panels[2]->setPosition(2 * gap + questionW, gap);
     }
 
     const eng::Size titleSize = panels[0]->getContentSize();

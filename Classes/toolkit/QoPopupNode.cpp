@@ -48,11 +48,15 @@ void QoPopupNode::resetDraw() {
     prepareTableNodeLayout(_size, _withHeader);
     if (!_container) return;
 
+    // The lists live in the container, so it must draw over the root's panel.
+    reorderChild(_container, 2);
     if (eng::Node* old = _container->getChildByTag(kFrameTag)) _container->removeChild(old, true);
-    if (eng::NineSliceSprite* frame = eng::NineSliceSprite::create("qoui/qo-cuikit-border9.png")) {
+    // With a header the root's title bar and panel frame the popup; without one the border does.
+    eng::NineSliceSprite* frame = _withHeader ? nullptr : eng::NineSliceSprite::create("qoui/qo-cuikit-border9.png");
+    if (frame) {
         frame->setAnchorPoint({0, 0});
         frame->setContentSize(_size);
-        _container->addChild(frame, 10, kFrameTag);
+        _container->addChild(frame, 0, kFrameTag);
     }
     // A right-hand popup mirrors the anchor from the right edge of the window.
     const eng::Vec2 origin = device->getOrigin();

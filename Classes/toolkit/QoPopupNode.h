@@ -4,10 +4,10 @@
 // request to close is honoured once.
 #pragma once
 
+#include "toolkit/QoLayerColor.h"
 #include "toolkit/QoScrollControllerProtocol.h"
 #include "toolkit/QoViewNode.h"
 
-class QoLayerColor;
 
 /// 0: opens from the left, 1: from the right.
 enum QO_Popup_Type { QO_Popup_Left = 0, QO_Popup_Right = 1 };
