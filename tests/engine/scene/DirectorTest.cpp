@@ -120,6 +120,57 @@ TEST_F(DirectorTest, ZeroLengthTransitionAndSlideFromTheLeft) {
     EXPECT_TRUE(input()->isEnabled());
 }
 
+TEST_F(DirectorTest, RotoZoomShrinksTheOldSceneThenGrowsTheNewOne) {
+    Scene* out = runScene();
+    RefPtr<Scene> keepOut(out);
+    Scene* in = Scene::create();
+    director()->replaceScene(TransitionRotoZoom::create(1, in));
+    frames(16);  // about a quarter of the way
+    EXPECT_LT(out->getScale(), 1);
+    EXPECT_GT(out->getScale(), 0);
+    EXPECT_EQ(in->getScale(), 0);
+    frames(30);  // past half way
+    EXPECT_GT(in->getScale(), 0);
+    EXPECT_FALSE(out->isVisible());
+    frames(20);
+    EXPECT_EQ(director()->getRunningScene(), in);
+    EXPECT_EQ(in->getScale(), 1);
+    EXPECT_EQ(in->getAnchorPoint(), Vec2::ZERO);
+}
+
+class BackLayer : public Layer {
+public:
+    static BackLayer* create(int* backs) {
+        auto* l = new BackLayer();
+        l->_backs = backs;
+        l->init();
+        l->autorelease();
+        return l;
+    }
+    void onKeyReleased(KeyCode key, Event*) override {
+        if (key == KeyCode::BACK) ++*_backs;
+    }
+
+private:
+    int* _backs = nullptr;
+};
+
+TEST_F(DirectorTest, LayersHearKeysOnlyOnStageAndAgainAfterBeingReAdded) {
+    Scene* scene = runScene();
+    int backs = 0;
+    BackLayer* layer = BackLayer::create(&backs);
+    RefPtr<BackLayer> keep(layer);
+    EXPECT_EQ(layer->getContentSize(), Size(1024, 768));
+    input()->handleKeyReleased(KeyCode::BACK);
+    scene->addChild(layer);
+    input()->handleKeyReleased(KeyCode::BACK);
+    layer->removeFromParent();  // cleans up: its listener goes
+    input()->handleKeyReleased(KeyCode::BACK);
+    scene->addChild(layer);
+    input()->handleKeyReleased(KeyCode::BACK);
+    EXPECT_EQ(backs, 2);
+}
+
 TEST_F(DirectorTest, TransitionNullSceneIsRefused) {
     EXPECT_EQ(TransitionSlideInR::create(0.6f, nullptr), nullptr);
 }
