@@ -140,7 +140,11 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
     // Four triangles around the centre: SDL's software path mistakes a
     // two-triangle quad for a plain rectangle and drops its rotation.
     SDL_Vertex v[5];
-    SDL_Color c{255, 255, 255, 255};  // the texture mods carry the tint
+    // The software renderer ignores texture mods on geometry, so the vertices carry
+    // the tint and the mods stay neutral (no backend then tints twice).
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Color c{color.r, color.g, color.b, color.a};
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{toPixels(t.apply(corners[i])), c, uv[i]};
     v[4] = SDL_Vertex{toPixels(t.apply(Vec2(quad.getMidX(), quad.getMidY()))), c,
                       SDL_FPoint{(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2}};

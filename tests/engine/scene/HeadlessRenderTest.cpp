@@ -80,6 +80,8 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
     std::string halves = dir.path() + "halves.png", box = dir.path() + "box.png";
     ASSERT_TRUE(scene_test::writePng(halves, 40, 40, kRed, kBlue));
     ASSERT_TRUE(scene_test::writePng(box, 30, 30, kGreen, kWhite));
+    const std::string plainWhite = dir.path() + "white.png";
+    ASSERT_TRUE(scene_test::writePng(plainWhite, 40, 40, kWhite, kWhite));
     Label* label = nullptr;
     delegate.build = [&] {
         Scene* scene = Scene::create();
@@ -95,6 +97,11 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
         mirrored->setPosition(600, 600);
         mirrored->setFlippedX(true);
         scene->addChild(mirrored);
+        Sprite* tintedTurn = Sprite::create(plainWhite);
+        tintedTurn->setColor(Color3B(255, 0, 0));
+        tintedTurn->setRotation(30);
+        tintedTurn->setPosition(100, 450);
+        scene->addChild(tintedTurn);
         Sprite* faded = Sprite::create(halves);
         faded->setPosition(800, 600);
         faded->setOpacity(0);
@@ -166,6 +173,7 @@ TEST_F(HeadlessRenderTest, SpritesNineSliceLabelAndClippingLandOnTheRightPixels)
     expectColor(590, 600, kBlue, "mirrored sprite, left");
     expectColor(610, 600, kRed, "mirrored sprite, right");
     expectColor(800, 600, kNavy, "transparent sprite");
+    expectColor(100, 450, kRed, "tinted turned sprite");
     expectColor(150, 600, kNavy, "background");
 
     expectColor(365, 400, kGreen, "nine-slice left cap");
