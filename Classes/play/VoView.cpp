@@ -230,6 +230,14 @@ std::string VoView::getSolutionFontFile() const {
     return VoModel::shared()->getLetterType() == LETTER_CURSIVE ? "font52-cursive.fnt" : "font42.fnt";
 }
 
+float VoView::menuBandHeight() {
+    eng::Node* back = getChildByTag(kBackButtonTag);
+    if (!back) return 0;
+    const float q = QoDevice::shared()->getPadding() * 0.25f;
+    const float bottom = positionToShowButton(kBackButtonTag).y - back->getBoundingBox().size.height / 2;
+    return origin().y + winSize().height - bottom + q;
+}
+
 void VoView::initData() {
     VoModel* model = VoModel::shared();
     QoDevice* device = QoDevice::shared();
@@ -239,6 +247,8 @@ void VoView::initData() {
     _boardWidth = getAvailableWidthForBoard();
     _boardHeight = winSize().height - 2 * kp - keyboard;
     if (portraitLike && (model->getShowSolution() || device->isPortraitLayout())) _boardHeight -= single ? 80.f : 120.f;
+    // The menu buttons own the top strip: a picture under them would hide them and be hard to tap.
+    _boardHeight -= menuBandHeight();
     _paneWidth = portraitLike ? _boardWidth : winSize().width - 2 * kp - _boardWidth;
     _paneHeight = portraitLike ? winSize().height - 2 * kp - keyboard - _boardHeight : _boardHeight;
     _paneGap = 12;
@@ -414,9 +424,13 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
         return {o.x + w.width - (2 * q + s * own.width / 2), o.y + w.height - (2 * q + s * own.height / 2)};
     }
     if (tag == kWordsCompletedTag) {
-        if (isPortraitLayoutLikeMode() && !device->isPortraitLayout())
-            return {o.x + w.width / 2, o.y + w.height - (q + box.height / 2)};
         eng::Node* next = getChildByTag(kNextButtonTag);
+        if (isPortraitLayoutLikeMode() && !device->isPortraitLayout()) {
+            // Centred, but never over the next button: a child would not see where to tap.
+            float x = o.x + w.width / 2;
+            if (next) x = std::max(x, next->getBoundingBox().getMaxX() + q + box.width / 2);
+            return {x, o.y + w.height - (q + box.height / 2)};
+        }
         if (device->isPortraitLayout() && device->isBitStretched() && next) {
             const eng::Size nb = next->getBoundingBox().size;
             return {o.x + w.width - (q + box.width / 2), next->getPositionY() - nb.height / 2 - (q + box.height / 2)};

@@ -144,6 +144,8 @@ private:
     void addVoViewButtons();
     void showStartParticle();
     void initData();
+    /// Height of the strip along the top that the menu buttons take (0 without them).
+    float menuBandHeight();
     void reinitBoard();
     void addWordCells(CrossWordBO* word, int wordIndex);
     void addSolutionEntry(CrossWordBO* word, std::size_t index, eng::Vec2& offset);

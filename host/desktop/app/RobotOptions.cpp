@@ -35,6 +35,9 @@ bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, st
             out.digraphs = true;
         } else if (a == "--forced-order") {
             out.forcedOrder = true;
+        } else if (a == "--shots") {
+            out.shots = value();
+            if (out.shots.empty()) return error = "--shots takes a file prefix", false;
         } else if (a == "--level") {
             if (!positive(value(), 1, 4, out.level)) return error = "--level takes 1 to 4", false;
         } else if (a == "--crosswords") {
@@ -61,5 +64,6 @@ std::string RobotOptions::usage() {
            "  --layout A            alphabetical, tams or keyboard\n"
            "  --single-word         answer the level chooser with the single word\n"
            "  --digraphs            digraph tiles and cells for this run\n"
-           "  --forced-order        letters of a single word go in order\n";
+           "  --forced-order        letters of a single word go in order\n"
+           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n";
 }

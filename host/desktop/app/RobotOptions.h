@@ -1,7 +1,8 @@
 // RobotOptions: the robot player's command-line options, taken out of the
 // program's arguments before the desktop options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
-// [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order].
+// [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
+// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end).
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct RobotOptions {
     bool singleWord = false;  // answer the chooser with the single-word button
     bool digraphs = false;    // turn digraphs on for the session
     bool forcedOrder = false; // force the letter order for the session
+    std::string shots;        // prefix of the pictures of the first crossword ("" for none)
 
     /// Removes the robot's options from args into out; false with a message for a bad value.
     static bool extract(std::vector<std::string>& args, RobotOptions& out, std::string& error);

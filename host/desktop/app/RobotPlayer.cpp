@@ -1,6 +1,7 @@
 // RobotPlayer: the state machine that plays through the touch path.
 #include "RobotPlayer.h"
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -62,6 +63,12 @@ eng::Node* RobotPlayer::findHome() const {
     eng::Scene* scene = director()->getRunningScene();
     if (!scene || director()->isInTransition()) return nullptr;
     return scene->getChildByTag(HomeLayer::kLayerTag);
+}
+
+void RobotPlayer::shoot(const char* suffix) {
+    if (_options.shots.empty() || _completed > 0) return;
+    if (eng::Application* app = eng::Application::getInstance())
+        app->renderToPNG(_options.shots + "-" + suffix + ".png");
 }
 
 void RobotPlayer::logCompleted(VoView* view) {
@@ -139,6 +146,10 @@ void RobotPlayer::playNext(VoView* view) {
         enter(State::WaitFinish, 30);
         return;
     }
+    if (_next == _plan.size() / 2 && !_midShot) {
+        shoot("mid");
+        _midShot = true;
+    }
     const Step& step = _plan[_next];
     LetterSprite* wrong = (_placements % 4 == 2 && !_watchedWrong) ? wrongTileFor(view, step.letter) : nullptr;
     LetterSprite* tile = wrong ? wrong : tileFor(view, step.letter);
@@ -197,6 +208,7 @@ void RobotPlayer::update() {
             return;
         if (_completed >= _options.crosswords) return finish();
         planBoard(view);
+        _midShot = false;
         enter(State::Play, 30);
         return;
     }
@@ -233,10 +245,12 @@ void RobotPlayer::update() {
         eng::Node* finishButton = view->getChildByTag(VoView::kFinishButtonTag);
         eng::Node* next = view->getChildByTag(VoView::kNextButtonTag);
         if (finishButton && next) {
+            shoot("done");
             logCompleted(view);
             tapNode(next);
             enter(State::WaitNext, 30);
         } else if (view->isFinishRunning() && _frame - _stateFrame > static_cast<long>(1.0f * kFps)) {
+            shoot("done");
             // The fireworks: a touch ends them when set so, else the back button does once it is back.
             logCompleted(view);
             const eng::Vec2 centre = view->convertToWorldSpace(eng::Vec2(view->getContentSize().width / 2,

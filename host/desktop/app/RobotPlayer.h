@@ -50,6 +50,8 @@ private:
     void playNext(VoView* view);
     void applySettings();
     void logCompleted(VoView* view);
+    /// Writes the frame on show as a picture of the first crossword.
+    void shoot(const char* suffix);
 
     RobotOptions _options;
     State _state = State::WaitHome;
@@ -58,6 +60,7 @@ private:
     int _completed = 0;
     int _placements = 0;
     bool _done = false;
+    bool _midShot = false;
     std::deque<std::function<void()>> _events;
     std::vector<Step> _plan;
     std::size_t _next = 0;
