@@ -32,7 +32,8 @@ bool QoComplexButton::initButton(const eng::Size& size, const std::string& pictu
         button->setContentSize(size);
     }
     button->setZoomScale(0.1f);
-    if (buttonColor != kWhite) button->setColor(buttonColor);
+    // Tint the picture, not the widget: a widget's colour cascades and would tint the overlays too.
+    if (buttonColor != kWhite) button->getRendererNormal()->setColor(buttonColor);
     button->addTouchEventListener([this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
         auto* node = dynamic_cast<eng::Node*>(sender);
         if (!node || node->getTag() != kButtonTag) return;

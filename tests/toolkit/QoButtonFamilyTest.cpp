@@ -94,7 +94,8 @@ TEST_F(QoButtonFamilyTest, OverlaysGrowWhileTouchedFromTheirOwnRestingScale) {
     scene->addChild(button);
     eng::Node* plain = button->getButton()->getChildByTag(QoComplexButton::kOverlayTag);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(button->getButton()->getColor(), eng::Color3B(10, 20, 30));
+    EXPECT_EQ(button->getButton()->getRendererNormal()->getDisplayedColor(), eng::Color3B(10, 20, 30));
+    EXPECT_EQ(plain->getDisplayedColor(), eng::Color3B(255, 255, 255));  // the disc's tint stays off the cross
     eng::Sprite* named = eng::Sprite::create("qoui/qo-table-close.png");
     named->setName("0.8");
     named->setScale(0.8f);

@@ -256,11 +256,6 @@ eng::Scene* helpArrows() {
         if (!bubble) continue;
         scene->addChild(bubble, 6100);
         bubble->showWithDelay(0);
-        if (eng::Sprite* target = eng::Sprite::create(kAddPicture)) {
-            target->setPosition(b.arrow);
-            target->setScale(0.5f);
-            scene->addChild(target, 10);
-        }
     }
     return scene;
 }
