@@ -2,13 +2,11 @@
 #include "toolkit/QoToastNode.h"
 
 #include "engine/Actions.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/ui/Layout.h"
 #include "platform/QoDevice.h"
+#include "toolkit/QoTouchSwallower.h"
 #include "platform/QoHelp.h"
 #include "platform/QoSystemContext.h"
 #include "toolkit/QoNodeMaker.h"
@@ -55,15 +53,10 @@ bool QoToastNode::initQoToastNode(float ratio, float sizeFactor, bool parentChec
     _colour1 = colour1;
     _colour2 = colour2;
     _colour3 = colour3;
-    if (!_touchListener) {
-        _touchListener = eng::EventListenerTouchOneByOne::create();
-        _touchListener->setSwallowTouches(true);
-        _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+    if (!_touchListener)
+        _touchListener = swallowTouches(this, [this](eng::Touch* touch, eng::Event* event) {
             return onTouchBegan(touch, event);
-        };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
-                                                                                                  this);
-    }
+        });
     return true;
 }
 

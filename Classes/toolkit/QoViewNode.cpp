@@ -4,12 +4,10 @@
 
 #include "engine/Actions.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Touch.h"
 #include "platform/QoDevice.h"
+#include "toolkit/QoTouchSwallower.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoLayerColor.h"
 #include "toolkit/QoNodeMaker.h"
@@ -41,15 +39,10 @@ bool QoViewNode::initWithTitleAndDismissString(const std::string& title, const s
     _parentCheckPassed = !parentCheck;
     // The fade of showWithoutMovement must reach the panel.
     setCascadeOpacityEnabled(true);
-    if (!_touchListener) {
-        _touchListener = eng::EventListenerTouchOneByOne::create();
-        _touchListener->setSwallowTouches(true);
-        _touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) {
+    if (!_touchListener)
+        _touchListener = swallowTouches(this, [this](eng::Touch* touch, eng::Event* event) {
             return onTouchBegan(touch, event);
-        };
-        eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener,
-                                                                                                  this);
-    }
+        });
     setContentSize(QoDevice::shared()->getWinSize());
     return true;
 }

@@ -1,0 +1,16 @@
+// QoTouchSwallower: the one-by-one listener by which a modal node takes every
+// touch that reaches it (scene-graph priority, so the node's own buttons,
+// drawn above it, still come first). Engine only.
+#pragma once
+
+#include <functional>
+
+namespace eng {
+class Event;
+class EventListenerTouchOneByOne;
+class Node;
+class Touch;
+}
+
+/// Registers for node a swallowing listener whose touch-began is began; the dispatcher keeps it.
+eng::EventListenerTouchOneByOne* swallowTouches(eng::Node* node, std::function<bool(eng::Touch*, eng::Event*)> began);
