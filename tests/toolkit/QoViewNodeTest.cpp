@@ -149,6 +149,42 @@ TEST_F(QoViewNodeTest, ViewSwallowsTouchesMeantForButtonsBelow) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(QoViewNodeTest, StackedViewsCloseTopFirst) {
+    Panel* lower = shownPanel(false);
+    Panel* upper = Panel::create(false);
+    upper->setDelegate(&watcher);
+    scene->addChild(upper, 6001);
+    upper->prepareLayoutWithSize({600, 400});
+    advance(0.3f);
+    const eng::Vec2 cross = centreOf(upper->getDismissCrossButton());
+    ASSERT_EQ(cross, centreOf(lower->getDismissCrossButton()));  // the same spot on both
+    tap(cross);
+    advance(0.3f);
+    EXPECT_EQ(watcher.gone, std::vector<eng::Node*>{upper});
+    EXPECT_FALSE(lower->isDismissing());
+    tap(cross);
+    advance(0.3f);
+    EXPECT_EQ(watcher.gone, (std::vector<eng::Node*>{upper, lower}));
+}
+
+TEST_F(QoViewNodeTest, ViewShownWithoutMovementFadesInAndOut) {
+    Panel* panel = Panel::create(false);
+    panel->setDelegate(&watcher);
+    scene->addChild(panel);
+    panel->prepareTableNodeLayout({600, 400}, true);
+    panel->showWithoutMovement();
+    EXPECT_EQ(panel->getPosition(), panel->getShownPosition());
+    EXPECT_EQ(panel->getOpacity(), 0);
+    advance(0.22f);
+    EXPECT_EQ(panel->getOpacity(), 255);
+    EXPECT_TRUE(panel->isViewLoaded());
+    panel->dismiss();
+    advance(0.12f);
+    EXPECT_EQ(panel->getPosition(), panel->getShownPosition());  // no slide
+    EXPECT_EQ(panel->getOpacity(), 0);
+    EXPECT_EQ(watcher.gone.size(), 1u);
+}
+
 TEST_F(QoViewNodeTest, OutsideTouchClosesAPopupButNotAModalTable) {
     QoModalNode* modal = QoModalNode::create("Users", true);
     ASSERT_NE(modal, nullptr);
