@@ -230,7 +230,11 @@ bool CrosswordsGenerator::doNotContainWord(const std::string& word, const std::v
 }
 
 void CrosswordsGenerator::createInBackground() {
-    std::thread([] { create(0); }).detach();
+    // Its own pool: the main pool is drained every frame, which would free the worker's records mid-job.
+    std::thread([] {
+        eng::AutoreleasePool pool;
+        create(0);
+    }).detach();
 }
 
 void CrosswordsGenerator::waitUntilIdle() { std::lock_guard<std::mutex> lock(jobMutex()); }
