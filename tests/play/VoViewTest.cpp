@@ -123,6 +123,34 @@ TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
     EXPECT_FALSE(view->isRedrawing());
 }
 
+// The grid, its pictures and the counter keep clear of the buttons along the top.
+TEST_F(VoViewTest, NothingDrawnCoversTheMenuButtons) {
+    for (const eng::Size size : {eng::Size(1024, 768), eng::Size(1366, 768)}) {
+        window(size.width, size.height);
+        VoModel::shared()->setLevel(LEVEL_4);  // crosswords with down words, whose pictures sit on top
+        ASSERT_NE(start(), nullptr);
+        ASSERT_TRUE(waitForBoard());
+        ASSERT_GT(view->getDrawnWords().size(), 1u);
+        advance(1.0f);
+        std::vector<eng::Rect> buttons;
+        for (int tag : {AbstractView::kBackButtonTag, AbstractView::kSettingsButtonTag, AbstractView::kHelpButtonTag,
+                        VoView::kNextButtonTag}) {
+            eng::Node* button = view->getChildByTag(tag);
+            ASSERT_NE(button, nullptr) << tag;
+            buttons.push_back(button->getBoundingBox());
+        }
+        std::vector<eng::Node*> drawn(view->getBoardPictures().begin(), view->getBoardPictures().end());
+        drawn.insert(drawn.end(), view->getPlaceholderSprites().begin(), view->getPlaceholderSprites().end());
+        drawn.push_back(view->getChildByTag(VoView::kWordsCompletedTag));
+        for (eng::Node* node : drawn)
+            for (const eng::Rect& button : buttons)
+                EXPECT_FALSE(node->getBoundingBox().intersectsRect(button))
+                    << size.width << "x" << size.height << " tag " << node->getTag();
+        VoModel::shared()->addModelListener(nullptr);
+    }
+    VoModel::shared()->setLevel(LEVEL_1);
+}
+
 struct LayoutCase {
     float width, height;
     VoLayoutType layout;
