@@ -3,6 +3,7 @@
 // and moving on; and the keyboard arrangements.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "ScreenFixture.h"
@@ -106,7 +107,7 @@ TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
     advance(1.5f);
     EXPECT_EQ(view->getChildByTag(VoView::kErrorCellTag), nullptr);
     EXPECT_NEAR(wrong->getPosition().distance(home), 0, 0.5f);
-    EXPECT_NEAR(wrong->getRotation(), 0, 0.01f);
+    EXPECT_NEAR(std::remainder(wrong->getRotation(), 360.0f), 0, 0.01f);  // a full turn is upright too
 
     // Creeping in steps of at most 4 points never counts as a drag.
     LetterSprite* right = tileFor(expected);
