@@ -112,10 +112,14 @@ int main(int argc, char** argv) {
     });
     input->handleTouchesEnded({1}, {from});
     app.step();
+    // At rest, for comparison: what the static screen costs.
+    runUntil(app, [] { return false; }, 120);
+    const Figures rest = measure(app, 60, [](int) { return true; });
 
     std::printf("crossword frame, software renderer 1024x768\n");
     std::printf("  entrance: %d frames, mean %.2f ms, worst %.2f ms\n", entrance.frames, entrance.mean, entrance.worst);
     std::printf("  drag:     %d frames, mean %.2f ms, worst %.2f ms\n", drag.frames, drag.mean, drag.worst);
+    std::printf("  at rest:  %d frames, mean %.2f ms, worst %.2f ms\n", rest.frames, rest.mean, rest.worst);
     app.tearDown();
     return 0;
 }
