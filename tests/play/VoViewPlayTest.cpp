@@ -1,0 +1,133 @@
+// Judging on the crossword screen over hand-made crosswords: which sound a
+// letter makes here, forced letter order, the details of a recorded word and
+// the one capital "s" of "santa".
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "engine/Touch.h"
+#include "model/VoModel.h"
+#include "play/VoView.h"
+#include "profiles/ProfilesReports.h"
+#include "profiles/QoProfilesActivities.h"
+
+namespace {
+
+using play_test::ScreenFixture;
+
+struct Placed {
+    const char* word;
+    const char* phonetic;  // letter,label pairs
+    int x, y;
+    bool vertical;
+};
+
+class VoViewPlayTest : public ScreenFixture {
+protected:
+    void TearDown() override {
+        VoModel* model = VoModel::shared();
+        model->setForceWordLetterOrder(false);
+        model->setShowSolution(false);
+        model->setLetterType(LETTER_CAPITALS);
+        ScreenFixture::TearDown();
+    }
+    /// The screen showing exactly these words (after its own first crossword is drawn).
+    VoView* show(const std::vector<Placed>& words) {
+        view = VoView::create();
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(view);
+        director()->runWithScene(scene);
+        director()->tick(0);
+        VoModel::shared()->addModelListener(view);
+        if (!advanceUntil([this] { return view->isBoardReady(); }, 20)) return nullptr;
+        CrossWordList list;
+        for (const Placed& p : words) {
+            WordBO* w = WordBO::create();
+            w->setWord(p.word);
+            w->setImage("cat.png");
+            w->setPhonetic(p.phonetic);
+            CrossWordBO* cw = CrossWordBO::createWithWord(w);
+            cw->setX(p.x);
+            cw->setY(p.y);
+            cw->setVertical(p.vertical);
+            list.emplace_back(cw);
+        }
+        VoModel::shared()->setCrosswords(list);
+        const std::string first = words.front().word;
+        if (!advanceUntil([&] {
+                return view->isBoardReady() && !view->getDrawnWords().empty() &&
+                       view->getDrawnWords().front()->getWordBO()->getWord() == first;
+            }, 20))
+            return nullptr;
+        return view;
+    }
+    eng::Sprite* cell(std::size_t word, std::size_t index) const {
+        return view->getCellsOfWord(view->getDrawnWords()[word].get())[index];
+    }
+    void place(std::size_t word, std::size_t index) {
+        view->setLetterCompletedForPlaceHolder(cell(word, index), true, view->getLettersSprite().front());
+    }
+    const ActivityResult* lastResult() const {
+        const auto& results = VoModel::shared()->getProfiles()->getActivities("SpellingWords")->getResults();
+        return results.empty() ? nullptr : results.front().get();  // newest first
+    }
+    VoView* view = nullptr;
+};
+
+TEST_F(VoViewPlayTest, ALetterSaysTheSoundOfItsFirstOccurrenceStillWaiting) {
+    ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
+    EXPECT_EQ(view->getPhonicsToSay("g"), "j");
+    EXPECT_EQ(view->getPhonicsToSay("z"), "z") << "a letter in no word says itself";
+    EXPECT_EQ(view->getPhonicsToSay("sh"), "") << "a digraph absent from the first word says nothing";
+    place(0, 0);
+    EXPECT_EQ(view->getPhonicsToSay("g"), "g") << "the next occurrence still waiting";
+    place(1, 0);
+    EXPECT_EQ(view->getPhonicsToSay("g"), "j") << "all placed: the first occurrence";
+}
+
+TEST_F(VoViewPlayTest, ForcedOrderHoldsOnlyForASingleWord) {
+    VoModel::shared()->setForceWordLetterOrder(true);
+    ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}}), nullptr);
+    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 0)));
+    EXPECT_FALSE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 1)));
+    EXPECT_EQ(cell(0, 1)->getColor(), eng::Color3B(200, 200, 200)) << "grey until its turn";
+    place(0, 0);
+    EXPECT_FALSE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 0))) << "completed";
+    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 1)));
+    EXPECT_EQ(cell(0, 1)->getColor(), eng::Color3B::WHITE);
+
+    ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
+    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 2)));
+    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(1, 1)));
+}
+
+TEST_F(VoViewPlayTest, AWordOfACrosswordWhoseSolutionWasOpenedIsRecordedWithBothDetails) {
+    VoModel::shared()->setShowSolution(true);
+    ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
+    eng::Node* cover = view->getChildByTag(VoView::kCoverTag);
+    ASSERT_NE(cover, nullptr);
+    tap(cover->getPosition());
+    place(1, 0);
+    place(1, 1);
+    ASSERT_NE(lastResult(), nullptr);
+    EXPECT_EQ(lastResult()->getName(), "go");
+    EXPECT_EQ(lastResult()->getDetails(), "crossword ");
+    for (std::size_t i = 0; i < 3; ++i) place(0, i);
+    EXPECT_EQ(lastResult()->getName(), "gem");
+    EXPECT_EQ(lastResult()->getDetails(), "crossword solution") << "the first cover belongs to the first word";
+}
+
+TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
+    VoModel::shared()->setLetterType(LETTER_LOWER_CASE);
+    ASSERT_NE(show({{"santa", "s,s,a,a,n,n,t,t,a,a", 0, 0, false}}), nullptr);
+    place(0, 0);
+    place(0, 1);
+    advance(1.2f);
+    const auto& placed = view->getPlacedLetters();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed.at(0)->getCurrentLetterType(), LETTER_CAPITALS);
+    EXPECT_NEAR(placed.at(0)->getScale(), view->getRatioForBoardLetter() * 0.8f, 1e-4);
+    EXPECT_EQ(placed.at(1)->getCurrentLetterType(), LETTER_LOWER_CASE);
+    EXPECT_NEAR(placed.at(1)->getScale(), view->getRatioForBoardLetter(), 1e-4);
+}
+
+}  // namespace
