@@ -62,18 +62,13 @@ void HomeLayer::onExit() {
 
 // ---- games ------------------------------------------------------------------------
 
-void HomeLayer::doOneWord(VoLevel level) {
-    VoModel* model = VoModel::shared();
-    model->setForceOneWord(true);
-    model->setUsePhonicGroup(false);
-    model->setUseTheme(false);
-    model->setLevel(level);
-    goToMainMainSceneWitNewCrossword();
-}
+void HomeLayer::doOneWord(VoLevel level) { startGame(level, true); }
 
-void HomeLayer::doCrossword(VoLevel level) {
+void HomeLayer::doCrossword(VoLevel level) { startGame(level, false); }
+
+void HomeLayer::startGame(VoLevel level, bool oneWord) {
     VoModel* model = VoModel::shared();
-    model->setForceOneWord(false);
+    model->setForceOneWord(oneWord);
     model->setUsePhonicGroup(false);
     model->setUseTheme(false);
     model->setLevel(level);

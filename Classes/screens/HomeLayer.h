@@ -139,6 +139,8 @@ protected:
     HomeLayer() = default;
 
 private:
+    /// A level game by level alone (no theme, no phonics group), one word or a crossword.
+    void startGame(VoLevel level, bool oneWord);
     /// The steps of handing over to a play screen (view may be null: an empty game layer).
     void prepareView(eng::Node* view);
     eng::Scene* newSceneForView(eng::Node* view);

@@ -1,5 +1,6 @@
 // The splash: how it leaves (timer, "ACT_START", once), its redraw and its back key.
 #include "ScreensFixture.h"
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "platform/QoNotification.h"
 #include "screens/HomeLayer.h"
@@ -67,6 +68,16 @@ TEST_F(SplashLayerTest, FrameSizeRebuildsForTheNewWindow) {
     const eng::Rect background = splash()->getChildByTag(SplashLayer::kBackgroundTag)->getBoundingBox();
     EXPECT_NEAR(background.origin.x, device->getOrigin().x, 0.5f);
     EXPECT_NEAR(background.origin.y, device->getOrigin().y, 0.5f);
+}
+
+TEST_F(SplashLayerTest, WithoutItsPicturesItMovesOnWithoutTheFade) {
+    eng::FileUtils::getInstance().setSearchPaths({"base"});
+    startSplash();
+    EXPECT_EQ(splash()->getChildByTag(SplashLayer::kPictureTag), nullptr);
+    EXPECT_EQ(splash()->getChildByTag(SplashLayer::kBackgroundTag), nullptr);
+    QoNotification::shared()->notify("ACT_START");
+    advance(2.0f / 60);
+    EXPECT_NE(home(), nullptr);
 }
 
 TEST_F(SplashLayerTest, BackKeyQuits) {
