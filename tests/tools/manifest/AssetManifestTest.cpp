@@ -20,7 +20,7 @@ void write(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-TEST(AssetLiterals, KeepsCodeNamesAndSkipsCommentsPatternsAndFragments) {
+TEST(ManifestScan, KeepsCodeNamesAndSkipsCommentsPatternsAndFragments) {
     const std::string source = R"src(
         // "commented.png" is only talk
         /* "block.png" too,
@@ -39,19 +39,19 @@ TEST(AssetLiterals, KeepsCodeNamesAndSkipsCommentsPatternsAndFragments) {
               (std::vector<std::string>{"cat.png", "qoui/qo-add.png", "raw.fnt"}));
 }
 
-TEST(AssetLiterals, AnUnclosedCommentOrStringEndsTheScan) {
+TEST(ManifestScan, AnUnclosedCommentOrStringEndsTheScan) {
     EXPECT_EQ(assetLiterals("f(\"a.png\"); /* open"), std::vector<std::string>{"a.png"});
     EXPECT_TRUE(assetLiterals("f(\"a.png").empty());
 }
 
-TEST(NameList, CommentsAndBlankLinesAreSkipped) {
+TEST(ManifestNameList, CommentsAndBlankLinesAreSkipped) {
     testing_support::TempDir dir;
     write(dir.file("names.txt"), "# why\n  a.png  # trailing\n\n\tb.plist\r\n");
     EXPECT_EQ(asset_manifest::readNameList(dir.file("names.txt")), (std::vector<std::string>{"a.png", "b.plist"}));
     EXPECT_TRUE(asset_manifest::readNameList(dir.file("missing.txt")).empty());
 }
 
-TEST(AssetResolver, FollowsThePathOrderTheRootAndSheetFrames) {
+TEST(ManifestResolver, FollowsThePathOrderTheRootAndSheetFrames) {
     testing_support::TempDir dir;
     write(dir.file("ui/sd/button.png"), "x");
     write(dir.file("ui/ipad/button.png"), "x");

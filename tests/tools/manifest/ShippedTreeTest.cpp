@@ -52,22 +52,23 @@ std::string list(const std::vector<std::string>& names) {
     return out;
 }
 
-class ShippedTree : public ::testing::Test {
+class ManifestShippedTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         AssetResolver any(assetRoot(), AppHelper::resolutionPaths("ipad"));
         words_ = new WordList(XMLWordListParser::parseXMLWordList(any.fileFor("data/wordlist-phonetic-v3.xml")));
         eng::AutoreleasePool::main().drain();
     }
+    void SetUp() override { ASSERT_FALSE(assetRoot().empty()) << "TAMSEL_ASSETS names no built tree"; }
     static void TearDownTestSuite() {
         delete words_;
         words_ = nullptr;
     }
     static WordList* words_;
 };
-WordList* ShippedTree::words_ = nullptr;
+WordList* ManifestShippedTree::words_ = nullptr;
 
-TEST_F(ShippedTree, EveryNameTheCodeAsksForResolvesInEveryClass) {
+TEST_F(ManifestShippedTree, EveryNameTheCodeAsksForResolvesInEveryClass) {
     const std::string lists = MANIFEST_LISTS;
     const auto scanned = asset_manifest::scanSources(MANIFEST_SOURCES);
     ASSERT_FALSE(scanned.empty());
@@ -90,7 +91,7 @@ TEST_F(ShippedTree, EveryNameTheCodeAsksForResolvesInEveryClass) {
 }
 
 // An exclusion that no source spells any more would hide a future asset of that name.
-TEST_F(ShippedTree, EveryExcludedNameIsStillSpelledInTheSources) {
+TEST_F(ManifestShippedTree, EveryExcludedNameIsStillSpelledInTheSources) {
     const auto scanned = asset_manifest::scanSources(MANIFEST_SOURCES);
     std::vector<std::string> stale;
     for (const auto& name : asset_manifest::readNameList(std::string(MANIFEST_LISTS) + "/not-assets.txt"))
@@ -98,7 +99,7 @@ TEST_F(ShippedTree, EveryExcludedNameIsStillSpelledInTheSources) {
     EXPECT_TRUE(stale.empty()) << "not in the sources:" << list(stale);
 }
 
-TEST_F(ShippedTree, EveryWordHasItsOwnPictureInEveryClass) {
+TEST_F(ManifestShippedTree, EveryWordHasItsOwnPictureInEveryClass) {
     ASSERT_GT(words_->size(), 100u);
     for (const char* res : kClasses) {
         AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths(res));
@@ -120,7 +121,7 @@ bool canSay(const std::string& name, const std::string& extra) {
     return QoAudioRecordHelper::shared()->hasBundleFile();
 }
 
-TEST_F(ShippedTree, EveryWordLetterAndSoundedLabelCanBeSaidInEveryClass) {
+TEST_F(ManifestShippedTree, EveryWordLetterAndSoundedLabelCanBeSaidInEveryClass) {
     std::set<std::string> units = {"r-eng-old", "l-eng-old"};
     for (char c = 'a'; c <= 'z'; ++c) units.insert(std::string(1, c) + "-eng");
     for (const auto& word : *words_) {
@@ -132,7 +133,7 @@ TEST_F(ShippedTree, EveryWordLetterAndSoundedLabelCanBeSaidInEveryClass) {
         }
     }
     for (const char* res : kClasses) {
-        AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths(res));
+        const AssetResolver classPaths(assetRoot(), AppHelper::resolutionPaths(res));  // what the speech service searches
         std::vector<std::string> silent;
         for (const auto& word : *words_)
             if (!canSay(word->getWord(), "")) silent.push_back("word " + word->getWord());
@@ -143,7 +144,7 @@ TEST_F(ShippedTree, EveryWordLetterAndSoundedLabelCanBeSaidInEveryClass) {
 }
 
 // A digraph of n letters sits in one wide cell, with its own highlight and error pictures.
-TEST_F(ShippedTree, EveryDigraphWidthHasItsCellPicturesInEveryClass) {
+TEST_F(ManifestShippedTree, EveryDigraphWidthHasItsCellPicturesInEveryClass) {
     std::set<int> widths;
     for (const auto& word : *words_) {
         for (const auto& phonetic : {word->getPhonetic(), word->getPhoneticRControlled()}) {
@@ -174,7 +175,7 @@ TEST_F(ShippedTree, EveryDigraphWidthHasItsCellPicturesInEveryClass) {
 }
 
 // Every page the settings schema opens: child schema pages and local web pages.
-TEST_F(ShippedTree, EveryPageTheSettingsSchemaOpensResolves) {
+TEST_F(ManifestShippedTree, EveryPageTheSettingsSchemaOpensResolves) {
     AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths("ipad"));
     std::vector<std::string> pages = {"QoSettings"}, missing;
     std::set<std::string> seen;
@@ -206,7 +207,7 @@ TEST_F(ShippedTree, EveryPageTheSettingsSchemaOpensResolves) {
     EXPECT_TRUE(missing.empty()) << "missing:" << list(missing);
 }
 
-TEST_F(ShippedTree, EverySoundFileDecodesToSomething) {
+TEST_F(ManifestShippedTree, EverySoundFileDecodesToSomething) {
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assetRoot()))
         if (entry.is_regular_file() && entry.path().extension() == ".3gp") files.push_back(entry.path().string());
