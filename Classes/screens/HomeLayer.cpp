@@ -75,6 +75,30 @@ void HomeLayer::startGame(VoLevel level, bool oneWord) {
     goToMainMainSceneWitNewCrossword();
 }
 
+void HomeLayer::themeSelected(const std::string& name) {
+    VoModel* model = VoModel::shared();
+    const WordList words = model->getThemeDictionaryFromLocalizedName(name);
+    if (words.empty()) {
+        eng::log("QOERROR::HomeLayer::themeSelected no theme named \"%s\"", name.c_str());
+        return;
+    }
+    model->setUsePhonicGroup(false);
+    model->setUseTheme(true);
+    model->setNextPhonicGroupIndex(0);
+    model->setCurrentTheme(words);
+    goToMainMainSceneWitNewCrossword();
+}
+
+void HomeLayer::phonicSelectedAndIsBuiltInPhonics(PhonicGroup* group) {
+    if (!group) return;
+    VoModel* model = VoModel::shared();
+    model->setUsePhonicGroup(true);
+    model->setUseTheme(false);
+    model->setNextPhonicGroupIndex(0);
+    model->setCurrentPhonicGroup(group);
+    goToMainMainSceneWitNewCrossword();
+}
+
 void HomeLayer::selectWordorCrossword(VoLevel level) {
     _chooserPending = true;
     _chooserLevel = level;

@@ -14,6 +14,7 @@
 #include "toolkit/QoHomeLayer.h"
 #include "toolkit/QoViewNode.h"
 
+class PhonicGroup;
 class QoButton;
 namespace eng {
 class Scene;
@@ -87,6 +88,10 @@ public:
     void doOneWord(VoLevel level);
     /// A crossword at level.
     void doCrossword(VoLevel level);
+    /// A crossword of the theme with that display name (the themes list's pick); nothing (logged) when unknown.
+    void themeSelected(const std::string& name);
+    /// A crossword of the phonics group (the sound-focus screen's pick); nothing for null.
+    void phonicSelectedAndIsBuiltInPhonics(PhonicGroup* group);
     /// Asks single word or crossword for level (the answer arrives on dismissal).
     void selectWordorCrossword(VoLevel level);
     /// The alphabet play screen.

@@ -66,6 +66,23 @@ TEST_F(HostingTest, TheAlphabetButtonHostsWithoutChangingTheGame) {
     EXPECT_FALSE(model->getForceOneWord());
 }
 
+TEST_F(HostingTest, AThemeByItsDisplayNameStartsAThemeGameAndAnUnknownOneNothing) {
+    VoModel* model = VoModel::shared();
+    ASSERT_FALSE(model->getLocalizedThemes().empty());
+    HomeLayer* layer = showHome();
+    layer->themeSelected("no such theme (0)");
+    advance(0.8f);
+    EXPECT_EQ(home(), layer);
+
+    model->setUseTheme(false);
+    model->setUsePhonicGroup(true);
+    layer->themeSelected(model->getLocalizedThemes().front());
+    advance(0.8f);
+    EXPECT_NE(game(), nullptr);
+    EXPECT_TRUE(model->getUseTheme());
+    EXPECT_FALSE(model->getUsePhonicGroup());
+}
+
 TEST_F(HostingTest, PanelButtonsNotBuiltYetLeaveTheHomeScreenAsItIs) {
     HomeLayer* layer = showHome();
     for (int tag : {HomeLayer::kSettingsTag, HomeLayer::kUsersTag, HomeLayer::kParentsTag, HomeLayer::kFocusTag,
