@@ -142,6 +142,21 @@ TEST_F(HomeLayerTest, FrameSizeRedrawsAboutSevenTenthsLaterWithTheChooserKeptOnT
     EXPECT_EQ(chooser->getLocalZOrder(), HomeLayer::kPanelZ);
 }
 
+TEST_F(HomeLayerTest, ATooNarrowWindowGetsTheWarningOnTopAndLosesItWhenWideAgain) {
+    HomeLayer* layer = showHome();
+    resize(2400, 400);
+    ASSERT_TRUE(QoDevice::shared()->isTooStretched(false));
+    QoNotification::shared()->notify("FRAMESIZE");
+    advance(0.8f);
+    eng::Node* warning = layer->getChildByTag(HomeLayer::kTooStretchedTag);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->getLocalZOrder(), HomeLayer::kWarningZ);
+    resize(1024, 768);
+    QoNotification::shared()->notify("FRAMESIZE");
+    advance(0.8f);
+    EXPECT_EQ(layer->getChildByTag(HomeLayer::kTooStretchedTag), nullptr);
+}
+
 TEST_F(HomeLayerTest, FrameSizeWithoutFocusDoesNotRedraw) {
     HomeLayer* layer = showHome();
     QoNotification::shared()->setAppHasFocus(false);
