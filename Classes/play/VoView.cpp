@@ -231,11 +231,12 @@ std::string VoView::getSolutionFontFile() const {
 }
 
 float VoView::menuBandHeight() {
-    eng::Node* back = getChildByTag(kBackButtonTag);
-    if (!back) return 0;
-    const float q = QoDevice::shared()->getPadding() * 0.25f;
-    const float bottom = positionToShowButton(kBackButtonTag).y - back->getBoundingBox().size.height / 2;
-    return origin().y + winSize().height - bottom + q;
+    const float top = origin().y + winSize().height;
+    float bottom = top;
+    for (int tag : {kBackButtonTag, kSettingsButtonTag, kHelpButtonTag, kNextButtonTag})
+        if (eng::Node* button = getChildByTag(tag)) bottom = std::min(bottom, button->getBoundingBox().getMinY());
+    if (bottom >= top) return 0;
+    return top - bottom + QoDevice::shared()->getPadding() * 0.25f;
 }
 
 void VoView::initData() {
@@ -426,10 +427,16 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
     if (tag == kWordsCompletedTag) {
         eng::Node* next = getChildByTag(kNextButtonTag);
         if (isPortraitLayoutLikeMode() && !device->isPortraitLayout()) {
-            // Centred, but never over the next button: a child would not see where to tap.
+            // Centred, but never over the next button or the cover: a child would not see where to tap.
             float x = o.x + w.width / 2;
             if (next) x = std::max(x, next->getBoundingBox().getMaxX() + q + box.width / 2);
-            return {x, o.y + w.height - (q + box.height / 2)};
+            const eng::Vec2 p(x, o.y + w.height - (q + box.height / 2));
+            const eng::Rect at(p.x - box.width / 2, p.y - box.height / 2, box.width, box.height);
+            for (eng::Sprite* cover : _solutionCovers) {
+                const eng::Rect c = cover->getBoundingBox();
+                if (c.intersectsRect(at)) return {c.getMidX(), c.getMinY() - q - box.height / 2};
+            }
+            return p;
         }
         if (device->isPortraitLayout() && device->isBitStretched() && next) {
             const eng::Size nb = next->getBoundingBox().size;

@@ -69,6 +69,7 @@ void VoView::refreshBoardForNewCrossword() {
         addWordCells(cw, static_cast<int>(index));
         if (model->getShowSolution()) addSolutionEntry(cw, index, paneOffset);
     }
+    updateWordsCompleted();  // again, now that the covers it keeps clear of exist
     runEntranceAnimation();
     QoSound::shared()->playEffect("new_chime", 1.0f);
     if (_helpShown || !model->hasShowAutoHelpforVoView()) {

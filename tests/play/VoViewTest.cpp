@@ -124,14 +124,22 @@ TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
     EXPECT_FALSE(view->isRedrawing());
 }
 
-// The grid, its pictures and the counter keep clear of the buttons along the top.
-TEST_F(VoViewTest, NothingDrawnCoversTheMenuButtons) {
-    for (const eng::Size size : {eng::Size(1024, 768), eng::Size(1366, 768)}) {
+// The grid, its pictures and the counter keep clear of the buttons along the top and of the covers.
+TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
+    const struct { eng::Size size; VoLevel level; bool solution; } cases[] = {
+        {{1024, 768}, LEVEL_4, false},  // crosswords with down words, whose pictures sit on top
+        {{1366, 768}, LEVEL_4, false},
+        {{1366, 768}, LEVEL_4, true},
+        {{1024, 768}, LEVEL_1, true},  // a single word: its cover sits in the top-right corner
+    };
+    for (const auto& c : cases) {
+        const eng::Size size = c.size;
         window(size.width, size.height);
-        VoModel::shared()->setLevel(LEVEL_4);  // crosswords with down words, whose pictures sit on top
+        VoModel::shared()->setLevel(c.level);
+        VoModel::shared()->setShowSolution(c.solution);
         ASSERT_NE(start(), nullptr);
         ASSERT_TRUE(waitForBoard());
-        ASSERT_GT(view->getDrawnWords().size(), 1u);
+        ASSERT_EQ(view->getDrawnWords().size() > 1, c.level == LEVEL_4);
         advance(1.0f);
         std::vector<eng::Rect> buttons;
         for (int tag : {AbstractView::kBackButtonTag, AbstractView::kSettingsButtonTag, AbstractView::kHelpButtonTag,
@@ -140,16 +148,20 @@ TEST_F(VoViewTest, NothingDrawnCoversTheMenuButtons) {
             ASSERT_NE(button, nullptr) << tag;
             buttons.push_back(button->getBoundingBox());
         }
+        for (eng::Node* child : view->getChildren())
+            if (child->getTag() == VoView::kCoverTag && child->isVisible()) buttons.push_back(child->getBoundingBox());
         std::vector<eng::Node*> drawn(view->getBoardPictures().begin(), view->getBoardPictures().end());
         drawn.insert(drawn.end(), view->getPlaceholderSprites().begin(), view->getPlaceholderSprites().end());
         drawn.push_back(view->getChildByTag(VoView::kWordsCompletedTag));
         for (eng::Node* node : drawn)
             for (const eng::Rect& button : buttons)
                 EXPECT_FALSE(node->getBoundingBox().intersectsRect(button))
-                    << size.width << "x" << size.height << " tag " << node->getTag();
+                    << size.width << "x" << size.height << " level " << c.level << " solution " << c.solution
+                    << " tag " << node->getTag() << " at " << node->getPositionX() << "," << node->getPositionY();
         VoModel::shared()->addModelListener(nullptr);
     }
     VoModel::shared()->setLevel(LEVEL_1);
+    VoModel::shared()->setShowSolution(false);
 }
 
 struct LayoutCase {
