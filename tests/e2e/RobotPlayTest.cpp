@@ -1,12 +1,15 @@
 // End-to-end: the program plays crosswords with its robot player, headless,
-// and the user's files must show every completed word: one "SpellingWords"
-// result each with the right details, the completed-word counter, and the
-// words in the game-settings history.
+// each run in its own user and share folders, and the files it wrote must
+// show every completed word: one "SpellingWords" result each with the right
+// details, the completed-word counter, and the words in the game-settings
+// history; and a new crossword must have come on show after each one.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,9 +19,15 @@
 
 namespace {
 
+using Words = std::vector<std::string>;
+
+/// What the robot said it did, read from its log lines.
 struct RobotRun {
     int exitCode = -1;
-    std::vector<std::vector<std::string>> crosswords;  // words of each completed crossword, from the robot's log
+    std::string log;
+    std::vector<Words> shown;      // each crossword that came on show, in order
+    std::vector<Words> completed;  // each completed crossword, in order
+    int wrongTiles = 0, outOfTurnTiles = 0;
 };
 
 std::string readFile(const std::string& path) {
@@ -28,24 +37,31 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
+Words split(const std::string& text, char sep = ' ') {
+    Words out;
+    std::istringstream in(text);
+    for (std::string w; std::getline(in, w, sep);)
+        if (!w.empty()) out.push_back(w);
+    return out;
+}
+
 RobotRun runRobot(const testing_support::TempDir& dir, const std::string& options) {
-    const char* program = std::getenv("TAMSEL_PROGRAM");
     RobotRun run;
+    const char* program = std::getenv("TAMSEL_PROGRAM");
     if (!program) return run;
     const std::string out = dir.file("robot.out");
     const std::string command = std::string(program) + " --headless --robot " + options + " --user-dir " +
                                 dir.file("user") + " --share-dir " + dir.file("share") + " > " + out + " 2>&1";
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(readFile(out));
-    const std::regex completed("robot: crossword [0-9]+ completed:(.*)");
+    run.log = readFile(out);
+    const std::regex crossword("robot: crossword [0-9]+ (on show|completed):(.*)");
+    std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
-        if (!std::regex_search(line, m, completed)) continue;
-        std::istringstream words(m[1].str());
-        std::vector<std::string> list;
-        for (std::string w; words >> w;) list.push_back(w);
-        run.crosswords.push_back(list);
+        if (std::regex_search(line, m, crossword)) (m[1] == "completed" ? run.completed : run.shown).push_back(split(m[2]));
+        run.wrongTiles += line.find("robot: wrong tile") != std::string::npos;
+        run.outOfTurnTiles += line.find("robot: out-of-turn tile") != std::string::npos;
     }
     return run;
 }
@@ -54,7 +70,7 @@ struct Result {
     std::string name, details;
 };
 
-/// The results of one activity list of the current user's report file.
+/// The results of one activity list in a report file, newest first as stored.
 std::vector<Result> results(const std::string& reportFile, const std::string& activity) {
     tinyxml2::XMLDocument doc;
     std::vector<Result> out;
@@ -62,41 +78,50 @@ std::vector<Result> results(const std::string& reportFile, const std::string& ac
     const tinyxml2::XMLElement* root = doc.FirstChildElement("ProfilesAndReports");
     for (auto* list = root ? root->FirstChildElement("ProfileActivities") : nullptr; list;
          list = list->NextSiblingElement("ProfileActivities")) {
-        if (activity != list->Attribute("name")) continue;
+        if (!list->Attribute("name", activity.c_str())) continue;
         for (auto* r = list->FirstChildElement("ActivityResult"); r; r = r->NextSiblingElement("ActivityResult"))
-            out.push_back({r->Attribute("name") ? r->Attribute("name") : "", r->Attribute("details") ? r->Attribute("details") : ""});
+            out.push_back({r->Attribute("name") ? r->Attribute("name") : "",
+                           r->Attribute("details") ? r->Attribute("details") : ""});
     }
     return out;
 }
 
-/// Checks the user folder against what the robot completed.
+/// The words of the game-settings history, newest first.
+Words history(const std::string& settingsFile) {
+    const std::string settings = readFile(settingsFile);
+    const std::regex previous("<key>previousWords</key>\\s*<string>([^<]*)</string>");
+    std::smatch m;
+    return std::regex_search(settings, m, previous) ? split(m[1].str(), ';') : Words();
+}
+
+/// Checks the run and the user folder against the crosswords the robot completed.
 void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, int crosswords) {
-    ASSERT_EQ(run.exitCode, 0) << readFile(dir.file("robot.out")).substr(0, 4000);
-    ASSERT_EQ(static_cast<int>(run.crosswords.size()), crosswords);
+    ASSERT_EQ(run.exitCode, 0) << run.log.substr(0, 4000);
+    ASSERT_EQ(static_cast<int>(run.completed.size()), crosswords);
+    // Crossword N completed is the one that came on show N-th, and another followed it.
+    ASSERT_EQ(run.shown.size(), run.completed.size() + 1);
+    for (std::size_t i = 0; i < run.completed.size(); ++i) EXPECT_EQ(run.completed[i], run.shown[i]) << i;
+    EXPECT_GT(run.wrongTiles + run.outOfTurnTiles, 0) << "no slip was tried";
+
     std::vector<Result> expected;
-    for (const auto& words : run.crosswords)
-        for (const auto& w : words) expected.push_back({w, words.size() > 1 ? "crossword " : ""});
+    for (const Words& words : run.completed)
+        for (const std::string& w : words) expected.push_back({w, words.size() > 1 ? "crossword " : ""});
     const std::string reports = dir.file("user/reports0.xml");
-    std::vector<Result> recorded = results(reports, "SpellingWords");
+    const std::vector<Result> recorded = results(reports, "SpellingWords");
     ASSERT_EQ(recorded.size(), expected.size());
-    // Newest first in the file.
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Result& r = recorded[recorded.size() - 1 - i];
-        EXPECT_EQ(r.name, expected[i].name);
+        EXPECT_EQ(r.name, expected[i].name) << i;
         EXPECT_EQ(r.details, expected[i].details) << r.name;
     }
     const std::vector<Result> counter = results(reports, "AllTimeWordCompleted");
     ASSERT_EQ(counter.size(), 1u);
     EXPECT_EQ(counter[0].details, std::to_string(expected.size()));
 
-    const std::string settings = readFile(dir.file("user/userData0.plist"));
-    const std::regex history("<key>previousWords</key>\\s*<string>([^<]*)</string>");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(settings, m, history));
-    const std::string words = ";" + m[1].str() + ";";
-    for (const auto& r : expected) EXPECT_NE(words.find(";" + r.name + ";"), std::string::npos) << r.name;
-    // The screen went on to a new crossword after the last one: its words are in the history too.
-    EXPECT_GT(std::count(words.begin(), words.end(), ';') - 1, static_cast<long>(expected.size()));
+    const Words previous = history(dir.file("user/userData0.plist"));
+    for (const Words& words : run.shown)
+        for (const std::string& w : words)
+            EXPECT_NE(std::find(previous.begin(), previous.end(), w), previous.end()) << w << " not in the history";
 }
 
 struct PlayCase {
@@ -104,12 +129,16 @@ struct PlayCase {
     const char* letterType;
 };
 
+// Readable test names in ctest instead of the bytes of the case.
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << "level " << c.level << ", " << c.letterType; }
+
 class RobotPlayTest : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(RobotPlayTest, CompletesCrosswordsAndRecordsEveryWord) {
     testing_support::TempDir dir;
     const PlayCase c = GetParam();
-    const RobotRun run = runRobot(dir, "--level " + std::to_string(c.level) + " --crosswords 2 --letter-type " + c.letterType);
+    const RobotRun run =
+        runRobot(dir, "--level " + std::to_string(c.level) + " --crosswords 2 --letter-type " + c.letterType);
     expectRecorded(dir, run, 2);
 }
 
@@ -126,14 +155,16 @@ TEST(RobotSingleWordTest, DigraphsAndForcedLetterOrder) {
     testing_support::TempDir dir;
     const RobotRun run = runRobot(dir, "--level 2 --single-word --digraphs --forced-order --crosswords 2 --layout tams");
     expectRecorded(dir, run, 2);
-    for (const auto& words : run.crosswords) EXPECT_EQ(words.size(), 1u);
+    for (const Words& words : run.completed) EXPECT_EQ(words.size(), 1u);
+    // A word of three squares or more gets a letter out of turn, which the game must refuse.
+    EXPECT_GE(run.outOfTurnTiles, 1) << run.log;
 }
 
 TEST(RobotOptionsTest, BadLevelIsRefusedWithAMessage) {
     testing_support::TempDir dir;
     const RobotRun run = runRobot(dir, "--level 9 --crosswords 1");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(readFile(dir.file("robot.out")).find("--level takes 1 to 4"), std::string::npos);
+    EXPECT_NE(run.log.find("--level takes 1 to 4"), std::string::npos) << run.log;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // RobotPlayer: plays crosswords the way a child would, only through the
 // engine's touch path. It reads where buttons, keyboard tiles and grid cells
 // are on screen and sends touch down, move and up events, now and then with a
-// wrong tile that must be refused and sent home. It never calls the game's
-// judging; it only watches what the screen shows. Main thread, one step a frame.
+// slip (a wrong tile, or a letter out of turn when the order is forced) that
+// must be refused and sent home. It never calls the game's judging; it only
+// watches what the screen shows. Main thread, one step a frame.
 #pragma once
 
 #include <deque>
@@ -11,13 +12,14 @@
 #include <vector>
 
 #include "RobotOptions.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
 #include "engine/Types.h"
+#include "play/LetterSprite.h"
 
 namespace eng {
 class Node;
-class Sprite;
 }  // namespace eng
-class LetterSprite;
 class VoView;
 
 class RobotPlayer {
@@ -33,9 +35,12 @@ public:
 private:
     enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, WaitNext };
     struct Step {
-        eng::Sprite* cell;   // not owned: the view keeps it while its crossword is on show
+        // Held so that a redraw cannot free it under a queued drag, and so that
+        // a new board's cell can never reuse its address.
+        eng::RefPtr<eng::Sprite> cell;
         std::string letter;  // what the cell shows when placed
     };
+    enum class Slip { None, WrongTile, OutOfTurn };
 
     void enter(State state, float budgetSeconds);
     void giveUp(const std::string& why);
@@ -46,6 +51,8 @@ private:
     void dragTile(LetterSprite* tile, const eng::Vec2& to);
     LetterSprite* tileFor(VoView* view, const std::string& letter) const;
     LetterSprite* wrongTileFor(VoView* view, const std::string& letter) const;
+    /// The slip due at this placement, if any, with its tile and the cell it is dropped on.
+    Slip chooseSlip(VoView* view, LetterSprite*& tile, eng::Sprite*& cell) const;
     void planBoard(VoView* view);
     void playNext(VoView* view);
     void applySettings();
@@ -58,15 +65,15 @@ private:
     long _frame = 0, _stateFrame = 0, _budget = 0;
     int _exitCode = 1;
     int _completed = 0;
-    int _placements = 0;
     bool _done = false;
     bool _midShot = false;
     std::deque<std::function<void()>> _events;
     std::vector<Step> _plan;
     std::size_t _next = 0;
-    // The drop being watched: the tile, whether it was the wrong one, its home and the tiles placed before.
-    LetterSprite* _watched = nullptr;
-    bool _watchedWrong = false;
+    // The drop being watched: the tile, which slip it was, its home and the tiles placed before.
+    eng::RefPtr<LetterSprite> _watched;
+    Slip _watchedSlip = Slip::None;
+    bool _slipped = false;  // this placement already had its slip
     bool _sawError = false;
     eng::Vec2 _watchedHome;
     std::size_t _placedBefore = 0;

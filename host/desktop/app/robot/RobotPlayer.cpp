@@ -1,4 +1,6 @@
-// RobotPlayer: the state machine that plays through the touch path.
+// RobotPlayer: the state machine that plays through the touch path. Every
+// position it touches is read from the scene in world space; every judgement
+// it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
 #include "engine/Application.h"
@@ -29,6 +31,8 @@ eng::Node* findByTag(eng::Node* root, int tag) {
         if (eng::Node* found = findByTag(child, tag)) return found;
     return nullptr;
 }
+
+eng::Vec2 onScreen(const eng::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
 eng::Vec2 centreOnScreen(const eng::Node* node) {
     const eng::Size s = node->getContentSize();
@@ -93,7 +97,7 @@ void RobotPlayer::tapNode(eng::Node* node) {
 }
 
 void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) {
-    const eng::Vec2 from = tile->getParent()->convertToWorldSpace(tile->getPosition());
+    const eng::Vec2 from = onScreen(tile);
     _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });
     for (int i = 1; i <= kDragFrames; ++i) {
         const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / kDragFrames);
@@ -129,16 +133,33 @@ void RobotPlayer::planBoard(VoView* view) {
     _plan.clear();
     _next = 0;
     std::vector<eng::Vec2> taken;
+    std::string words;
     for (const auto& word : view->getDrawnWords()) {
+        words += " " + word->getWordBO()->getWord();
         for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
             // A crossing is one square on screen: filling it once fills both words.
+            const eng::Vec2 at = onScreen(cell);
             bool seen = false;
-            for (const eng::Vec2& p : taken) seen = seen || p.distance(cell->getPosition()) < 1.f;
+            for (const eng::Vec2& p : taken) seen = seen || p.distance(at) < 1.f;
             if (seen) continue;
-            taken.push_back(cell->getPosition());
+            taken.push_back(at);
             _plan.push_back({cell, view->getPlaceHolderLetter(cell)});
         }
     }
+    // Outside checks read this line: a new crossword came on show after each completed one.
+    eng::log("robot: crossword %i on show:%s", _completed + 1, words.c_str());
+}
+
+RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng::Sprite*& cell) const {
+    // The second square of every four: each crossword of two squares or more gets a slip.
+    if (_slipped || _next % 4 != 1) return Slip::None;
+    // With the order forced, the likely slip is the right letter for a later square.
+    if (view->getDrawnWords().size() == 1 && VoModel::shared()->getForceWordLetterOrder() && _next + 1 < _plan.size()) {
+        const Step& later = _plan[_next + 1];
+        if ((tile = tileFor(view, later.letter))) return cell = later.cell.get(), Slip::OutOfTurn;
+    }
+    if ((tile = wrongTileFor(view, _plan[_next].letter))) return cell = _plan[_next].cell.get(), Slip::WrongTile;
+    return Slip::None;
 }
 
 void RobotPlayer::playNext(VoView* view) {
@@ -151,16 +172,19 @@ void RobotPlayer::playNext(VoView* view) {
         _midShot = true;
     }
     const Step& step = _plan[_next];
-    LetterSprite* wrong = (_placements % 4 == 2 && !_watchedWrong) ? wrongTileFor(view, step.letter) : nullptr;
-    LetterSprite* tile = wrong ? wrong : tileFor(view, step.letter);
+    LetterSprite* tile = nullptr;
+    eng::Sprite* cell = step.cell.get();
+    const Slip slip = chooseSlip(view, tile, cell);
+    if (slip == Slip::None) tile = tileFor(view, step.letter);
     if (!tile) return giveUp("no tile on the keyboard for \"" + step.letter + "\"");
     if (!settled(tile)) return;  // still flying home: a touch now would only snap it
     _watched = tile;
-    _watchedWrong = wrong != nullptr;
+    _watchedSlip = slip;
+    _slipped = slip != Slip::None;
     _sawError = false;
     _watchedHome = tile->getLayoutPosition();
     _placedBefore = view->getPlacedLetters().size();
-    dragTile(tile, step.cell->getPosition());
+    dragTile(tile, onScreen(cell));
     enter(State::Verify, 6);
 }
 
@@ -204,10 +228,10 @@ void RobotPlayer::update() {
     case State::WaitNext: {
         VoView* view = findView();
         if (!view || !view->isBoardReady() || view->getPlaceholderSprites().empty() || view->isCrosswordDone()) return;
-        if (_state == State::WaitNext && !_plan.empty() && view->getPlaceholderSprites().front() == _plan.front().cell)
+        if (_state == State::WaitNext && !_plan.empty() && _plan.front().cell == view->getPlaceholderSprites().front())
             return;
-        if (_completed >= _options.crosswords) return finish();
         planBoard(view);
+        if (_completed >= _options.crosswords) return finish();
         _midShot = false;
         enter(State::Play, 30);
         return;
@@ -220,21 +244,25 @@ void RobotPlayer::update() {
         if (!view) return giveUp("the crossword screen went away");
         _sawError = _sawError || view->getChildByTag(VoView::kErrorCellTag) != nullptr;
         const bool placed = view->getPlacedLetters().size() > _placedBefore;
-        if (_watchedWrong) {
-            if (placed) return giveUp("a wrong tile \"" + _watched->getLetter() + "\" was accepted");
-            if (!_sawError || !settled(_watched) || _watched->getPosition().distance(_watchedHome) > 1.f) return;
-            eng::log("robot: wrong tile \"%s\" refused and sent home", _watched->getLetter().c_str());
+        if (_watchedSlip != Slip::None) {
+            const bool wrongTile = _watchedSlip == Slip::WrongTile;
+            const char* kind = wrongTile ? "wrong tile" : "out-of-turn tile";
+            if (placed) return giveUp(std::string("a ") + kind + " \"" + _watched->getLetter() + "\" was accepted");
+            // A wrong letter shows an error square; a right letter out of turn is only sent home.
+            if (wrongTile && !_sawError) return;
+            if (!settled(_watched.get()) || _watched->getPosition().distance(_watchedHome) > 1.f) return;
+            eng::log("robot: %s \"%s\" refused and sent home", kind, _watched->getLetter().c_str());
+            _watchedSlip = Slip::None;
             enter(State::Play, 30);
             return;
         }
         if (!placed) {
-            if (settled(_watched) && _frame - _stateFrame > static_cast<long>(2 * kFps))
+            if (settled(_watched.get()) && _frame - _stateFrame > static_cast<long>(2 * kFps))
                 return giveUp("the right tile \"" + _watched->getLetter() + "\" was not placed");
             return;
         }
-        ++_placements;
         ++_next;
-        _watchedWrong = false;
+        _slipped = false;
         enter(State::Play, 30);
         return;
     }

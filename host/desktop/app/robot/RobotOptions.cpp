@@ -1,4 +1,5 @@
-// RobotOptions: parsing of the robot player's options.
+// RobotOptions: parsing of the robot player's options. Owns nothing beyond the
+// arguments it is given; a bad value is refused whole, with one message.
 #include "RobotOptions.h"
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ int indexOf(const std::string& value, const std::vector<std::string>& names) {
 
 bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
     std::vector<std::string> rest;
+    bool robotOption = false;  // one of ours other than --robot
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -50,8 +52,12 @@ bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, st
             if (out.layout < 0) return error = "--layout takes alphabetical, tams or keyboard", false;
         } else {
             rest.push_back(a);
+            continue;
         }
+        robotOption = robotOption || a != "--robot";
     }
+    // Without --robot they would be ignored silently, and a check would wait for a robot that never plays.
+    if (robotOption && !out.enabled) return error = "the robot's options need --robot", false;
     args = rest;
     return true;
 }

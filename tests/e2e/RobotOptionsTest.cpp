@@ -1,0 +1,66 @@
+// The robot's options: what it takes out of the program's arguments, what it
+// leaves for the desktop options, and the bad values it refuses with a message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RobotOptions.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(RobotOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
+    Args args{"--headless", "--robot", "--level", "4", "--crosswords", "3", "--letter-type", "cursive",
+              "--layout", "keyboard", "--user-dir", "/tmp/u", "--single-word", "--digraphs", "--forced-order"};
+    RobotOptions o;
+    std::string error;
+    ASSERT_TRUE(RobotOptions::extract(args, o, error)) << error;
+    EXPECT_EQ(args, (Args{"--headless", "--user-dir", "/tmp/u"}));
+    EXPECT_TRUE(o.enabled);
+    EXPECT_EQ(o.level, 4);
+    EXPECT_EQ(o.crosswords, 3);
+    EXPECT_EQ(o.letterType, 2);
+    EXPECT_EQ(o.layout, 2);
+    EXPECT_TRUE(o.singleWord && o.digraphs && o.forcedOrder);
+}
+
+TEST(RobotOptionsTest, UnsetChoicesLeaveTheUsersSettings) {
+    Args args{"--robot"};
+    RobotOptions o;
+    std::string error;
+    ASSERT_TRUE(RobotOptions::extract(args, o, error));
+    EXPECT_TRUE(args.empty());
+    EXPECT_EQ(o.letterType, -1);
+    EXPECT_EQ(o.layout, -1);
+    EXPECT_EQ(o.level, 1);
+    EXPECT_EQ(o.crosswords, 1);
+}
+
+TEST(RobotOptionsTest, BadValuesAreRefusedWithAMessage) {
+    const struct {
+        Args args;
+        const char* message;
+    } cases[] = {
+        {{"--robot", "--level", "0"}, "--level takes 1 to 4"},
+        {{"--robot", "--level", "5"}, "--level takes 1 to 4"},
+        {{"--robot", "--level", "2x"}, "--level takes 1 to 4"},
+        {{"--robot", "--level"}, "--level takes 1 to 4"},
+        {{"--robot", "--crosswords", "0"}, "--crosswords takes 1 to 1000"},
+        {{"--robot", "--crosswords", "-3"}, "--crosswords takes 1 to 1000"},
+        {{"--robot", "--letter-type", "Capitals"}, "--letter-type takes capitals, lower or cursive"},
+        {{"--robot", "--layout", ""}, "--layout takes alphabetical, tams or keyboard"},
+        {{"--robot", "--shots"}, "--shots takes a file prefix"},
+        {{"--level", "2"}, "the robot's options need --robot"},
+    };
+    for (const auto& c : cases) {
+        Args args = c.args;
+        RobotOptions o;
+        std::string error;
+        EXPECT_FALSE(RobotOptions::extract(args, o, error)) << c.args.back();
+        EXPECT_EQ(error, c.message) << c.args.back();
+    }
+}
+
+}  // namespace
