@@ -76,11 +76,11 @@ void VoView::newNotification(const std::string& name) {
 void VoView::modelChanged(const std::string& name) {
     if (name == "NEW_CROSSWORD") {
         // The generator's thread: hand the work to the main thread, keeping the screen alive until then.
-        retain();
-        eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([this] {
-            scheduleOnce([this](float) { refreshBoardForNewCrosswordAfterDelay(); }, _redrawing ? 2.0f : 0.9f,
-                         kRefreshKey);
-            release();
+        eng::RefPtr<VoView> self(this);
+        eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([self] {
+            VoView* view = self.get();
+            view->scheduleOnce([view](float) { view->refreshBoardForNewCrosswordAfterDelay(); },
+                               view->_redrawing ? 2.0f : 0.9f, kRefreshKey);
         });
         return;
     }

@@ -249,13 +249,12 @@ void VoView::checkforCompletedWordOrCrossword(CrossWordBO* word, eng::Sprite* ce
     float t = 1.2f;
     if (replay) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            eng::Sprite* c = cells[i];
-            c->retain();
-            const std::string phonic = _placeholderPhonic[c];
+            // The action owns its cell: a new crossword may clear the board before it runs, or stop it.
+            eng::RefPtr<eng::Sprite> c(cells[i]);
+            const std::string phonic = _placeholderPhonic[cells[i]];
             runSpeechAction(1.2f + 0.9f * static_cast<float>(i), [this, c, phonic] {
-                higlightBrieflyPlaceHolderAfter(c);
+                higlightBrieflyPlaceHolderAfter(c.get());
                 playPhonicAfter(phonic);
-                c->release();
             });
         }
         t = 1.2f + 0.9f * static_cast<float>(cells.size());

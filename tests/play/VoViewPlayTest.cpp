@@ -31,14 +31,16 @@ protected:
         ScreenFixture::TearDown();
     }
     /// The screen showing exactly these words (after its own first crossword is drawn).
-    VoView* show(const std::vector<Placed>& words) {
-        view = VoView::create();
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        director()->runWithScene(scene);
-        director()->tick(0);
-        VoModel::shared()->addModelListener(view);
-        if (!advanceUntil([this] { return view->isBoardReady(); }, 20)) return nullptr;
+    VoView* show(const std::vector<Placed>& words, bool freshScreen = true) {
+        if (freshScreen) {
+            view = VoView::create();
+            eng::Scene* scene = eng::Scene::create();
+            scene->addChild(view);
+            director()->runWithScene(scene);
+            director()->tick(0);
+            VoModel::shared()->addModelListener(view);
+        }
+        if (!advanceUntil([this] { return view->isBoardReady() && !view->isCrosswordDone(); }, 20)) return nullptr;
         CrossWordList list;
         for (const Placed& p : words) {
             WordBO* w = WordBO::create();
@@ -114,6 +116,35 @@ TEST_F(VoViewPlayTest, AWordOfACrosswordWhoseSolutionWasOpenedIsRecordedWithBoth
     for (std::size_t i = 0; i < 3; ++i) place(0, i);
     EXPECT_EQ(lastResult()->getName(), "gem");
     EXPECT_EQ(lastResult()->getDetails(), "crossword solution") << "the first cover belongs to the first word";
+}
+
+TEST_F(VoViewPlayTest, FirstFinishShowsFireworkOneLaterOnesTwoOrThreeAndATouchEndsThemWithTimeZero) {
+    VoModel* model = VoModel::shared();
+    const int animationTime = model->getAnimationTime();
+    model->setAnimationTime(0);
+    const Placed sun{"sun", "s,s,u,u,n,n", 0, 0, false};
+    ASSERT_NE(show({sun}), nullptr);
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {
+            ASSERT_NE(show({sun}, false), nullptr);
+        }
+        for (std::size_t i = 0; i < 3; ++i) place(0, i);
+        ASSERT_TRUE(view->isCrosswordDone());
+        view->gotoFinish(nullptr);
+        ASSERT_TRUE(view->isFinishRunning());
+        if (round == 0) {
+            EXPECT_EQ(view->getFireworkType(), 1);
+        } else {
+            EXPECT_TRUE(view->getFireworkType() == 2 || view->getFireworkType() == 3) << view->getFireworkType();
+        }
+        EXPECT_EQ(view->getChildByTag(AbstractView::kBackButtonTag)->getOpacity(), 255);
+        advance(1.1f);
+        EXPECT_EQ(view->getChildByTag(AbstractView::kBackButtonTag)->getOpacity(), 0) << "buttons fade for the show";
+        tap(eng::Vec2(500, 400));
+        EXPECT_FALSE(view->isFinishRunning()) << "with time 0 the first touch ends the show";
+        EXPECT_TRUE(view->isProgressShown()) << "and the next crossword is on its way";
+    }
+    model->setAnimationTime(animationTime);
 }
 
 TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
