@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ScreenFixture.h"
+#include "engine/Log.h"
 #include "model/VoModel.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
@@ -115,6 +116,54 @@ TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
     const eng::Vec2 from = tileOnScreen(right), to = cell->getPosition();
     drag(from, to, static_cast<int>(from.distance(to) / 4) + 1);
     EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+}
+
+TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotThereYet) {
+    int homes = 0;
+    AbstractView::setHomeSceneFactory([&homes] {
+        ++homes;
+        eng::Scene* home = eng::Scene::create();
+        home->setTag(4242);
+        return home;
+    });
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    auto centre = [this](int tag) { return view->getChildByTag(tag)->getPosition(); };
+
+    EXPECT_TRUE(view->isHelpShown()) << "the first crossword of a user brings the help by itself";
+    tap(centre(AbstractView::kHelpButtonTag));
+    EXPECT_FALSE(view->isHelpShown());
+    advance(0.6f);
+    tap(centre(AbstractView::kHelpButtonTag));
+    ASSERT_TRUE(view->isHelpShown());
+    eng::Node* help = view->getChildByTag(AbstractView::kHelpLayerTag);
+    ASSERT_NE(help, nullptr);
+    EXPECT_GE(help->getChildrenCount(), 6u) << "three menu arrows and the screen's own";
+    tap(eng::Vec2(500, 420));
+    EXPECT_FALSE(view->isHelpShown()) << "any touch hides the help";
+    advance(0.6f);
+    EXPECT_EQ(view->getChildByTag(AbstractView::kHelpLayerTag), nullptr);
+
+    tap(centre(AbstractView::kSettingsButtonTag));
+    EXPECT_NE(eng::lastLogLine().find("settings popup is not available yet"), std::string::npos);
+
+    tap(centre(AbstractView::kBackButtonTag));
+    ASSERT_TRUE(view->isGoBackAsked());
+    EXPECT_EQ(view->getChildByTag(AbstractView::kBackButtonTag), nullptr);
+    ASSERT_NE(view->getChildByTag(AbstractView::kGoBackQuestionTag), nullptr);
+    tap(eng::Vec2(500, 420));
+    EXPECT_FALSE(view->isGoBackAsked()) << "a touch elsewhere restores the plain back button";
+    EXPECT_NE(view->getChildByTag(AbstractView::kBackButtonTag), nullptr);
+    EXPECT_EQ(homes, 0);
+
+    tap(centre(AbstractView::kBackButtonTag));
+    advance(0.4f);
+    tap(centre(AbstractView::kGoBackQuestionTag));
+    EXPECT_EQ(homes, 1);
+    advance(1.0f);
+    ASSERT_NE(director()->getRunningScene(), nullptr);
+    EXPECT_EQ(director()->getRunningScene()->getTag(), 4242);
+    AbstractView::setHomeSceneFactory(nullptr);
 }
 
 TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
