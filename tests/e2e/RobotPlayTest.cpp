@@ -94,6 +94,14 @@ Words history(const std::string& settingsFile) {
     return std::regex_search(settings, m, previous) ? split(m[1].str(), ';') : Words();
 }
 
+/// An integer of the game settings, or -1 when the file does not hold it.
+int setting(const std::string& settingsFile, const std::string& key) {
+    const std::string settings = readFile(settingsFile);
+    const std::regex entry("<key>" + key + "</key>\\s*<integer>(-?[0-9]+)</integer>");
+    std::smatch m;
+    return std::regex_search(settings, m, entry) ? std::stoi(m[1].str()) : -1;
+}
+
 /// Checks the run and the user folder against the crosswords the robot completed.
 void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, int crosswords) {
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(0, 4000);
@@ -127,6 +135,7 @@ void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, in
 struct PlayCase {
     int level;
     const char* letterType;
+    int letterTypeValue;  // as the game settings store it
 };
 
 // Readable test names in ctest instead of the bytes of the case.
@@ -140,13 +149,14 @@ TEST_P(RobotPlayTest, CompletesCrosswordsAndRecordsEveryWord) {
     const RobotRun run =
         runRobot(dir, "--level " + std::to_string(c.level) + " --crosswords 2 --letter-type " + c.letterType);
     expectRecorded(dir, run, 2);
+    EXPECT_EQ(setting(dir.file("user/userData0.plist"), "letterType"), c.letterTypeValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsAndLetterTypes, RobotPlayTest,
-                         ::testing::Values(PlayCase{1, "capitals"}, PlayCase{1, "lower"}, PlayCase{1, "cursive"},
-                                           PlayCase{2, "capitals"}, PlayCase{2, "lower"}, PlayCase{2, "cursive"},
-                                           PlayCase{3, "capitals"}, PlayCase{3, "lower"}, PlayCase{3, "cursive"},
-                                           PlayCase{4, "capitals"}, PlayCase{4, "lower"}, PlayCase{4, "cursive"}),
+                         ::testing::Values(PlayCase{1, "capitals", 0}, PlayCase{1, "lower", 1}, PlayCase{1, "cursive", 2},
+                                           PlayCase{2, "capitals", 0}, PlayCase{2, "lower", 1}, PlayCase{2, "cursive", 2},
+                                           PlayCase{3, "capitals", 0}, PlayCase{3, "lower", 1}, PlayCase{3, "cursive", 2},
+                                           PlayCase{4, "capitals", 0}, PlayCase{4, "lower", 1}, PlayCase{4, "cursive", 2}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "_" + info.param.letterType;
                          });
@@ -158,6 +168,16 @@ TEST(RobotSingleWordTest, DigraphsAndForcedLetterOrder) {
     for (const Words& words : run.completed) EXPECT_EQ(words.size(), 1u);
     // A word of three squares or more gets a letter out of turn, which the game must refuse.
     EXPECT_GE(run.outOfTurnTiles, 1) << run.log;
+    EXPECT_EQ(setting(dir.file("user/userData0.plist"), "layoutType"), 1);
+}
+
+TEST(RobotGiveUpTest, AProgramStoppedBeforeTheCrosswordsAreDoneFailsWithAReason) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, "--level 3 --crosswords 3 --frames 240");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.completed.empty());
+    EXPECT_NE(run.log.find("robot: gave up after 0 completed crosswords: the program stopped first"), std::string::npos)
+        << run.log;
 }
 
 TEST(RobotOptionsTest, BadLevelIsRefusedWithAMessage) {

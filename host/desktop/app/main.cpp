@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    int status = robot.isEnabled() ? robot.exitCode() : 0;
+    int status = robot.isEnabled() ? robot.end() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
     host.activity()->setAudio(nullptr);

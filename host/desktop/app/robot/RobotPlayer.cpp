@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "model/VoModel.h"
 #include "play/VoView.h"
 #include "screens/GameLayer.h"
@@ -91,6 +92,7 @@ VoView* RobotPlayer::findView() const {
 }
 
 void RobotPlayer::tapNode(eng::Node* node) {
+    _lastTap = _frame;
     const eng::Vec2 p = centreOnScreen(node);
     _events.push_back([p] { input()->handleTouchesBegan({kTouchId}, {p}); });
     _events.push_back([p] { input()->handleTouchesEnded({kTouchId}, {p}); });
@@ -198,7 +200,8 @@ void RobotPlayer::update() {
         return;
     }
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
-        const char* names[] = {"home", "chooser", "board", "play", "judging a drop", "completion", "next crossword"};
+        const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
+                               "completion", "fireworks' end", "next crossword"};
         return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
     }
     switch (_state) {
@@ -247,7 +250,7 @@ void RobotPlayer::update() {
         if (_watchedSlip != Slip::None) {
             const bool wrongTile = _watchedSlip == Slip::WrongTile;
             const char* kind = wrongTile ? "wrong tile" : "out-of-turn tile";
-            if (placed) return giveUp(std::string("a ") + kind + " \"" + _watched->getLetter() + "\" was accepted");
+            if (placed) return giveUp(std::string("the ") + kind + " \"" + _watched->getLetter() + "\" was accepted");
             // A wrong letter shows an error square; a right letter out of turn is only sent home.
             if (wrongTile && !_sawError) return;
             if (!settled(_watched.get()) || _watched->getPosition().distance(_watchedHome) > 1.f) return;
@@ -279,21 +282,30 @@ void RobotPlayer::update() {
             enter(State::WaitNext, 30);
         } else if (view->isFinishRunning() && _frame - _stateFrame > static_cast<long>(1.0f * kFps)) {
             shoot("done");
-            // The fireworks: a touch ends them when set so, else the back button does once it is back.
             logCompleted(view);
-            const eng::Vec2 centre = view->convertToWorldSpace(eng::Vec2(view->getContentSize().width / 2,
-                                                                        view->getContentSize().height / 2));
-            _events.push_back([centre] { input()->handleTouchesBegan({kTouchId}, {centre}); });
-            _events.push_back([centre] { input()->handleTouchesEnded({kTouchId}, {centre}); });
-            for (int i = 0; i < static_cast<int>(2.5f * kFps); ++i) _events.push_back([] {});
-            _events.push_back([this] {
-                VoView* v = findView();
-                if (v && v->isFinishRunning())
-                    if (eng::Node* back = v->getChildByTag(AbstractView::kBackButtonTag)) tapNode(back);
-            });
-            enter(State::WaitNext, 40);
+            // The fireworks: a touch ends them when set so, else it brings the back button, which does.
+            tapNode(view);
+            enter(State::EndFinish, 30);
         }
         return;
     }
+    case State::EndFinish: {
+        VoView* view = findView();
+        if (!view) return giveUp("the crossword screen went away");
+        if (!view->isFinishRunning()) return enter(State::WaitNext, 30);
+        // A tap while the back button is still hidden would be lost, and one too many asks to go home.
+        auto* back = dynamic_cast<eng::ui::Widget*>(view->getChildByTag(AbstractView::kBackButtonTag));
+        if (back && back->isEnabled() && settled(back) && back->getOpacity() == 255 &&
+            _frame - _lastTap > static_cast<long>(1.0f * kFps))
+            tapNode(back);
+        return;
     }
+    }
+}
+
+int RobotPlayer::end() {
+    if (_options.enabled && !_done)
+        eng::log("robot: gave up after %i completed crosswords: the program stopped first", _completed);
+    _done = true;
+    return _exitCode;
 }

@@ -28,12 +28,12 @@ public:
     bool isEnabled() const { return _options.enabled; }
     /// One frame of play: the next queued touch, or the next decision.
     void update();
-    /// 0 once the crosswords are completed, 1 when the robot gave up (its log line says why); 1 before.
-    int exitCode() const { return _exitCode; }
-    int completed() const { return _completed; }
+    /// Called once the frame loop has stopped: the exit status, 0 once the crosswords are completed,
+    /// else 1 with a log line saying why (also when the program stopped before the robot was done).
+    int end();
 
 private:
-    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, WaitNext };
+    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext };
     struct Step {
         // Held so that a redraw cannot free it under a queued drag, and so that
         // a new board's cell can never reuse its address.
@@ -62,7 +62,7 @@ private:
 
     RobotOptions _options;
     State _state = State::WaitHome;
-    long _frame = 0, _stateFrame = 0, _budget = 0;
+    long _frame = 0, _stateFrame = 0, _budget = 0, _lastTap = -1000;
     int _exitCode = 1;
     int _completed = 0;
     bool _done = false;
