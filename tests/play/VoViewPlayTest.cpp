@@ -147,6 +147,36 @@ TEST_F(VoViewPlayTest, FirstFinishShowsFireworkOneLaterOnesTwoOrThreeAndATouchEn
     model->setAnimationTime(animationTime);
 }
 
+TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
+    VoModel* model = VoModel::shared();
+    model->setUseDigraph(true);
+    ASSERT_NE(show({{"ship", "s,sh,h,sh,i,i,p,p", 0, 0, false}}), nullptr);
+    ASSERT_EQ(view->getPlaceholderSprites().size(), 3u);
+    eng::Sprite* wide = cell(0, 0);
+    EXPECT_EQ(view->getPlaceHolderLetter(wide), "sh");
+    EXPECT_NEAR(wide->getPositionX(), (view->getXBoardPosition(0) + view->getXBoardPosition(1)) / 2, 1e-3)
+        << "centred on the two columns it spans";
+    advance(1.2f);
+    LetterSprite* tile = nullptr;
+    for (LetterSprite* t : view->getDigraphsSprite())
+        if (t->isVisible()) {
+            EXPECT_EQ(tile, nullptr) << "only the digraph the word needs comes onto the keyboard";
+            tile = t;
+        }
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->getLetter(), "sh");
+    for (LetterSprite* letter : view->getLettersSprite()) {
+        if (letter->isVisible() && std::abs(letter->getPositionY() - tile->getPositionY()) < 1) {  // the last row
+            EXPECT_LT(letter->getPositionX(), tile->getPositionX()) << letter->getLetter();
+        }
+    }
+    drag(tile->getParent()->convertToWorldSpace(tile->getPosition()), wide->getPosition());
+    EXPECT_TRUE(view->isPlaceHolderSpriteCompleted(wide));
+    ASSERT_EQ(view->getPlacedLetters().size(), 1u);
+    EXPECT_TRUE(view->getPlacedLetters().at(0)->isDigraphTile());
+    model->setUseDigraph(false);
+}
+
 TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
     VoModel::shared()->setLetterType(LETTER_LOWER_CASE);
     ASSERT_NE(show({{"santa", "s,s,a,a,n,n,t,t,a,a", 0, 0, false}}), nullptr);
