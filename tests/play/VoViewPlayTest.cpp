@@ -177,6 +177,20 @@ TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
     model->setUseDigraph(false);
 }
 
+// A word without a phonetic breakdown still knows its letters, so it can be completed.
+TEST_F(VoViewPlayTest, AWordWithoutPhonicLabelsCanStillBeSpelled) {
+    ASSERT_NE(show({{"sun", "", 0, 0, false}}), nullptr);
+    ASSERT_EQ(view->getPlaceholderSprites().size(), 3u);
+    const char* letters[] = {"s", "u", "n"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(view->getPlaceHolderLetter(cell(0, i)), letters[i]);
+        place(0, i);
+    }
+    EXPECT_TRUE(view->isCrosswordDone());
+    ASSERT_NE(lastResult(), nullptr);
+    EXPECT_EQ(lastResult()->getName(), "sun");
+}
+
 TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
     VoModel::shared()->setLetterType(LETTER_LOWER_CASE);
     ASSERT_NE(show({{"santa", "s,s,a,a,n,n,t,t,a,a", 0, 0, false}}), nullptr);
