@@ -27,7 +27,7 @@ struct RobotRun {
     std::string log;
     std::vector<Words> shown;      // each crossword that came on show, in order
     std::vector<Words> completed;  // each completed crossword, in order
-    int wrongTiles = 0, outOfTurnTiles = 0;
+    int wrongTiles = 0, outOfTurnTiles = 0, fireworks = 0;
 };
 
 std::string readFile(const std::string& path) {
@@ -62,6 +62,7 @@ RobotRun runRobot(const testing_support::TempDir& dir, const std::string& option
         if (std::regex_search(line, m, crossword)) (m[1] == "completed" ? run.completed : run.shown).push_back(split(m[2]));
         run.wrongTiles += line.find("robot: wrong tile") != std::string::npos;
         run.outOfTurnTiles += line.find("robot: out-of-turn tile") != std::string::npos;
+        run.fireworks += line.find("robot: fireworks over") != std::string::npos;
     }
     return run;
 }
@@ -106,7 +107,9 @@ int setting(const std::string& settingsFile, const std::string& key) {
 void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, int crosswords) {
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(0, 4000);
     ASSERT_EQ(static_cast<int>(run.completed.size()), crosswords);
-    // Crossword N completed is the one that came on show N-th, and another followed it.
+    // Crossword N completed is the one that came on show N-th, and another followed it,
+    // through the fireworks after every second one and through the next button otherwise.
+    EXPECT_EQ(run.fireworks, crosswords / 2);
     ASSERT_EQ(run.shown.size(), run.completed.size() + 1);
     for (std::size_t i = 0; i < run.completed.size(); ++i) EXPECT_EQ(run.completed[i], run.shown[i]) << i;
     EXPECT_GT(run.wrongTiles + run.outOfTurnTiles, 0) << "no slip was tried";

@@ -272,27 +272,34 @@ void RobotPlayer::update() {
     case State::WaitFinish: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
-        if (!view->isCrosswordDone() && !view->isFinishRunning()) return;
         eng::Node* finishButton = view->getChildByTag(VoView::kFinishButtonTag);
         eng::Node* next = view->getChildByTag(VoView::kNextButtonTag);
-        if (finishButton && next) {
-            shoot("done");
-            logCompleted(view);
+        const bool fireworks = view->isFinishRunning();
+        if (!fireworks && !(view->isCrosswordDone() && finishButton && next)) return;  // still celebrating
+        shoot("done");
+        logCompleted(view);
+        // Every second crossword the child asks for the fireworks before the next one.
+        if (!fireworks && _completed % 2 != 0) {
             tapNode(next);
-            enter(State::WaitNext, 30);
-        } else if (view->isFinishRunning() && _frame - _stateFrame > static_cast<long>(1.0f * kFps)) {
-            shoot("done");
-            logCompleted(view);
-            // The fireworks: a touch ends them when set so, else it brings the back button, which does.
-            tapNode(view);
-            enter(State::EndFinish, 30);
+            return enter(State::WaitNext, 30);
         }
-        return;
+        if (!fireworks) tapNode(finishButton);
+        _touchedFireworks = false;
+        return enter(State::EndFinish, 30);
     }
     case State::EndFinish: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
-        if (!view->isFinishRunning()) return enter(State::WaitNext, 30);
+        if (!view->isFinishRunning()) {
+            if (view->getChildByTag(VoView::kFinishButtonTag)) return;  // the tap on it is still on its way
+            eng::log("robot: fireworks over");
+            return enter(State::WaitNext, 30);
+        }
+        if (!_touchedFireworks) {
+            // A touch ends them when set so, else it brings the back button, which does.
+            _touchedFireworks = true;
+            return tapNode(view);
+        }
         // A tap while the back button is still hidden would be lost, and one too many asks to go home.
         auto* back = dynamic_cast<eng::ui::Widget*>(view->getChildByTag(AbstractView::kBackButtonTag));
         if (back && back->isEnabled() && settled(back) && back->getOpacity() == 255 &&

@@ -67,6 +67,7 @@ private:
     int _completed = 0;
     bool _done = false;
     bool _midShot = false;
+    bool _touchedFireworks = false;
     std::deque<std::function<void()>> _events;
     std::vector<Step> _plan;
     std::size_t _next = 0;
