@@ -177,6 +177,24 @@ TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
     model->setUseDigraph(false);
 }
 
+// A single word has a far taller drop zone than a crossword's cells, but never taller than the board.
+TEST_F(VoViewPlayTest, ASingleWordHasATallerDropZone) {
+    ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}}), nullptr);
+    TouchController* touch = view->getTouchController();
+    eng::Sprite* c = cell(0, 1);
+    const float h = c->getContentSize().height * c->getScaleY();
+    const eng::Vec2 above = c->getPosition() + eng::Vec2(0, h / 2 + 20 * c->getScaleY());
+    EXPECT_EQ(touch->getBorderY(), 50);
+    EXPECT_TRUE(touch->testOverPlaceHolder(c, above));
+    EXPECT_FALSE(touch->testOverPlaceHolder(c, c->getPosition() + eng::Vec2(0, view->getBoardHeight())));
+
+    ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}, false), nullptr);
+    c = cell(0, 1);
+    EXPECT_LE(touch->getBorderY(), 4);
+    EXPECT_FALSE(touch->testOverPlaceHolder(c, c->getPosition() + eng::Vec2(0, c->getContentSize().height * c->getScaleY() / 2 + 20 * c->getScaleY())));
+    EXPECT_TRUE(touch->testOverPlaceHolder(c, c->getPosition()));
+}
+
 // A word without a phonetic breakdown still knows its letters, so it can be completed.
 TEST_F(VoViewPlayTest, AWordWithoutPhonicLabelsCanStillBeSpelled) {
     ASSERT_NE(show({{"sun", "", 0, 0, false}}), nullptr);

@@ -105,6 +105,14 @@ TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
     drag(tileOnScreen(wrong), cell->getPosition());
     EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
     EXPECT_NE(view->getChildByTag(VoView::kErrorCellTag), nullptr);
+    // Caught while it shakes on its way home, it snaps to its place instead of being picked up.
+    advance(0.2f);
+    input()->handleTouchesBegan({2}, {tileOnScreen(wrong)});
+    director()->tick(1.f / 60);
+    EXPECT_EQ(wrong->getPosition(), home);
+    EXPECT_EQ(wrong->getRotation(), 0);
+    EXPECT_FALSE(view->getTouchController()->isDragging(wrong));
+    input()->handleTouchesEnded({2}, {tileOnScreen(wrong)});
     advance(1.5f);
     EXPECT_EQ(view->getChildByTag(VoView::kErrorCellTag), nullptr);
     EXPECT_NEAR(wrong->getPosition().distance(home), 0, 0.5f);
