@@ -142,7 +142,7 @@ void LetterSprite::applyDigraphType(LetterType type) {
     const eng::Size extent = type == LETTER_CAPITALS ? _capitalsSize
                              : type == LETTER_LOWER_CASE ? _lowerSize
                                                          : _cursiveSize;
-    if (getChildByTag(kFrameTag)) removeChildByTag(kFrameTag);
+    QoHelp::removeByTag(this, kFrameTag);
     eng::NineSliceSprite* frame = eng::NineSliceSprite::create(kFramePicture);
     if (frame) {
         const float heightFactor = type == LETTER_LOWER_CASE ? 1.f : 0.9f;

@@ -128,14 +128,14 @@ void VoView::subRedraw() {
 }
 
 void VoView::addVoViewButtons() {
-    if (getChildByTag(kNextButtonTag)) removeChildByTag(kNextButtonTag);
+    QoHelp::removeByTag(this, kNextButtonTag);
     if (QoButton* next = QoButton::createWithImageAlone("next.png", eng::Size())) {
         next->setScaleType(QO_BT_ScaleBasicAlt);
         next->addClickEventListener([this](eng::Ref* sender) { resetOK(sender); });
         addChild(next, 50, kNextButtonTag);
         next->setPosition(positionToShowSubViewButton(kNextButtonTag));
     }
-    if (getChildByTag(kWordsCompletedTag)) removeChildByTag(kWordsCompletedTag);
+    QoHelp::removeByTag(this, kWordsCompletedTag);
     if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, eng::Color3B::WHITE))
         addChild(label, 50, kWordsCompletedTag);
 }
@@ -160,7 +160,7 @@ void VoView::generateCrosswordAsync() {
 }
 
 void VoView::showProgress() {
-    if (getChildByTag(kSpinnerTag)) removeChildByTag(kSpinnerTag);
+    QoHelp::removeByTag(this, kSpinnerTag);
     if (!_progressShown || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("loading-100-_s01.png")) return;
     if (WaitSprite* spinner = WaitSprite::create()) {
         spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
@@ -363,7 +363,7 @@ void VoView::clearBoard() {
     _pictureCover.clear();
     _solutionLabels.clear();
     _seenSolutionWords.clear();
-    if (getChildByTag(kFinishButtonTag)) removeChildByTag(kFinishButtonTag);
+    QoHelp::removeByTag(this, kFinishButtonTag);
 }
 
 void VoView::layoutLetters(bool animated) {

@@ -30,7 +30,7 @@ void setEnabled(eng::Node* node, bool enabled) {
 void VoView::showFinishButton() {
     if (!_crosswordCompleted) return;
     hideSolutionsSprites(0.5f);
-    if (getChildByTag(kFinishButtonTag)) removeChildByTag(kFinishButtonTag);
+    QoHelp::removeByTag(this, kFinishButtonTag);
     QoButton* button = QoButton::createWithImageAlone("animation_button.png", eng::Size());
     if (!button) return;
     button->setScaleType(QO_BT_ScaleBasicAlt);
