@@ -42,6 +42,13 @@ eng::Vec2 centreOnScreen(const eng::Node* node) {
 
 bool settled(const eng::Node* node) { return node && node->getNumberOfRunningActions() == 0; }
 
+/// The words of the crossword on show, each after a blank, as the log lines give them.
+std::string wordsOf(VoView* view) {
+    std::string words;
+    for (const auto& word : view->getDrawnWords()) words += " " + word->getWordBO()->getWord();
+    return words;
+}
+
 }  // namespace
 
 void RobotPlayer::enter(State state, float budgetSeconds) {
@@ -78,10 +85,8 @@ void RobotPlayer::shoot(const char* suffix) {
 
 void RobotPlayer::logCompleted(VoView* view) {
     ++_completed;
-    std::string words;
-    for (const auto& word : view->getDrawnWords()) words += " " + word->getWordBO()->getWord();
     // Outside checks read this line: the count, then the words of the crossword.
-    eng::log("robot: crossword %i completed:%s", _completed, words.c_str());
+    eng::log("robot: crossword %i completed:%s", _completed, wordsOf(view).c_str());
 }
 
 VoView* RobotPlayer::findView() const {
@@ -135,9 +140,7 @@ void RobotPlayer::planBoard(VoView* view) {
     _plan.clear();
     _next = 0;
     std::vector<eng::Vec2> taken;
-    std::string words;
     for (const auto& word : view->getDrawnWords()) {
-        words += " " + word->getWordBO()->getWord();
         for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
             // A crossing is one square on screen: filling it once fills both words.
             const eng::Vec2 at = onScreen(cell);
@@ -149,7 +152,7 @@ void RobotPlayer::planBoard(VoView* view) {
         }
     }
     // Outside checks read this line: a new crossword came on show after each completed one.
-    eng::log("robot: crossword %i on show:%s", _completed + 1, words.c_str());
+    eng::log("robot: crossword %i on show:%s", _completed + 1, wordsOf(view).c_str());
 }
 
 RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng::Sprite*& cell) const {
@@ -158,10 +161,13 @@ RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng
     // With the order forced, the likely slip is the right letter for a later square.
     if (view->getDrawnWords().size() == 1 && VoModel::shared()->getForceWordLetterOrder() && _next + 1 < _plan.size()) {
         const Step& later = _plan[_next + 1];
-        if ((tile = tileFor(view, later.letter))) return cell = later.cell.get(), Slip::OutOfTurn;
+        tile = tileFor(view, later.letter);
+        cell = later.cell.get();
+        if (tile) return Slip::OutOfTurn;
     }
-    if ((tile = wrongTileFor(view, _plan[_next].letter))) return cell = _plan[_next].cell.get(), Slip::WrongTile;
-    return Slip::None;
+    tile = wrongTileFor(view, _plan[_next].letter);
+    cell = _plan[_next].cell.get();
+    return tile ? Slip::WrongTile : Slip::None;
 }
 
 void RobotPlayer::playNext(VoView* view) {
@@ -182,7 +188,7 @@ void RobotPlayer::playNext(VoView* view) {
     if (!settled(tile)) return;  // still flying home: a touch now would only snap it
     _watched = tile;
     _watchedSlip = slip;
-    _slipped = slip != Slip::None;
+    _slipped = _slipped || slip != Slip::None;
     _sawError = false;
     _watchedHome = tile->getLayoutPosition();
     _placedBefore = view->getPlacedLetters().size();

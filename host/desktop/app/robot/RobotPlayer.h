@@ -17,14 +17,12 @@
 #include "engine/Types.h"
 #include "play/LetterSprite.h"
 
-namespace eng {
-class Node;
-}  // namespace eng
 class VoView;
 
 class RobotPlayer {
 public:
     explicit RobotPlayer(const RobotOptions& options) : _options(options) {}
+    /// Whether --robot was given; the other calls do nothing when it was not.
     bool isEnabled() const { return _options.enabled; }
     /// One frame of play: the next queued touch, or the next decision.
     void update();
