@@ -139,27 +139,41 @@ struct PlayCase {
     int level;
     const char* letterType;
     int letterTypeValue;  // as the game settings store it
+    const char* layout;
+    int layoutValue;
 };
 
 // Readable test names in ctest instead of the bytes of the case.
-void PrintTo(const PlayCase& c, std::ostream* os) { *os << "level " << c.level << ", " << c.letterType; }
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << "level " << c.level << ", " << c.letterType << ", " << c.layout;
+}
 
 class RobotPlayTest : public ::testing::TestWithParam<PlayCase> {};
 
 TEST_P(RobotPlayTest, CompletesCrosswordsAndRecordsEveryWord) {
     testing_support::TempDir dir;
     const PlayCase c = GetParam();
-    const RobotRun run =
-        runRobot(dir, "--level " + std::to_string(c.level) + " --crosswords 2 --letter-type " + c.letterType);
+    const RobotRun run = runRobot(dir, "--level " + std::to_string(c.level) + " --crosswords 2 --letter-type " +
+                                           c.letterType + " --layout " + c.layout);
     expectRecorded(dir, run, 2);
     EXPECT_EQ(setting(dir.file("user/userData0.plist"), "letterType"), c.letterTypeValue);
+    EXPECT_EQ(setting(dir.file("user/userData0.plist"), "layoutType"), c.layoutValue);
 }
 
+// Every level with every letter type; the keyboard layouts rotate so that each level meets each one.
 INSTANTIATE_TEST_SUITE_P(LevelsAndLetterTypes, RobotPlayTest,
-                         ::testing::Values(PlayCase{1, "capitals", 0}, PlayCase{1, "lower", 1}, PlayCase{1, "cursive", 2},
-                                           PlayCase{2, "capitals", 0}, PlayCase{2, "lower", 1}, PlayCase{2, "cursive", 2},
-                                           PlayCase{3, "capitals", 0}, PlayCase{3, "lower", 1}, PlayCase{3, "cursive", 2},
-                                           PlayCase{4, "capitals", 0}, PlayCase{4, "lower", 1}, PlayCase{4, "cursive", 2}),
+                         ::testing::Values(PlayCase{1, "capitals", 0, "alphabetical", 0},
+                                           PlayCase{1, "lower", 1, "tams", 1},
+                                           PlayCase{1, "cursive", 2, "keyboard", 2},
+                                           PlayCase{2, "capitals", 0, "tams", 1},
+                                           PlayCase{2, "lower", 1, "keyboard", 2},
+                                           PlayCase{2, "cursive", 2, "alphabetical", 0},
+                                           PlayCase{3, "capitals", 0, "keyboard", 2},
+                                           PlayCase{3, "lower", 1, "alphabetical", 0},
+                                           PlayCase{3, "cursive", 2, "tams", 1},
+                                           PlayCase{4, "capitals", 0, "alphabetical", 0},
+                                           PlayCase{4, "lower", 1, "tams", 1},
+                                           PlayCase{4, "cursive", 2, "keyboard", 2}),
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "_" + info.param.letterType;
                          });
