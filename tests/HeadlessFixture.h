@@ -1,0 +1,84 @@
+// Shared set-up for tests that run screens on the headless engine: the real
+// director on a fixed clock over a window of a chosen size, the generated
+// asset tree, a fresh user folder, the device metrics, and frame stepping.
+// Suites install their search-path hook before calling SetUp.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "TempDir.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
+#include "engine/Node.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "platform/QoDevice.h"
+#include "platform/QoDeviceDirector.h"
+#include "platform/QoNotification.h"
+
+namespace testing_support {
+
+class HeadlessFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::FileUtils& files = eng::FileUtils::getInstance();
+        const char* assets = std::getenv("TAMSEL_ASSETS");
+        ASSERT_NE(assets, nullptr) << "TAMSEL_ASSETS names the generated asset tree";
+        files.setAssetRoot(assets);
+        files.setWritablePath(_user.path());
+        QoNotification::shared()->setNotificationListener(nullptr, "test");
+        QoNotification::shared()->setAppHasFocus(true);
+        window(1024, 768);
+    }
+    void TearDown() override {
+        QoNotification::shared()->setNotificationListener(nullptr, "test");
+        director()->reset();
+        director()->getActionManager()->removeAllActions();
+        eng::AutoreleasePool::main().drain();
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        eng::TextureCache::getInstance()->removeAllTextures();
+        QoDevice::shared()->setScreen(nullptr);
+    }
+    /// A fresh director for a window of w × h pixels at dpi (the metrics and search paths follow).
+    void window(float w, float h, int dpi = 96) {
+        director()->reset();
+        director()->getActionManager()->removeAllActions();
+        director()->setFixedClock(true);
+        director()->setDpi(dpi);
+        director()->setFrameSize(w, h);
+        QoDevice::shared()->setScreen(&_screen);
+        QoDevice::shared()->updateScreenView({w, h}, true);
+    }
+    static eng::Director* director() { return eng::Director::getInstance(); }
+    static eng::EventDispatcher* input() { return director()->getEventDispatcher(); }
+    /// Runs the clock forward by seconds in 1/60 s frames.
+    static void advance(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) director()->tick(1.f / 60);
+    }
+    /// Runs frames until done() holds or the time runs out; true when it held.
+    static bool advanceUntil(const std::function<bool()>& done, float maxSeconds) {
+        for (int i = 0, n = static_cast<int>(maxSeconds * 60); i < n; ++i) {
+            if (done()) return true;
+            director()->tick(1.f / 60);
+        }
+        return done();
+    }
+    /// The world position of a node's centre (after the transforms of its ancestors).
+    static eng::Vec2 centreOf(const eng::Node* node) {
+        const eng::Size s = node->getContentSize();
+        return node->convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    std::string userFile(const std::string& name) const { return _user.file(name); }
+
+private:
+    TempDir _user;
+    QoDeviceDirector _screen;
+};
+
+}  // namespace testing_support
