@@ -1,7 +1,8 @@
 // Drawing: axis-aligned pieces go through SDL_RenderCopyEx (fast in the
 // software renderer); rotated or skewed ones through SDL_RenderGeometry from
-// their world transform, so any transform is drawn exactly. Headless, plain
-// unscaled copies are blended straight into the target surface.
+// their world transform, so any transform is drawn exactly. Headless, upright
+// copies (plain, scaled, tinted, faded or additive) are blended straight into
+// the target surface.
 #include "SdlRenderer.h"
 
 #include "SoftwareBlit.h"
@@ -21,15 +22,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* targ
 
 bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                              BlendMode blend, int flip) {
-    // Our own blend is several times faster than the renderer's per-pixel one, but
-    // handles plain copies only.
-    if (!_target || flip != SDL_FLIP_NONE || blend != BlendMode::Alpha || color != Color4B::WHITE ||
-        dst.w != src.w || dst.h != src.h)
-        return false;
+    // Our own blend is several times faster than the renderer's per-pixel one.
+    // Modulated or scaled pieces cut by the clip are left to the renderer, whose
+    // texel choice then shifts.
+    if (!_target || flip != SDL_FLIP_NONE || blend == BlendMode::None) return false;
     SDL_RenderFlush(_renderer);  // earlier renderer commands land first
     SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
-    softblit::blend(native->surface, src, _target, dst.x, dst.y, clip);
-    return true;
+    if (blend == BlendMode::Alpha && color == Color4B::WHITE && dst.w == src.w && dst.h == src.h) {
+        softblit::blend(native->surface, src, _target, dst.x, dst.y, clip);
+        return true;
+    }
+    const softblit::Modulation mod{color.r, color.g, color.b, color.a, blend == BlendMode::Additive};
+    return softblit::blendScaled(native->surface, src, _target, dst, clip, mod);
 }
 
 bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,

@@ -1,8 +1,11 @@
 // SSE2 blending (part of every x86-64 CPU; other CPUs take the scalar loop).
-// Division by 255 is the exact
-// rounding form (x + 128 + ((x + 128) >> 8)) >> 8, identical in the SIMD and
-// scalar paths, so results do not depend on where a row is split.
+// Plain copies divide by 255 with rounding, (x + 128 + ((x + 128) >> 8)) >> 8;
+// modulated copies truncate, (x + 1 + (x >> 8)) >> 8, as the generic blitter
+// does. SIMD and scalar paths agree, so results do not depend on row splits.
 #include "SoftwareBlit.h"
+
+#include <algorithm>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,12 +26,67 @@ inline Uint32 blendPixel(Uint32 s, Uint32 d) {
     return out;
 }
 
+// x / 255 for x ≤ 255·255
+inline Uint32 div255Floor(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// Tint and fade the source, premultiply it, then blend (or add) onto d.
+inline Uint32 modulatedPixel(Uint32 s, Uint32 d, const Modulation& m) {
+    const Uint32 a = div255Floor((s >> 24) * m.a);
+    const Uint32 tint[3] = {m.b, m.g, m.r};
+    Uint32 out = 0xff000000u;
+    for (int k = 0, shift = 0; k < 3; ++k, shift += 8) {
+        Uint32 v = div255Floor(div255Floor(((s >> shift) & 0xff) * tint[k]) * a), dv = (d >> shift) & 0xff;
+        out |= (m.additive ? std::min(255u, v + dv) : v + div255Floor((255 - a) * dv)) << shift;
+    }
+    return out;
+}
+
 #if defined(__SSE2__)
 inline __m128i div255(__m128i x) {
     x = _mm_add_epi16(x, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
+
+inline __m128i div255Floor(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels as 16-bit lanes: modulated, premultiplied source, and dst weighted by 255 − alpha.
+inline void modulatedPair(__m128i s, __m128i d, __m128i mod, bool additive, __m128i& src, __m128i& rest) {
+    s = div255Floor(_mm_mullo_epi16(s, mod));
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    src = div255Floor(_mm_mullo_epi16(s, a));
+    rest = additive ? d : div255Floor(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+}
 #endif
+
+// n modulated pixels from contiguous texels.
+void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    const bool plain = !m.additive && m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
+    for (; i + 4 <= n; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i a = _mm_and_si128(src, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
+            continue;
+        }
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i srcLo, restLo, srcHi, restHi;
+        modulatedPair(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero), mod, m.additive, srcLo, restLo);
+        modulatedPair(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero), mod, m.additive, srcHi, restHi);
+        __m128i out = m.additive ? _mm_adds_epu8(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(restLo, restHi))
+                                 : _mm_packus_epi16(_mm_add_epi16(srcLo, restLo), _mm_add_epi16(srcHi, restHi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(out, alphaMask));
+    }
+#endif
+    for (; i < n; ++i) d[i] = modulatedPixel(s[i], d[i], m);
+}
 }  // namespace
 
 void blendRow(const Uint32* s, Uint32* d, int n) {
@@ -76,6 +134,32 @@ void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
             d[x] = blendPixel(s, d[x]);
         }
     }
+}
+
+bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
+                 const SDL_Rect& clip, const Modulation& mod) {
+    SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, inside;
+    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside) ||
+        inside.w != to.w || inside.h != to.h || from.w <= 0 || from.h <= 0)
+        return false;
+    // Texel steps in 16.16 fixed point, sampled at pixel centres, as the generic blitter does.
+    const Uint32 incX = static_cast<Uint32>((static_cast<Uint64>(from.w) << 16) / static_cast<Uint64>(to.w));
+    const Uint32 incY = static_cast<Uint32>((static_cast<Uint64>(from.h) << 16) / static_cast<Uint64>(to.h));
+    static thread_local std::vector<Uint32> texels;
+    if (from.w != to.w) texels.resize(static_cast<std::size_t>(to.w));
+    Uint32 posY = incY / 2;
+    for (int row = 0; row < to.h; ++row, posY += incY) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                        (from.y + static_cast<int>(posY >> 16)) * src->pitch) + from.x;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (to.y + row) * dst->pitch) + to.x;
+        if (from.w != to.w) {
+            Uint32 posX = incX / 2;
+            for (int i = 0; i < to.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
+            s = texels.data();
+        }
+        modulateRow(s, d, to.w, mod);
+    }
+    return true;
 }
 
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {

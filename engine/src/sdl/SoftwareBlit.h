@@ -1,6 +1,8 @@
 // Straight-alpha copies of ARGB8888 pixels onto an opaque XRGB8888 surface,
 // four pixels at a time, with fast paths for fully opaque and fully clear runs.
-// The headless renderer uses it for plain unscaled copies. Engine internals only.
+// Plain copies round; tinted, faded, scaled or additive copies reproduce the
+// generic blitter's truncating arithmetic and texel choice exactly, so either
+// path may draw a piece. The headless renderer only. Engine internals only.
 #pragma once
 
 #include <SDL.h>
@@ -16,6 +18,17 @@ void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x
 /// pixels inside `box` and `clip` are visited.
 void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float toSource[6],
                  const SDL_Rect& box, const SDL_Rect& clip);
+
+/// How a copy is modulated: per-channel tint and alpha (255 = none), and add instead of blend.
+struct Modulation {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    bool additive = false;
+};
+
+/// Copies `from` of `src` stretched (nearest texel) onto `to` in `dst`, modulated by `mod`.
+/// Returns false, drawing nothing, unless `to` lies wholly inside `clip` and the surface.
+bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
+                 const SDL_Rect& clip, const Modulation& mod);
 
 /// One row of n pixels (exposed for tests).
 void blendRow(const Uint32* src, Uint32* dst, int n);

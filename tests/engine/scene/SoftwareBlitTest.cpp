@@ -1,5 +1,6 @@
 // The headless blend: SIMD blocks and scalar tails agree with the plain
-// formula on every pixel, and clipping keeps writes inside the clip.
+// formula on every pixel, clipping keeps writes inside the clip, and scaled or
+// modulated copies give exactly the pixels of SDL's own software renderer.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -50,6 +51,86 @@ TEST(SoftwareBlitTest, BlendStaysInsideTheClipAndTheSurface) {
     EXPECT_EQ(at(1, 15), 0xff0000u);
     EXPECT_EQ(at(2, 10), 0u);  // right of the clip
     EXPECT_EQ(at(0, 9), 0u);   // above the copy
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+struct ScaledCase {
+    const char* name;
+    SDL_Rect from, to;
+    eng::softblit::Modulation mod;
+};
+
+// Random texels with runs of clear and opaque ones, so every SIMD branch is taken.
+SDL_Surface* noise(int w, int h, Uint32 format, std::mt19937& g) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    for (int i = 0; i < w * h; ++i) {
+        Uint32 alpha = (i / 4) % 3 == 0 ? 0 : (i / 4) % 3 == 1 ? 255 : g() & 0xff;
+        p[i] = (alpha << 24) | (g() & 0xffffff);
+    }
+    return s;
+}
+
+TEST(SoftwareBlitTest, ScaledAndModulatedCopiesMatchTheGenericRenderer) {
+    const ScaledCase cases[] = {
+        {"upscaled plain", {2, 3, 5, 4}, {1, 2, 17, 13}, {}},
+        {"downscaled plain", {0, 0, 24, 20}, {3, 1, 9, 7}, {}},
+        {"tinted", {1, 1, 7, 9}, {0, 0, 10, 11}, {200, 90, 255, 255, false}},
+        {"faded", {0, 0, 24, 20}, {4, 4, 31, 23}, {255, 255, 255, 100, false}},
+        {"tinted and faded", {5, 2, 6, 6}, {8, 9, 13, 5}, {30, 250, 128, 3, false}},
+        {"additive", {0, 0, 8, 8}, {2, 2, 16, 16}, {255, 255, 255, 255, true}},
+        {"additive faded tint", {3, 4, 9, 7}, {0, 5, 22, 15}, {120, 255, 60, 180, true}},
+        {"whole surface", {0, 0, 24, 20}, {0, 0, 40, 32}, {250, 250, 250, 250, false}},
+        {"unscaled tinted faded", {2, 2, 13, 9}, {5, 6, 13, 9}, {90, 255, 200, 140, false}},
+        {"unscaled faded", {0, 0, 24, 20}, {5, 6, 24, 20}, {255, 255, 255, 140, false}},
+        {"unscaled additive", {0, 0, 24, 20}, {5, 6, 24, 20}, {255, 255, 255, 255, true}},
+    };
+    std::mt19937 g(11);
+    for (const ScaledCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* src = noise(24, 20, SDL_PIXELFORMAT_ARGB8888, g);
+        SDL_Surface* fast = noise(40, 32, SDL_PIXELFORMAT_RGB888, g);
+        SDL_Surface* generic = SDL_ConvertSurfaceFormat(fast, SDL_PIXELFORMAT_RGB888, 0);
+        ASSERT_TRUE(src && fast && generic);
+
+        SDL_Renderer* r = SDL_CreateSoftwareRenderer(generic);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, src);
+        ASSERT_TRUE(r && t);
+        SDL_SetTextureColorMod(t, c.mod.r, c.mod.g, c.mod.b);
+        SDL_SetTextureAlphaMod(t, c.mod.a);
+        SDL_SetTextureBlendMode(t, c.mod.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(r, t, &c.from, &c.to);
+        SDL_RenderFlush(r);
+
+        ASSERT_TRUE(eng::softblit::blendScaled(src, c.from, fast, c.to, SDL_Rect{0, 0, 40, 32}, c.mod));
+        const auto* want = static_cast<const Uint32*>(generic->pixels);
+        const auto* got = static_cast<const Uint32*>(fast->pixels);
+        int wrong = 0;
+        for (int i = 0; i < 40 * 32; ++i)
+            if ((want[i] & 0xffffff) != (got[i] & 0xffffff) && wrong++ < 3)
+                ADD_FAILURE() << "pixel " << i % 40 << "," << i / 40 << ": " << std::hex << (got[i] & 0xffffff)
+                              << " instead of " << (want[i] & 0xffffff);
+        EXPECT_EQ(wrong, 0);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(r);
+        for (SDL_Surface* s : {src, fast, generic}) SDL_FreeSurface(s);
+    }
+}
+
+TEST(SoftwareBlitTest, ScaledCopyLeavesClippedPiecesToTheGenericPath) {
+    std::mt19937 g(5);
+    SDL_Surface* src = noise(8, 8, SDL_PIXELFORMAT_ARGB8888, g);
+    SDL_Surface* dst = noise(16, 16, SDL_PIXELFORMAT_RGB888, g);
+    std::vector<Uint32> before(static_cast<const Uint32*>(dst->pixels), static_cast<const Uint32*>(dst->pixels) + 256);
+    const SDL_Rect full{0, 0, 16, 16};
+    const struct {
+        SDL_Rect to, clip;
+    } outside[] = {{{-2, 0, 10, 10}, full}, {{8, 8, 9, 4}, full}, {{0, 0, 10, 10}, {1, 0, 15, 16}}, {{0, 0, 10, 0}, full}};
+    for (const auto& o : outside)
+        EXPECT_FALSE(eng::softblit::blendScaled(src, SDL_Rect{0, 0, 8, 8}, dst, o.to, o.clip, {}));
+    EXPECT_EQ(std::vector<Uint32>(static_cast<const Uint32*>(dst->pixels), static_cast<const Uint32*>(dst->pixels) + 256),
+              before);
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
 }
