@@ -1,9 +1,8 @@
-// RobotPlayer: plays crosswords the way a child would, only through the
-// engine's touch path. It reads where buttons, keyboard tiles and grid cells
-// are on screen and sends touch down, move and up events, now and then with a
-// slip (a wrong tile, or a letter out of turn when the order is forced) that
-// must be refused and sent home. It never calls the game's judging; it only
-// watches what the screen shows. Main thread, one step a frame.
+// RobotPlayer: plays crosswords the way a child would, only through the engine's
+// touch path: it reads where buttons, tiles and grid cells are on screen and sends
+// touch down, moves and up, now and then with a slip (a wrong tile, or a letter out
+// of turn when the order is forced) that must be refused and sent home. It never
+// calls the game's judging, only watches the screen. Main thread, one step a frame.
 #pragma once
 
 #include <deque>
