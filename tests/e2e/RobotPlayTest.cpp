@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempDir.h"
@@ -27,6 +28,7 @@ struct RobotRun {
     std::string log;
     std::vector<Words> shown;      // each crossword that came on show, in order
     std::vector<Words> completed;  // each completed crossword, in order
+    std::vector<std::pair<std::string, Words>> squares;  // each word on show with what its squares expect
     int wrongTiles = 0, outOfTurnTiles = 0, fireworks = 0;
 };
 
@@ -56,10 +58,12 @@ RobotRun runRobot(const testing_support::TempDir& dir, const std::string& option
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.log = readFile(out);
     const std::regex crossword("robot: crossword [0-9]+ (on show|completed):(.*)");
+    const std::regex squares("robot: squares of ([^:]+): (.*)");
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
         std::smatch m;
         if (std::regex_search(line, m, crossword)) (m[1] == "completed" ? run.completed : run.shown).push_back(split(m[2]));
+        if (std::regex_search(line, m, squares)) run.squares.push_back({m[1].str(), split(m[2].str(), '|')});
         run.wrongTiles += line.find("robot: wrong tile") != std::string::npos;
         run.outOfTurnTiles += line.find("robot: out-of-turn tile") != std::string::npos;
         run.fireworks += line.find("robot: fireworks over") != std::string::npos;
@@ -113,6 +117,15 @@ void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, in
     ASSERT_EQ(run.shown.size(), run.completed.size() + 1);
     for (std::size_t i = 0; i < run.completed.size(); ++i) EXPECT_EQ(run.completed[i], run.shown[i]) << i;
     EXPECT_GT(run.wrongTiles + run.outOfTurnTiles, 0) << "no slip was tried";
+    // The squares of every word on show spell it, one letter or one digraph each.
+    std::size_t wordsShown = 0;
+    for (const Words& words : run.shown) wordsShown += words.size();
+    EXPECT_EQ(run.squares.size(), wordsShown);
+    for (const auto& [word, letters] : run.squares) {
+        std::string spelled;
+        for (const std::string& l : letters) spelled += l;
+        EXPECT_EQ(spelled, word);
+    }
 
     std::vector<Result> expected;
     for (const Words& words : run.completed)

@@ -140,19 +140,24 @@ void RobotPlayer::planBoard(VoView* view) {
     _plan.clear();
     _next = 0;
     std::vector<eng::Vec2> taken;
+    // Outside checks read these lines: a new crossword came on show after each completed one,
+    // and what each of its squares expects.
+    eng::log("robot: crossword %i on show:%s", _completed + 1, wordsOf(view).c_str());
     for (const auto& word : view->getDrawnWords()) {
+        std::string squares;
         for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
+            const std::string letter = view->getPlaceHolderLetter(cell);
+            squares += (squares.empty() ? "" : "|") + letter;
             // A crossing is one square on screen: filling it once fills both words.
             const eng::Vec2 at = onScreen(cell);
             bool seen = false;
             for (const eng::Vec2& p : taken) seen = seen || p.distance(at) < 1.f;
             if (seen) continue;
             taken.push_back(at);
-            _plan.push_back({cell, view->getPlaceHolderLetter(cell)});
+            _plan.push_back({cell, letter});
         }
+        eng::log("robot: squares of %s: %s", word->getWordBO()->getWord().c_str(), squares.c_str());
     }
-    // Outside checks read this line: a new crossword came on show after each completed one.
-    eng::log("robot: crossword %i on show:%s", _completed + 1, wordsOf(view).c_str());
 }
 
 RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng::Sprite*& cell) const {
