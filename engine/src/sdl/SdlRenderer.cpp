@@ -20,6 +20,10 @@ namespace eng {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* target)
     : _renderer(renderer), _present(present), _target(target) {}
 
+static softblit::Modulation modulation(const Color4B& color, BlendMode blend) {
+    return softblit::Modulation{color.r, color.g, color.b, color.a, blend == BlendMode::Additive};
+}
+
 bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                              BlendMode blend, int flip) {
     // Our own blend is several times faster than the renderer's per-pixel one.
@@ -32,15 +36,12 @@ bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const S
         softblit::blend(native->surface, src, _target, dst.x, dst.y, clip);
         return true;
     }
-    const softblit::Modulation mod{color.r, color.g, color.b, color.a, blend == BlendMode::Additive};
-    return softblit::blendScaled(native->surface, src, _target, dst, clip, mod);
+    return softblit::blendScaled(native->surface, src, _target, dst, clip, modulation(color, blend));
 }
 
 bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
                                   const Color4B& color, BlendMode blend) {
-    if (!_target || blend != BlendMode::Alpha || color != Color4B::WHITE || quad.size.width == 0 ||
-        quad.size.height == 0)
-        return false;
+    if (!_target || blend == BlendMode::None || quad.size.width == 0 || quad.size.height == 0) return false;
     // node units → frame pixels, and node units → texels of the source rectangle (rows down)
     AffineTransform toPixels = t.concat(AffineTransform{_scale, 0, 0, -_scale, -_originX * _scale, _frameH + _originY * _scale});
     float su = src.size.width / quad.size.width, sv = src.size.height / quad.size.height;
@@ -56,8 +57,21 @@ bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const 
     SDL_RenderFlush(_renderer);
     SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
     const float coefficients[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-    softblit::blendAffine(native->surface, from, _target, coefficients, pixels, clip);
+    softblit::blendAffine(native->surface, from, _target, coefficients, pixels, clip, modulation(color, blend));
     return true;
+}
+
+bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, BlendMode blend) {
+    const float tw = static_cast<float>(native->surface->w), th = static_cast<float>(native->surface->h);
+    SDL_FPoint p[4], t[4];
+    for (int i = 0; i < 4; ++i) {
+        if (v[i].color != v[0].color) return false;
+        p[i] = toPixels(v[i].position);
+        t[i] = SDL_FPoint{v[i].texCoord.x * tw, v[i].texCoord.y * th};
+    }
+    SDL_RenderFlush(_renderer);
+    SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
+    return softblit::blendQuad(native->surface, t, _target, p, clip, modulation(v[0].color, blend));
 }
 
 float SdlRenderer::getPixelScale() const { return _scale; }
@@ -187,14 +201,31 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
     }
+    // Particles come as quads of six indices each; upright texel rectangles among them
+    // are blended directly, the rest go through the renderer one quad at a time.
+    const bool quads = tex && _target && blend != BlendMode::None && indices.size() % 6 == 0 &&
+                       indices.size() / 6 * 4 == vertices.size();
+    if (quads) {
+        for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
+            const int b = static_cast<int>(q * 4);
+            const int* i = indices.data() + q * 6;
+            if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
+                !blitQuad(texture->getNative(), vertices.data() + b, blend))
+                drawGeometry(tex, vertices, i, 6);
+        }
+        return;
+    }
+    drawGeometry(tex, vertices, indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawGeometry(SDL_Texture* tex, const std::vector<Vertex>& vertices, const int* indices, int count) {
     _vertices.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         _vertices[i] = SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
                                   SDL_FPoint{v.texCoord.x, v.texCoord.y}};
     }
-    SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()), indices, count);
 }
 
 void SdlRenderer::pushScissor(const Rect& world) {

@@ -37,6 +37,10 @@ private:
                     BlendMode blend, int flip);
     bool blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
                          const Color4B& color, BlendMode blend);
+    /// Blends one quad of `v` (four vertices) straight into the target; false if it is not a simple one.
+    bool blitQuad(TextureNative* native, const Vertex* v, BlendMode blend);
+    /// Hands triangles to the renderer (`indices` may be null: vertices in order).
+    void drawGeometry(SDL_Texture* tex, const std::vector<Vertex>& vertices, const int* indices, int count);
     void applyClip();
 
     SDL_Renderer* _renderer;

@@ -5,6 +5,7 @@
 #include "SoftwareBlit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -118,10 +119,10 @@ void blendRow(const Uint32* s, Uint32* d, int n) {
     for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
 }
 
-void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
-                 const SDL_Rect& box, const SDL_Rect& clip) {
-    SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
-    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
+namespace {
+template <typename Mix>
+void affineRows(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6], const SDL_Rect& area,
+                Mix mix) {
     const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
     for (int y = area.y; y < area.y + area.h; ++y) {
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
@@ -131,9 +132,56 @@ void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
             if (u < 0 || v < 0 || u >= w || v >= h) continue;
             int tx = from.x + static_cast<int>(u), ty = from.y + static_cast<int>(v);
             Uint32 s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + ty * src->pitch)[tx];
-            d[x] = blendPixel(s, d[x]);
+            d[x] = mix(s, d[x]);
         }
     }
+}
+}  // namespace
+
+void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
+                 const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod) {
+    SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
+    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
+    if (!mod.additive && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255)
+        affineRows(src, from, dst, m, area, blendPixel);
+    else
+        affineRows(src, from, dst, m, area, [&mod](Uint32 s, Uint32 d) { return modulatedPixel(s, d, mod); });
+}
+
+bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, const SDL_FPoint p[4],
+               const SDL_Rect& clip, const Modulation& mod) {
+    auto parallel = [](const SDL_FPoint* q) {
+        return std::fabs(q[0].x + q[2].x - q[1].x - q[3].x) < 0.01f && std::fabs(q[0].y + q[2].y - q[1].y - q[3].y) < 0.01f;
+    };
+    const bool upright = (t[0].x == t[1].x && t[1].y == t[2].y) || (t[0].y == t[1].y && t[1].x == t[2].x);
+    if (!parallel(p) || !parallel(t) || !upright) return false;
+    const float tx0 = std::min(t[0].x, t[2].x), ty0 = std::min(t[0].y, t[2].y);
+    const float edges[4] = {tx0, ty0, std::fabs(t[2].x - t[0].x), std::fabs(t[2].y - t[0].y)};
+    int whole[4];
+    for (int i = 0; i < 4; ++i) {
+        whole[i] = static_cast<int>(std::lround(edges[i]));
+        if (std::fabs(edges[i] - static_cast<float>(whole[i])) > 1e-3f) return false;  // texel edges only
+    }
+    const SDL_Rect from{whole[0], whole[1], whole[2], whole[3]};
+    if (from.x < 0 || from.y < 0 || from.w <= 0 || from.h <= 0 || from.x + from.w > src->w || from.y + from.h > src->h)
+        return false;
+    const SDL_FPoint e1{p[1].x - p[0].x, p[1].y - p[0].y}, e2{p[3].x - p[0].x, p[3].y - p[0].y};
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (std::fabs(det) < 1e-6f) return true;  // flattened: nothing shows
+    // pixel → (s, q) along the quad's two edges → texels relative to `from`
+    const float sx = e2.y / det, sy = -e2.x / det, s0 = -(sx * p[0].x + sy * p[0].y);
+    const float qx = -e1.y / det, qy = e1.x / det, q0 = -(qx * p[0].x + qy * p[0].y);
+    const SDL_FPoint f1{t[1].x - t[0].x, t[1].y - t[0].y}, f2{t[3].x - t[0].x, t[3].y - t[0].y};
+    const float m[6] = {f1.x * sx + f2.x * qx, f1.y * sx + f2.y * qx, f1.x * sy + f2.x * qy, f1.y * sy + f2.y * qy,
+                        t[0].x - tx0 + f1.x * s0 + f2.x * q0, t[0].y - ty0 + f1.y * s0 + f2.y * q0};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x), y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+    }
+    const SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                       static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    blendAffine(src, from, dst, m, box, clip, mod);
+    return true;
 }
 
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,

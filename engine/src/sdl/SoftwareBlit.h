@@ -13,12 +13,6 @@ namespace eng::softblit {
 /// (dst pixels). dst = (src·a + dst·(255 − a)) / 255 per channel; the result is opaque.
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip);
 
-/// Blends the `from` pixels of `src` mapped by any affine transform: `toSource` takes a
-/// dst pixel centre to src texel coordinates relative to `from`; nearest texel; only dst
-/// pixels inside `box` and `clip` are visited.
-void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float toSource[6],
-                 const SDL_Rect& box, const SDL_Rect& clip);
-
 /// How a copy is modulated: per-channel tint and alpha (255 = none), and add instead of blend.
 struct Modulation {
     Uint8 r = 255, g = 255, b = 255, a = 255;
@@ -29,6 +23,18 @@ struct Modulation {
 /// Returns false, drawing nothing, unless `to` lies wholly inside `clip` and the surface.
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                  const SDL_Rect& clip, const Modulation& mod);
+
+/// Blends the `from` pixels of `src` mapped by any affine transform: `toSource` takes a
+/// dst pixel centre to src texel coordinates relative to `from`; nearest texel; only dst
+/// pixels inside `box` and `clip` are visited. Unmodulated copies round as `blend` does.
+void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float toSource[6],
+                 const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod = {});
+
+/// Blends a parallelogram: screen corners `p` (dst pixels) take the texels at `t` (src
+/// pixels), which must be the corners of an upright rectangle with whole-texel edges.
+/// Returns false, drawing nothing, for any other quad.
+bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, const SDL_FPoint p[4],
+               const SDL_Rect& clip, const Modulation& mod);
 
 /// One row of n pixels (exposed for tests).
 void blendRow(const Uint32* src, Uint32* dst, int n);

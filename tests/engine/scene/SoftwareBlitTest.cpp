@@ -1,6 +1,7 @@
 // The headless blend: SIMD blocks and scalar tails agree with the plain
-// formula on every pixel, clipping keeps writes inside the clip, and scaled or
-// modulated copies give exactly the pixels of SDL's own software renderer.
+// formula on every pixel, clipping keeps writes inside the clip, scaled or
+// modulated copies give exactly the pixels of SDL's own software renderer, and
+// quads land each texel where their corners say.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -116,6 +117,79 @@ TEST(SoftwareBlitTest, ScaledAndModulatedCopiesMatchTheGenericRenderer) {
         SDL_DestroyRenderer(r);
         for (SDL_Surface* s : {src, fast, generic}) SDL_FreeSurface(s);
     }
+}
+
+// Screen corners bottom-left, bottom-right, top-right, top-left (rows down) of a quad.
+struct Corners {
+    SDL_FPoint at[4];
+};
+
+// The colour of every pixel (the unused top byte of an XRGB surface left out).
+std::vector<Uint32> rgb(const SDL_Surface* s) {
+    std::vector<Uint32> out(static_cast<const Uint32*>(s->pixels), static_cast<const Uint32*>(s->pixels) + s->w * s->h);
+    for (Uint32& p : out) p &= 0xffffff;
+    return out;
+}
+
+TEST(SoftwareBlitTest, UprightQuadsDrawAsTheScaledCopy) {
+    const eng::softblit::Modulation mods[] = {{200, 90, 255, 255, false}, {255, 255, 255, 120, false}, {90, 200, 255, 200, true}};
+    const Corners texels{{{2, 15}, {14, 15}, {14, 3}, {2, 3}}};
+    const Corners quad{{{4, 30}, {36, 30}, {36, 6}, {4, 6}}};
+    std::mt19937 g(7);
+    for (const auto& mod : mods) {
+        SDL_Surface* src = noise(16, 16, SDL_PIXELFORMAT_ARGB8888, g);
+        SDL_Surface* viaQuad = noise(40, 40, SDL_PIXELFORMAT_RGB888, g);
+        SDL_Surface* viaCopy = SDL_ConvertSurfaceFormat(viaQuad, SDL_PIXELFORMAT_RGB888, 0);
+        const SDL_Rect clip{0, 0, 40, 40};
+        ASSERT_TRUE(eng::softblit::blendQuad(src, texels.at, viaQuad, quad.at, clip, mod));
+        ASSERT_TRUE(eng::softblit::blendScaled(src, SDL_Rect{2, 3, 12, 12}, viaCopy, SDL_Rect{4, 6, 32, 24}, clip, mod));
+        EXPECT_EQ(rgb(viaQuad), rgb(viaCopy)) << "alpha " << int(mod.a);
+        for (SDL_Surface* s : {src, viaQuad, viaCopy}) SDL_FreeSurface(s);
+    }
+}
+
+TEST(SoftwareBlitTest, TurnedQuadShowsEachTexelWhereItBelongs) {
+    // Each texel holds its own coordinates; a quarter turn maps texel (u, v) to pixel (10 + v, 17 − u).
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGB888);
+    for (int v = 0; v < 8; ++v)
+        for (int u = 0; u < 8; ++u) static_cast<Uint32*>(src->pixels)[v * 8 + u] = 0xff000000u | (u << 16) | (v << 8) | 1;
+    SDL_FillRect(dst, nullptr, 0);
+    const Corners texels{{{0, 8}, {8, 8}, {8, 0}, {0, 0}}};
+    const Corners quad{{{18, 18}, {18, 10}, {10, 10}, {10, 18}}};
+    ASSERT_TRUE(eng::softblit::blendQuad(src, texels.at, dst, quad.at, SDL_Rect{0, 0, 24, 24}, {}));
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const Uint32 got = static_cast<const Uint32*>(dst->pixels)[y * 24 + x] & 0xffffff;
+            const bool inside = x >= 10 && x < 18 && y >= 10 && y < 18;
+            const Uint32 want = inside ? (static_cast<Uint32>(17 - y) << 16) | (static_cast<Uint32>(x - 10) << 8) | 1 : 0;
+            ASSERT_EQ(got, want) << "pixel " << x << "," << y;
+        }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+TEST(SoftwareBlitTest, QuadsThatAreNotSimpleAreRefused) {
+    const Corners square{{{2, 12}, {12, 12}, {12, 2}, {2, 2}}};
+    const struct {
+        const char* name;
+        Corners texels, quad;
+    } refused[] = {
+        {"kite on screen", {{{0, 8}, {8, 8}, {8, 0}, {0, 0}}}, {{{2, 12}, {12, 12}, {14, 0}, {2, 2}}}},
+        {"slanted texels", {{{0, 8}, {8, 7}, {8, 0}, {0, 1}}}, square},
+        {"between texels", {{{0.5f, 8}, {8, 8}, {8, 0}, {0.5f, 0}}}, square},
+        {"beyond the picture", {{{0, 9}, {8, 9}, {8, 0}, {0, 0}}}, square},
+    };
+    std::mt19937 g(9);
+    SDL_Surface* src = noise(8, 8, SDL_PIXELFORMAT_ARGB8888, g);
+    SDL_Surface* dst = noise(16, 16, SDL_PIXELFORMAT_RGB888, g);
+    std::vector<Uint32> before(static_cast<const Uint32*>(dst->pixels), static_cast<const Uint32*>(dst->pixels) + 256);
+    for (const auto& r : refused)
+        EXPECT_FALSE(eng::softblit::blendQuad(src, r.texels.at, dst, r.quad.at, SDL_Rect{0, 0, 16, 16}, {})) << r.name;
+    EXPECT_EQ(std::vector<Uint32>(static_cast<const Uint32*>(dst->pixels), static_cast<const Uint32*>(dst->pixels) + 256),
+              before);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
 }
 
 TEST(SoftwareBlitTest, ScaledCopyLeavesClippedPiecesToTheGenericPath) {
