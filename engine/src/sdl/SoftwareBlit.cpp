@@ -119,33 +119,38 @@ void blendRow(const Uint32* s, Uint32* d, int n) {
     for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
 }
 
-namespace {
-template <typename Mix>
-void affineRows(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6], const SDL_Rect& area,
-                Mix mix) {
-    const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
-        float px = static_cast<float>(area.x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        float u = m[0] * px + m[2] * py + m[4], v = m[1] * px + m[3] * py + m[5];
-        for (int x = area.x; x < area.x + area.w; ++x, u += m[0], v += m[1]) {
-            if (u < 0 || v < 0 || u >= w || v >= h) continue;
-            int tx = from.x + static_cast<int>(u), ty = from.y + static_cast<int>(v);
-            Uint32 s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + ty * src->pitch)[tx];
-            d[x] = mix(s, d[x]);
-        }
-    }
-}
-}  // namespace
-
 void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
                  const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
     if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
-    if (!mod.additive && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255)
-        affineRows(src, from, dst, m, area, blendPixel);
-    else
-        affineRows(src, from, dst, m, area, [&mod](Uint32 s, Uint32 d) { return modulatedPixel(s, d, mod); });
+    const bool plain = !mod.additive && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
+    // Each row's texels are gathered first, clear ones where the piece does not reach
+    // (a clear texel changes nothing), then blended as a contiguous row.
+    static thread_local std::vector<Uint32> texels;
+    texels.resize(static_cast<std::size_t>(area.w));
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        float px = static_cast<float>(area.x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        float u = m[0] * px + m[2] * py + m[4], v = m[1] * px + m[3] * py + m[5];
+        int first = area.w, last = -1;
+        for (int i = 0; i < area.w; ++i, u += m[0], v += m[1]) {
+            if (u < 0 || v < 0 || u >= w || v >= h) {
+                texels[static_cast<std::size_t>(i)] = 0;
+                continue;
+            }
+            int tx = from.x + static_cast<int>(u), ty = from.y + static_cast<int>(v);
+            texels[static_cast<std::size_t>(i)] =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + ty * src->pitch)[tx];
+            first = std::min(first, i);
+            last = i;
+        }
+        if (last < first) continue;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch) + area.x + first;
+        if (plain)
+            blendRow(texels.data() + first, d, last - first + 1);
+        else
+            modulateRow(texels.data() + first, d, last - first + 1, mod);
+    }
 }
 
 bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, const SDL_FPoint p[4],
