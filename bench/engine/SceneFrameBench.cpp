@@ -1,7 +1,8 @@
 // One frame of a busy scene (500 sprites of 32-64 px, 50 labels) drawn by the
 // software renderer into a 1024 × 768 headless surface. "Static" redraws an
 // unchanged scene; "Moving" moves every sprite each frame so transforms are
-// recomputed; "TenthRotated" turns one sprite in ten (drawn as triangles).
+// recomputed; "TenthRotated" turns one sprite in ten (drawn as triangles);
+// "Modulated" scales, tints and fades every sprite and adds one in three.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -35,9 +36,11 @@ Texture2D* makeDisc(int size, Color4B color) {
     return Texture2D::createWithRGBA(px.data(), size, size);
 }
 
+enum class Variant { Plain, TenthRotated, Modulated };
+
 struct BusyScene : ApplicationDelegate {
-    explicit BusyScene(bool rotate) : rotateSome(rotate) {}
-    bool rotateSome;
+    explicit BusyScene(Variant v) : variant(v) {}
+    Variant variant;
     std::vector<Sprite*> sprites;
     bool applicationDidFinishLaunching() override {
         setRandomSeed(7);
@@ -48,7 +51,13 @@ struct BusyScene : ApplicationDelegate {
         for (int i = 0; i < 500; ++i) {
             Sprite* s = Sprite::createWithTexture(textures[i % 3]);
             s->setPosition(random01() * 1024, random01() * 768);
-            if (rotateSome && i % 10 == 0) s->setRotation(random01() * 360);
+            if (variant == Variant::TenthRotated && i % 10 == 0) s->setRotation(random01() * 360);
+            if (variant == Variant::Modulated) {
+                s->setScale(1.5f);
+                s->setColor(Color3B(200, 230, 160));
+                s->setOpacity(180);
+                if (i % 3 == 0) s->setBlendMode(BlendMode::Additive);
+            }
             scene->addChild(s, i % 5);
             sprites.push_back(s);
         }
@@ -62,9 +71,9 @@ struct BusyScene : ApplicationDelegate {
     }
 };
 
-void frames(benchmark::State& state, bool moving, bool rotateSome) {
+void frames(benchmark::State& state, bool moving, Variant variant) {
     Application app;
-    BusyScene delegate(rotateSome);
+    BusyScene delegate(variant);
     Application::Config config;
     config.headless = true;
     if (!app.setUp(&delegate, config)) {
@@ -86,13 +95,15 @@ void frames(benchmark::State& state, bool moving, bool rotateSome) {
     director->reset();
 }
 
-void BM_FrameStatic(benchmark::State& state) { frames(state, false, false); }
-void BM_FrameMoving(benchmark::State& state) { frames(state, true, false); }
-void BM_FrameTenthRotated(benchmark::State& state) { frames(state, false, true); }
+void BM_FrameStatic(benchmark::State& state) { frames(state, false, Variant::Plain); }
+void BM_FrameMoving(benchmark::State& state) { frames(state, true, Variant::Plain); }
+void BM_FrameTenthRotated(benchmark::State& state) { frames(state, false, Variant::TenthRotated); }
+void BM_FrameModulated(benchmark::State& state) { frames(state, false, Variant::Modulated); }
 
 BENCHMARK(BM_FrameStatic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTenthRotated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameModulated)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
