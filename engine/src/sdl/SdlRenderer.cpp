@@ -1,8 +1,8 @@
 // Drawing: axis-aligned pieces go through SDL_RenderCopyEx (fast in the
 // software renderer); rotated or skewed ones through SDL_RenderGeometry from
-// their world transform, so any transform is drawn exactly. Headless, upright
-// copies (plain, scaled, tinted, faded or additive) are blended straight into
-// the target surface.
+// their world transform, so any transform is drawn exactly. Headless, pieces
+// (plain, scaled, tinted, faded or additive; upright or turned) and particle
+// quads are blended straight into the target surface instead.
 #include "SdlRenderer.h"
 
 #include "SoftwareBlit.h"
@@ -27,8 +27,8 @@ static softblit::Modulation modulation(const Color4B& color, BlendMode blend) {
 bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                              BlendMode blend, int flip) {
     // Our own blend is several times faster than the renderer's per-pixel one.
-    // Modulated or scaled pieces cut by the clip are left to the renderer, whose
-    // texel choice then shifts.
+    // Modulated or scaled pieces cut by the clip are left to the renderer, which
+    // picks their texels afresh from the clipped rectangle.
     if (!_target || flip != SDL_FLIP_NONE || blend == BlendMode::None) return false;
     SDL_RenderFlush(_renderer);  // earlier renderer commands land first
     SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
@@ -205,27 +205,30 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     // are blended directly, the rest go through the renderer one quad at a time.
     const bool quads = tex && _target && blend != BlendMode::None && indices.size() % 6 == 0 &&
                        indices.size() / 6 * 4 == vertices.size();
-    if (quads) {
-        for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
-            const int b = static_cast<int>(q * 4);
-            const int* i = indices.data() + q * 6;
-            if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
-                !blitQuad(texture->getNative(), vertices.data() + b, blend))
-                drawGeometry(tex, vertices, i, 6);
+    bool converted = false;
+    auto geometry = [&](const int* first, int count) {
+        if (!converted) {
+            _vertices.resize(vertices.size());
+            for (std::size_t i = 0; i < vertices.size(); ++i) {
+                const Vertex& v = vertices[i];
+                _vertices[i] = SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
+                                          SDL_FPoint{v.texCoord.x, v.texCoord.y}};
+            }
+            converted = true;
         }
+        SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()), first, count);
+    };
+    if (!quads) {
+        geometry(indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         return;
     }
-    drawGeometry(tex, vertices, indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-}
-
-void SdlRenderer::drawGeometry(SDL_Texture* tex, const std::vector<Vertex>& vertices, const int* indices, int count) {
-    _vertices.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        _vertices[i] = SDL_Vertex{toPixels(v.position), SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a},
-                                  SDL_FPoint{v.texCoord.x, v.texCoord.y}};
+    for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
+        const int b = static_cast<int>(q * 4);
+        const int* i = indices.data() + q * 6;
+        if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
+            !blitQuad(texture->getNative(), vertices.data() + b, blend))
+            geometry(i, 6);
     }
-    SDL_RenderGeometry(_renderer, tex, _vertices.data(), static_cast<int>(_vertices.size()), indices, count);
 }
 
 void SdlRenderer::pushScissor(const Rect& world) {

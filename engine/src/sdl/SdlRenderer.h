@@ -39,8 +39,6 @@ private:
                          const Color4B& color, BlendMode blend);
     /// Blends one quad of `v` (four vertices) straight into the target; false if it is not a simple one.
     bool blitQuad(TextureNative* native, const Vertex* v, BlendMode blend);
-    /// Hands triangles to the renderer (`indices` may be null: vertices in order).
-    void drawGeometry(SDL_Texture* tex, const std::vector<Vertex>& vertices, const int* indices, int count);
     void applyClip();
 
     SDL_Renderer* _renderer;
