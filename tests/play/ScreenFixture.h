@@ -7,6 +7,7 @@
 
 #include "HeadlessFixture.h"
 #include "engine/Scene.h"
+#include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
 #include "platform/QoAppHooks.h"
 
@@ -23,6 +24,7 @@ protected:
         VoModel::shared()->bootstrapInit();
     }
     void TearDown() override {
+        CrosswordsGenerator::waitUntilIdle();  // no job may outlive the screen and the user folder
         VoModel::shared()->addModelListener(nullptr);
         HeadlessFixture::TearDown();
     }

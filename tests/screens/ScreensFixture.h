@@ -4,6 +4,7 @@
 
 #include "HeadlessFixture.h"
 #include "engine/Scene.h"
+#include "model/CrosswordsGenerator.h"
 #include "screens/AppDelegate.h"
 
 namespace screens_test {
@@ -13,6 +14,11 @@ protected:
     void SetUp() override {
         AppDelegate::installHooks();
         HeadlessFixture::SetUp();
+    }
+    void TearDown() override {
+        // A crossword job still on its worker thread would outlive the screen and the user folder.
+        CrosswordsGenerator::waitUntilIdle();
+        HeadlessFixture::TearDown();
     }
     /// The window changes size under the running scene (no notification is posted).
     static void resize(float w, float h) {
