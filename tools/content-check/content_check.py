@@ -412,11 +412,11 @@ def schema_entries(assets, problems):
             continue
         seen.add(name)
         root = load_plist(os.path.join(assets, "settings", name + ".plist"), problems)
-        specs = root.get("PreferenceSpecifiers") if isinstance(root, dict) else None
-        if not isinstance(specs, list):
+        rows = root.get("PreferenceSpecifiers") if isinstance(root, dict) else None
+        if not isinstance(rows, list):
             problems.append(f"settings/{name}.plist: no PreferenceSpecifiers list")
             continue
-        for e in specs:
+        for e in rows:
             entries.append(e)
             if e.get("Type") == "PSChildPaneSpecifier":
                 (pages if e.get("QoViewControllerClass") == WEB_PAGE else todo).append(e.get("File", ""))
