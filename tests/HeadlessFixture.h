@@ -1,6 +1,7 @@
 // Shared set-up for tests that run screens on the headless engine: the real
 // director on a fixed clock over a window of a chosen size, the generated
-// asset tree, a fresh user folder, the device metrics, and frame stepping.
+// asset tree, a fresh user folder (the game's own start-up step), the device
+// metrics, and frame stepping.
 // Suites install their search-path hook before calling SetUp.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "app/AppStartup.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -32,7 +34,7 @@ protected:
         const char* assets = std::getenv("TAMSEL_ASSETS");
         ASSERT_NE(assets, nullptr) << "TAMSEL_ASSETS names the generated asset tree";
         files.setAssetRoot(assets);
-        files.setWritablePath(_user.path());
+        ASSERT_TRUE(AppStartup::useUserFolder(_user.path()));
         QoNotification::shared()->setNotificationListener(nullptr, "test");
         QoNotification::shared()->setAppHasFocus(true);
         window(1024, 768);
