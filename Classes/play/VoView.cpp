@@ -376,7 +376,9 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
             const eng::Rect at(p.x - box.width / 2, p.y - box.height / 2, box.width, box.height);
             for (const SolutionPane::Entry& entry : _pane->entries()) {
                 const eng::Rect c = entry.cover->getBoundingBox();
-                if (c.intersectsRect(at)) return {c.getMidX(), c.getMinY() - q - box.height / 2};
+                // Under the cover, but whole on screen: the cover sits in the corner and the counter is wider.
+                if (c.intersectsRect(at))
+                    return {std::min(c.getMidX(), o.x + w.width - q - box.width / 2), c.getMinY() - q - box.height / 2};
             }
             return p;
         }

@@ -1,5 +1,5 @@
-// VoView: the game itself — cell state, placing a letter, judging words and
-// the crossword, what the child hears, and recording completed words.
+// VoView: playing — placing the tile of a correct drop, celebrating what the
+// board state judged, what the child hears, and recording completed words.
 #include <algorithm>
 
 #include "audio/QoAudioRecordHelper.h"

@@ -9,6 +9,7 @@
 #include "ScreenFixture.h"
 #include "engine/Log.h"
 #include "model/VoModel.h"
+#include "platform/QoDevice.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
@@ -211,7 +212,12 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
             if (child->getTag() == VoView::kCoverTag && child->isVisible()) buttons.push_back(child->getBoundingBox());
         std::vector<eng::Node*> drawn(view->getBoardPictures().begin(), view->getBoardPictures().end());
         drawn.insert(drawn.end(), view->getPlaceholderSprites().begin(), view->getPlaceholderSprites().end());
-        drawn.push_back(view->getChildByTag(VoView::kWordsCompletedTag));
+        eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
+        drawn.push_back(counter);
+        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        EXPECT_TRUE(window.containsPoint(eng::Vec2(counter->getBoundingBox().getMinX(), counter->getBoundingBox().getMinY())) &&
+                    window.containsPoint(eng::Vec2(counter->getBoundingBox().getMaxX(), counter->getBoundingBox().getMaxY())))
+            << "the counter is whole on screen, " << size.width << "x" << size.height << " level " << c.level;
         for (eng::Node* node : drawn)
             for (const eng::Rect& button : buttons)
                 EXPECT_FALSE(node->getBoundingBox().intersectsRect(button))
