@@ -3,41 +3,20 @@
 // neighbours, other spellings and the solution covers' flags.
 #include <gtest/gtest.h>
 
+#include "HandMadeCrossword.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "play/BoardState.h"
 
 namespace {
 
-struct Placed {
-    const char* word;
-    const char* phonetic;  // letter,label pairs
-    int x, y;
-    bool vertical;
-};
+using play_test::Placed;
 
 class BoardStateTest : public ::testing::Test {
 protected:
     void TearDown() override { eng::AutoreleasePool::main().drain(); }
-    static CrossWordList crossword(const std::vector<Placed>& placed) {
-        CrossWordList list;
-        for (const Placed& p : placed) {
-            WordBO* w = WordBO::create();
-            w->setWord(p.word);
-            w->setPhonetic(p.phonetic);
-            CrossWordBO* cw = CrossWordBO::createWithWord(w);
-            cw->setX(p.x);
-            cw->setY(p.y);
-            cw->setVertical(p.vertical);
-            list.emplace_back(cw);
-        }
-        return list;
-    }
     void build(const std::vector<Placed>& placed, bool digraphs = false, bool forcedOrder = false) {
-        board.build(crossword(placed), {digraphs, forcedOrder});
-    }
-    void placeWord(int word) {
-        for (int cell : board.cellsOfWord(word)) board.markCompleted(cell);
+        board.build(play_test::handMadeCrossword(placed), {digraphs, forcedOrder});
     }
     BoardState board;
 };

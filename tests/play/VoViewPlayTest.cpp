@@ -3,6 +3,7 @@
 // cells, drop zones and the one capital "s" of "santa".
 #include <gtest/gtest.h>
 
+#include "HandMadeCrossword.h"
 #include "ScreenFixture.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
@@ -12,14 +13,8 @@
 
 namespace {
 
+using play_test::Placed;
 using play_test::ScreenFixture;
-
-struct Placed {
-    const char* word;
-    const char* phonetic;  // letter,label pairs
-    int x, y;
-    bool vertical;
-};
 
 class VoViewPlayTest : public ScreenFixture {
 protected:
@@ -41,19 +36,7 @@ protected:
             VoModel::shared()->addModelListener(view);
         }
         if (!advanceUntil([this] { return view->isBoardReady() && !view->getBoardState().isDone(); }, 20)) return nullptr;
-        CrossWordList list;
-        for (const Placed& p : words) {
-            WordBO* w = WordBO::create();
-            w->setWord(p.word);
-            w->setImage("cat.png");
-            w->setPhonetic(p.phonetic);
-            CrossWordBO* cw = CrossWordBO::createWithWord(w);
-            cw->setX(p.x);
-            cw->setY(p.y);
-            cw->setVertical(p.vertical);
-            list.emplace_back(cw);
-        }
-        VoModel::shared()->setCrosswords(list);
+        VoModel::shared()->setCrosswords(play_test::handMadeCrossword(words));
         const std::string first = words.front().word;
         if (!advanceUntil([&] {
                 const CrossWordList& drawn = view->getBoardState().words();
