@@ -244,10 +244,6 @@ void TouchController::higlightBrieflyPlaceHolder(int cell, bool quick) {
         eng::RemoveSelf::create()));
 }
 
-void TouchController::removeHighlight(eng::Node* node) {
-    if (node) node->removeFromParent();
-}
-
 void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
     for (eng::Touch* touch : touches) {
         auto it = _draggedTiles.find(touch);

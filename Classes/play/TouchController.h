@@ -43,7 +43,6 @@ public:
     void removePlaceHolderHighlight(const std::vector<eng::Touch*>& touches, bool all);
     /// A short pulse on a board cell that expects a letter (quick fades sooner).
     void higlightBrieflyPlaceHolder(int cell, bool quick);
-    void removeHighlight(eng::Node* node);
     void playPhonicsForPlaceHolder(eng::Touch* touch);
     void checkForDigraph(LetterSprite* tile, float duration, float scale);
     void moveLetter(LetterSprite* tile, const eng::Vec2& from, const eng::Vec2& to, bool animated);

@@ -135,6 +135,8 @@ private:
     void createPlaceholdersAnimations();
     void createAnimationForEmptyPlaceHolder(int cell, bool next);
     void updatePlaceholderAnimationsAfterCompletedLetter(int cell);
+    /// The tile of a completed cell at rest on the grid; null when no letter record spells the cell.
+    LetterSprite* addPlacedTile(int cell);
     eng::Sprite* makeSparkle(int cell);
     void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
     void saveInReports(const std::string& word);

@@ -62,6 +62,24 @@ float VoView::getScaleForDraggedLetter() const {
 void VoView::setLetterCompletedForPlaceHolder(int index, bool firstDrop, LetterSprite* tile) {
     if (!_board.markCompleted(index)) return;
     updatePlaceholderAnimationsAfterCompletedLetter(index);
+    LetterSprite* placed = addPlacedTile(index);
+    if (!placed) return;
+    const eng::Vec2 target = placed->getPosition();
+    const float rest = placed->getScale();
+    const float s = getScaleForDraggedLetter();
+    if (tile) placed->setPosition(tile->getPosition());
+    placed->setScale(s);
+    placed->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseIn::create(eng::ScaleTo::create(0.2f, 2 * s), 2),
+                           eng::EaseOut::create(eng::ScaleTo::create(0.15f, s), 2),
+                           eng::EaseIn::create(eng::ScaleTo::create(0.2f, 1.5f * s), 2),
+                           eng::MoveTo::create(0.55f, target)),
+        eng::EaseOut::create(eng::ScaleTo::create(0.5f, rest), 2)));
+    const BoardState::Verdict verdict = _board.judge(index);
+    if (verdict.word >= 0) celebrate(verdict, index, firstDrop);
+}
+
+LetterSprite* VoView::addPlacedTile(int index) {
     const std::string expected = _board.expectedText(index);
     eng::Sprite* cell = getCellSprite(index);
     LetterSprite* placed = nullptr;
@@ -77,26 +95,17 @@ void VoView::setLetterCompletedForPlaceHolder(int index, bool firstDrop, LetterS
                 break;
             }
     eng::Node* board = getBoard();
-    if (!placed || !board) return;
+    if (!placed || !board) return nullptr;
     const LetterType type = VoModel::shared()->getLetterType();
     placed->setLetterType(type);
     eng::Vec2 target = cell->getPosition() - origin();
     if (type == LETTER_CAPITALS) target.y -= 16 * _gridScale;
     if (type == LETTER_LOWER_CASE) target.y += 4 * _gridScale;
-    placed->setPosition(tile ? tile->getPosition() : target);
+    placed->setPosition(target);
     board->addChild(placed, 30);
     _placedLetters.pushBack(placed);
-    const float c = specialCaseScale(placed, _board.words());
-    const float s = getScaleForDraggedLetter();
-    placed->setScale(s);
-    placed->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::EaseIn::create(eng::ScaleTo::create(0.2f, 2 * s), 2),
-                           eng::EaseOut::create(eng::ScaleTo::create(0.15f, s), 2),
-                           eng::EaseIn::create(eng::ScaleTo::create(0.2f, 1.5f * s), 2),
-                           eng::MoveTo::create(0.55f, target)),
-        eng::EaseOut::create(eng::ScaleTo::create(0.5f, _ratioForBoardLetter * c), 2)));
-    const BoardState::Verdict verdict = _board.judge(index);
-    if (verdict.word >= 0) celebrate(verdict, index, firstDrop);
+    placed->setScale(_ratioForBoardLetter * specialCaseScale(placed, _board.words()));
+    return placed;
 }
 
 eng::Sprite* VoView::makeSparkle(int index) {
