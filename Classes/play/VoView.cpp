@@ -382,11 +382,16 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
             }
             return p;
         }
-        if (device->isPortraitLayout() && device->isBitStretched() && next) {
+        const eng::Vec2 corner(o.x + w.width - (q + box.width / 2), o.y + w.height - (q + box.height / 2));
+        // On a narrow screen the counter would lie over the next button: it goes just under it.
+        const bool crowded =
+            next && next->getBoundingBox().intersectsRect(
+                        eng::Rect(corner.x - box.width / 2, corner.y - box.height / 2, box.width, box.height));
+        if (device->isPortraitLayout() && next && (device->isBitStretched() || crowded)) {
             const eng::Size nb = next->getBoundingBox().size;
-            return {o.x + w.width - (q + box.width / 2), next->getPositionY() - nb.height / 2 - (q + box.height / 2)};
+            return {corner.x, next->getPositionY() - nb.height / 2 - (q + box.height / 2)};
         }
-        return {o.x + w.width - (q + box.width / 2), o.y + w.height - (q + box.height / 2)};
+        return corner;
     }
     if (tag == kNextButtonTag) {
         eng::Node* help = getChildByTag(kHelpButtonTag);

@@ -191,6 +191,7 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
         {{1366, 768}, LEVEL_4, false},
         {{1366, 768}, LEVEL_4, true},
         {{1024, 768}, LEVEL_1, true},  // a single word: its cover sits in the top-right corner
+        {{768, 1024}, LEVEL_4, true},  // portrait: the pane is a row above the grid, the counter under the buttons
     };
     for (const auto& c : cases) {
         const eng::Size size = c.size;
