@@ -159,10 +159,19 @@ const SolutionPane::Entry* SolutionPane::coverAt(const eng::Vec2& point) const {
     return nullptr;
 }
 
-bool SolutionPane::turn(const Entry& entry) {
+void SolutionPane::turn(const Entry& entry, bool reveal) {
     auto flip = [] { return eng::OrbitCamera::create(0.5f, 1, 0, 270, 90, 0, 0); };
     QoSound::shared()->playEffect("swoosh-slow", 1.0f);
-    if (entry.cover->getOpacity() == 255) {
+    // A turn still under way, or a cover still fading in, would undo this one; a flip cut short
+    // would leave its node squeezed.
+    entry.cover->stopAllActions();
+    entry.cover->setScale(_layout.scale);
+    if (entry.layer) {
+        entry.layer->stopAllActions();
+        entry.layer->setScale(1);
+    }
+    if (reveal) {
+        entry.cover->setOpacity(255);
         entry.cover->runAction(
             eng::Spawn::create(flip(), eng::Sequence::create(eng::DelayTime::create(0.25f), eng::FadeTo::create(0, 0))));
         if (entry.layer) {
@@ -171,11 +180,10 @@ bool SolutionPane::turn(const Entry& entry) {
             entry.layer->runAction(eng::Sequence::create(eng::DelayTime::create(0.25f), eng::FadeTo::create(0, 255)));
         }
         entry.twin->setVisible(false);
-        return true;
+        return;
     }
     if (entry.layer) entry.layer->runAction(eng::Spawn::create(flip(), eng::FadeOut::create(0.5f)));
     entry.cover->setVisible(true);
     entry.cover->setOpacity(0);
     entry.cover->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::FadeIn::create(0.5f)));
-    return false;
 }

@@ -73,9 +73,8 @@ public:
     void zoom(ImageSprite* picture, float scale);
     /// The entry whose cover is under the point, or null.
     const Entry* coverAt(const eng::Vec2& point) const;
-    /// Turns the entry's cover: reveals the word when the cover shows, else covers it again.
-    /// Answers whether the word is now revealed.
-    bool turn(const Entry& entry);
+    /// Turns the entry's cover to reveal the word, or back to cover it again.
+    void turn(const Entry& entry, bool reveal);
 
     const std::vector<Entry>& entries() const { return _entries; }
 

@@ -84,7 +84,8 @@ bool VoView::testCoverSolution(eng::Touch* touch) {
     }
     const SolutionPane::Entry* entry = _pane->coverAt(p);
     if (!entry) return false;
-    const bool open = _pane->turn(*entry);
+    const bool open = !_board.isSolutionOpen(entry->word);
+    _pane->turn(*entry, open);
     _board.setSolutionOpen(entry->word, open);
     if (open && model->getAudioForWords()) {
         const std::string word = entry->text;

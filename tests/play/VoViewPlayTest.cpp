@@ -10,6 +10,7 @@
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
+#include "toolkit/QoLayerColor.h"
 
 namespace {
 
@@ -75,12 +76,26 @@ TEST_F(VoViewPlayTest, ForcedOrderHoldsOnlyForASingleWord) {
     EXPECT_TRUE(view->getBoardState().acceptsLetters(cell(1, 1)));
 }
 
+// A cover opens on the first tap (even while it still fades in) and shuts on the next; the word
+// stays recorded as seen.
 TEST_F(VoViewPlayTest, AWordOfACrosswordWhoseSolutionWasOpenedIsRecordedWithBothDetails) {
     VoModel::shared()->setShowSolution(true);
     ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
     eng::Node* cover = view->getSolutionPane()->getChildByTag(VoView::kCoverTag);
     ASSERT_NE(cover, nullptr);
+    const SolutionPane::Entry& first = view->getSolutionPane()->entries().front();
     tap(cover->getPosition());
+    EXPECT_TRUE(view->getBoardState().isSolutionOpen(0));
+    advance(0.6f);
+    EXPECT_TRUE(first.layer->isVisible()) << "the word shows where the cover was";
+    tap(cover->getPosition());
+    EXPECT_FALSE(view->getBoardState().isSolutionOpen(0)) << "a second tap covers it again";
+    tap(cover->getPosition());  // while that turn still runs
+    EXPECT_TRUE(view->getBoardState().isSolutionOpen(0));
+    advance(0.6f);
+    EXPECT_FLOAT_EQ(cover->getScaleX(), cover->getScaleY()) << "a turn cut short leaves no squeezed cover";
+    EXPECT_FLOAT_EQ(first.layer->getScaleX(), 1.f);
+    EXPECT_EQ(first.layer->getOpacity(), 255);
     place(1, 0);
     place(1, 1);
     ASSERT_NE(lastResult(), nullptr);
