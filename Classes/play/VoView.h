@@ -85,7 +85,6 @@ public:
     float getScaleForDraggedLetter() const;
     /// Window size / design size, per axis.
     eng::Vec2 getScreenRatio() const { return {_widthRatio, _heightRatio}; }
-    bool isCrosswordReady() const { return _crosswordReady; }
     bool isBoardReady() const { return _boardReady; }
     bool isProgressShown() const { return _progressShown; }
     /// Where the screen's own buttons and counter go ((0, 0) for a missing child).
@@ -101,8 +100,6 @@ public:
     void playPhonicsForPlaceHolder(int cell);
     void removeErrorSpriteWithDelay();
     void playMoveBackSoundWithDelay();
-    /// Speaks a word, the user's own recording first.
-    void playAudioWord(const std::string& word);
 
     // ---- moving on -------------------------------------------------------------------------
     /// The next button: a new crossword unless one is being made.
@@ -140,6 +137,8 @@ private:
     eng::Sprite* makeSparkle(int cell);
     void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
     void saveInReports(const std::string& word);
+    /// Speaks a word, the user's own recording first.
+    void playAudioWord(const std::string& word);
     bool testImageTouch(eng::Touch* touch);
     bool testCoverSolution(eng::Touch* touch);
     /// Runs an action on the screen tagged as delayed speech.
