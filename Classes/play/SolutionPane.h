@@ -1,7 +1,7 @@
 // SolutionPane: the column (or row) beside the grid that shows each word's
 // picture and a cover the child can turn to read the word. Owns one record per
 // word: its picture, cover, turned twin and the white layer with the word's
-// label, all children of the pane. Sits at the screen's origin, so its
+// label, all children of the pane. Sits at (0, 0) in the screen, so its
 // children are placed in screen coordinates. Knows nothing of judging: the
 // screen records what was turned. Invariant: every entry has a cover and a twin.
 #pragma once

@@ -265,8 +265,8 @@ void VoView::reinitBoard() {
 
     eng::Sprite* backing = eng::Sprite::create("sous-image-small.png");
     if (!backing) eng::log(" no sous-image-small.png");
-    _backingWidth = backing ? backing->getContentSize().width : 80.f;
-    _pictureScale = cs.width / _backingWidth * _gridScale;
+    const float backingWidth = backing ? backing->getContentSize().width : 80.f;
+    _pictureScale = cs.width / backingWidth * _gridScale;
 
     if (!_lettersSprite.empty()) {
         _ratioForBoardLetter = _gridScale * cs.height / _lettersSprite.front()->getContentSize().height;
@@ -275,7 +275,7 @@ void VoView::reinitBoard() {
         if (type == LETTER_CAPITALS) _ratioForBoardLetter *= 0.95f;
     }
     eng::Sprite* cover = eng::Sprite::create("cache-solution.png");
-    const float pair = _backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
+    const float pair = backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
     float d = pair;
     if (portraitLike) {
         const float n = static_cast<float>(words.size());

@@ -159,7 +159,6 @@ private:
     float _boardWidth = 0, _boardHeight = 0;
     float _paneWidth = 0, _paneHeight = 0;
     float _solutionScale = 1, _gridScale = 1, _pictureScale = 1;
-    float _backingWidth = 80;
     eng::Vector<eng::Sprite*> _cells;
     eng::Vector<ImageSprite*> _boardPictures;
     eng::Vector<LetterSprite*> _placedLetters;
