@@ -199,7 +199,7 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
         VoModel::shared()->setLevel(c.level);
         VoModel::shared()->setShowSolution(c.solution);
         ASSERT_NE(start(), nullptr);
-        ASSERT_TRUE(waitForBoard());
+        ASSERT_TRUE(waitForBoard()) << size.width << "x" << size.height << " level " << c.level;
         ASSERT_EQ(view->getBoardState().words().size() > 1, c.level == LEVEL_4);
         advance(1.0f);
         std::vector<eng::Rect> buttons;
