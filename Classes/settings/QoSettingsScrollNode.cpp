@@ -224,11 +224,17 @@ void QoSettingsScrollNode::openChoice(unsigned row, QoSpecifier* specifier) {
 }
 
 void QoSettingsScrollNode::openChildPage(QoSpecifier* specifier) {
+    if (specifier->file().empty())
+        eng::log("!!!!!***** settings row \"%s\" names no child page (\"File\"); it opens empty",
+                 specifier->title().c_str());
     QoSettingsScrollNode* child = createView(getSize(), true, _scrollViewType, localized(specifier->title()),
                                              specifier->file(), _store.get(), false);
     if (!child) return;
     child->setSettingsDelegate(_settingsDelegate);
     child->setPictureKeys(_pictureKeys);
+    // Built again now that it knows whether it shows in a popup (through its father).
+    child->setScrollFather(this);
+    child->reload();
     push(child);
 }
 
