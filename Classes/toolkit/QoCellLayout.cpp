@@ -122,23 +122,27 @@ void QoCellLayout::dressLabel(const eng::Color3B& color, float scale) {
     _label->setString(_title);
     _label->setTextColor({color, 255});
     const float font = QoDevice::shared()->getFontSize();
-    if (_kind == QO_Cell_Action || _kind == QO_Cell_SubListLong) _label->setWidth(0.8f * size.width);
-    else if (_kind == QO_Cell_SubList) _label->setWidth(0.7f * size.width);
-    else _label->setWidth(0);
+    float width = 0;  // the wrap width by kind: action and long-value rows 0.8, sub-list rows 0.7
+    if (_kind == QO_Cell_Action || _kind == QO_Cell_SubListLong) width = 0.8f * size.width;
+    else if (_kind == QO_Cell_SubList) width = 0.7f * size.width;
     const float limit = edge ? size.width : 0.8f * size.width;
     const int letters = QoHelp::numberOfLetter(_title);
     float fontSize = font;
     if (letters >= 81) {
-        _label->setWidth(limit);
+        width = limit;
         fontSize = 0.8f * font;
     } else if (letters >= 41 || (letters >= 31 && _kind == QO_Cell_SubList)) {
         fontSize = 0.8f * font;
     }
+    // Measured unwrapped: a wrap width would make every label as wide as its box.
+    _label->setWidth(0);
     _label->setSystemFontSize(fontSize);
     if (_label->getContentSize().width > 0.8f * size.width) {
-        _label->setWidth(0.7f * size.width);
-        _label->setSystemFontSize(0.64f * font);
+        width = 0.7f * size.width;
+        fontSize = 0.64f * font;
+        _label->setSystemFontSize(fontSize);
     }
+    _label->setWidth(width);
     _label->setScale(scale);
     const eng::Size text = _label->getContentSize();
     if (_kind == QO_Cell_Header) {
