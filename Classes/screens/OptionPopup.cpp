@@ -2,7 +2,6 @@
 #include "screens/OptionPopup.h"
 
 #include "engine/Create.h"
-#include "engine/ui/ScrollView.h"
 #include "model/VoModel.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
@@ -41,26 +40,15 @@ void OptionPopup::rebuildIndex() { _rowCount = kRowCount; }
 
 void OptionPopup::rebuildScrollView() {
     QoScrollNode::rebuildScrollView();
-    eng::ui::ScrollView* scroll = getScrollView(false);
-    if (!scroll) return;
-    const float width = scroll->getInnerContainerSize().width;
     const char* const titles[kRowCount] = {"", "Font", "Layout", "More Settings", ""};
-    float y = getStartY();
-    for (unsigned i = 0; i < _rowCount; ++i) {
-        const float h = heightForRowAtIndex(i);
-        y -= h;
-        QoCellLayout* cell = QoCellLayout::create({width, h});
-        if (!cell) continue;
-        cell->setPosition(0, y);
+    buildRows([&](QoCellLayout* cell, unsigned i) {
         QO_CellLayout_Type kind = i == kMoreRow ? QO_Cell_SubList : QO_Cell_Plain;
         if (isHeaderAtIndex(i)) kind = QO_Cell_Header;
         if (isFooterAtIndex(i)) kind = QO_Cell_Footer;
         if (kind == QO_Cell_SubList) cell->setDelegate(this);
         if (i == kFontRow || i == kLayoutRow) addPictureRow(cell, i);
-        const std::string title = *titles[i] ? QoLocalization::getString(titles[i], titles[i]) : "";
-        cell->updateCell(i, title, kind);
-        scroll->addChild(cell, kCellZ, static_cast<int>(i));
-    }
+        cell->updateCell(i, *titles[i] ? QoLocalization::getString(titles[i], titles[i]) : "", kind);
+    });
 }
 
 void OptionPopup::addPictureRow(QoCellLayout* cell, unsigned row) {

@@ -110,17 +110,8 @@ std::string QoSettingsScrollNode::shortValueText(const std::string& text) {
 void QoSettingsScrollNode::rebuildScrollView() {
     QoScrollNode::rebuildScrollView();
     if (!_reader || !_store) return;
-    eng::ui::ScrollView* scroll = getScrollView(false);
-    if (!scroll) return;
-    const float width = scroll->getInnerContainerSize().width;
-    float y = getStartY();
-    for (unsigned i = 0; i < _rowCount; ++i) {
+    buildRows([this](QoCellLayout* cell, unsigned i) {
         const int row = static_cast<int>(i);
-        const float h = heightForRowAtIndex(i);
-        y -= h;
-        QoCellLayout* cell = QoCellLayout::create({width, h});
-        if (!cell) continue;
-        cell->setPosition(0, y);
         QoSpecifier* specifier = _reader->specifierAtIndex(row);
         std::string title = _reader->titleAtIndex(row);
         const std::string type = _reader->keyAtIndex(row);
@@ -139,8 +130,7 @@ void QoSettingsScrollNode::rebuildScrollView() {
         }
         if (kind != QO_Cell_Plain && kind != QO_Cell_Header && kind != QO_Cell_Footer) cell->setDelegate(this);
         cell->updateCell(i, title, kind);
-        scroll->addChild(cell, kCellZ, row);
-    }
+    });
 }
 
 void QoSettingsScrollNode::addSwitch(QoCellLayout* cell, unsigned row, const std::string& key) {

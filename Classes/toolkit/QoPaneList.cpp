@@ -3,7 +3,6 @@
 
 #include "engine/Create.h"
 #include "engine/Sprite.h"
-#include "engine/ui/ScrollView.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 
@@ -46,33 +45,23 @@ void QoPaneList::rebuildIndex() { _rowCount = static_cast<unsigned>(_rows.size()
 
 void QoPaneList::rebuildScrollView() {
     QoScrollNode::rebuildScrollView();
-    eng::ui::ScrollView* scroll = getScrollView(false);
-    if (!scroll) return;
-    const float width = scroll->getInnerContainerSize().width;
-    float y = getStartY();
     float pictureEnd = -1;
-    for (unsigned i = 0; i < _rowCount; ++i) {
-        const float h = heightForRowAtIndex(i);
-        y -= h;
-        QoCellLayout* cell = QoCellLayout::create({width, h});
-        if (!cell) continue;
-        cell->setPosition(0, y);
+    buildRows([&](QoCellLayout* cell, unsigned i) {
         cell->setDelegate(this);
         const std::string title = i < _titles.size() ? QoLocalization::getString(_titles[i], "") : "";
         cell->updateCell(i, title, i == _selectedIndex ? QO_Cell_Selected : QO_Cell_Unselected);
-        if (_hasImages && i < _images.size()) {
-            if (eng::Sprite* picture = eng::Sprite::create(_images[i])) {
-                const eng::Size natural = picture->getContentSize();
-                if (natural.height > kPictureHeightShare * h && natural.height > 0)
-                    picture->setScale(kPictureHeightShare * h / natural.height);
-                const eng::Size shown{natural.width * picture->getScaleX(), natural.height * picture->getScaleY()};
-                picture->setPosition(QoHelp::cellDecoratorPositionAtLeft(cell->getContentSize(), shown));
-                cell->addChild(picture, QoCellLayout::kTopZ, static_cast<int>(i));
-                // Titles start after the first picture, so that every row lines up.
-                if (pictureEnd < 0) pictureEnd = kLabelAfterPicture * shown.width;
-                cell->changeLabelPosition({pictureEnd, 0});
-            }
-        }
-        scroll->addChild(cell, kCellZ, static_cast<int>(i));
-    }
+        if (!_hasImages || i >= _images.size()) return;
+        eng::Sprite* picture = eng::Sprite::create(_images[i]);
+        if (!picture) return;
+        const float h = cell->getContentSize().height;
+        const eng::Size natural = picture->getContentSize();
+        if (natural.height > kPictureHeightShare * h && natural.height > 0)
+            picture->setScale(kPictureHeightShare * h / natural.height);
+        const eng::Size shown{natural.width * picture->getScaleX(), natural.height * picture->getScaleY()};
+        picture->setPosition(QoHelp::cellDecoratorPositionAtLeft(cell->getContentSize(), shown));
+        cell->addChild(picture, QoCellLayout::kTopZ, static_cast<int>(i));
+        // Titles start after the first picture, so that every row lines up.
+        if (pictureEnd < 0) pictureEnd = kLabelAfterPicture * shown.width;
+        cell->changeLabelPosition({pictureEnd, 0});
+    });
 }

@@ -6,6 +6,7 @@
 #include "engine/Create.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/QoDevice.h"
+#include "toolkit/QoCellLayout.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoLayerColor.h"
 #include "toolkit/QoNodeMaker.h"
@@ -164,6 +165,22 @@ void QoScrollNode::reload() {
     const eng::Vec2 position = before ? before->getInnerContainerPosition() : eng::Vec2::ZERO;
     rebuildScrollView();
     if (eng::ui::ScrollView* after = getScrollView(false)) after->setInnerContainerPosition(position);
+}
+
+void QoScrollNode::buildRows(const std::function<void(QoCellLayout*, unsigned)>& dress) {
+    eng::ui::ScrollView* scroll = getScrollView(false);
+    if (!scroll) return;
+    const float width = scroll->getInnerContainerSize().width;
+    float y = getStartY();
+    for (unsigned row = 0; row < _rowCount; ++row) {
+        const float h = heightForRowAtIndex(row);
+        y -= h;
+        QoCellLayout* cell = QoCellLayout::create({width, h});
+        if (!cell) continue;
+        cell->setPosition(0, y);
+        dress(cell, row);
+        scroll->addChild(cell, kCellZ, static_cast<int>(row));
+    }
 }
 
 eng::ui::ScrollView* QoScrollNode::getScrollView(bool) {

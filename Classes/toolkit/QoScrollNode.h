@@ -4,10 +4,12 @@
 // controller that shows it (not owned). Invariant: back acts once per build.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "toolkit/QoNode.h"
 
+class QoCellLayout;
 class QoScrollController;
 namespace eng {
 namespace ui {
@@ -62,6 +64,9 @@ public:
     virtual bool isBigHeightAtIndex(unsigned row);
     /// The rows again at the same scroll position.
     void reload();
+    /// One cell per row, stacked downwards from getStartY() across the scroll view: dress(cell, row)
+    /// sets it up, then it joins the scroll view (z 50, tag row). Nothing without a scroll view.
+    void buildRows(const std::function<void(QoCellLayout* cell, unsigned row)>& dress);
     /// The scroll view (tag 12500001), created when missing and sized to the content panel.
     eng::ui::ScrollView* getScrollView(bool asList);
     /// The sum of the row heights.

@@ -2,12 +2,11 @@
 // software renderer at 1024 × 768. Mean and worst frame while a finger drags
 // the list, while it coasts after a fling, and the time of one reload().
 // Usage: bench_list_scroll [asset-dir] (default: the build's asset tree).
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <string>
 
+#include "FrameTiming.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -36,18 +35,10 @@ struct LongList : QoScrollNode, QoCellProtocol {
     void rebuildIndex() override { _rowCount = kRows; }
     void rebuildScrollView() override {
         QoScrollNode::rebuildScrollView();
-        eng::ui::ScrollView* scroll = getScrollView(false);
-        const float width = scroll->getInnerContainerSize().width;
-        float y = getStartY();
-        for (unsigned i = 0; i < _rowCount; ++i) {
-            const float h = heightForRowAtIndex(i);
-            y -= h;
-            QoCellLayout* cell = QoCellLayout::create({width, h});
-            cell->setPosition(0, y);
+        buildRows([this](QoCellLayout* cell, unsigned i) {
             cell->setDelegate(this);
             cell->updateCell(i, "Row number " + std::to_string(i), QO_Cell_SubList);
-            scroll->addChild(cell, kCellZ, static_cast<int>(i));
-        }
+        });
     }
     void tagDidClick(QoCellLayout*, unsigned) override {}
 };
@@ -69,27 +60,7 @@ struct ListScene : eng::ApplicationDelegate {
     }
 };
 
-struct Figures {
-    double mean = 0, worst = 0;
-    int frames = 0;
-};
-
-Figures measure(eng::Application& app, int limit, const std::function<bool(int)>& more) {
-    Figures f;
-    double total = 0;
-    for (int i = 0; i < limit && more(i); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        app.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        ++f.frames;
-    }
-    f.mean = f.frames ? total / f.frames : 0;
-    return f;
-}
-
-void print(const char* phase, const Figures& f) {
+void print(const char* phase, const bench::Figures& f) {
     std::printf("  %s: %d frames, mean %.2f ms, worst %.2f ms\n", phase, f.frames, f.mean, f.worst);
 }
 
@@ -116,7 +87,7 @@ int main(int argc, char** argv) {
     input->handleTouchesBegan({1}, {from});
     app.step();
     // Drag: the finger moves the list up slowly for two seconds.
-    const Figures drag = measure(app, 120, [&](int i) {
+    const bench::Figures drag = bench::measure(app, 120, [&](int i) {
         input->handleTouchesMoved({1}, {from + eng::Vec2(0, 3.f * static_cast<float>(i % 150))});
         return true;
     });
@@ -130,12 +101,12 @@ int main(int argc, char** argv) {
         app.step();
     }
     input->handleTouchesEnded({1}, {from + eng::Vec2(0, 400)});
-    const Figures fling = measure(app, 60 * 10, [&](int) { return scroll->isScrolling(); });
+    const bench::Figures fling = bench::measure(app, 60 * 10, [&](int) { return scroll->isScrolling(); });
 
     const auto start = std::chrono::steady_clock::now();
     delegate.list->reload();
     const double reloadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const Figures rest = measure(app, 60, [](int) { return true; });
+    const bench::Figures rest = bench::measure(app, 60, [](int) { return true; });
 
     std::printf("list of %u rows in a modal table, software renderer 1024x768\n", kRows);
     print("drag", drag);

@@ -30,17 +30,10 @@ struct CountingList : QoScrollNode, QoCellProtocol {
     void rebuildScrollView() override {
         QoScrollNode::rebuildScrollView();
         ++builds;
-        eng::ui::ScrollView* scroll = getScrollView(false);
-        float y = getStartY();
-        for (unsigned i = 0; i < _rowCount; ++i) {
-            const float h = heightForRowAtIndex(i);
-            y -= h;
-            QoCellLayout* cell = QoCellLayout::create({scroll->getInnerContainerSize().width, h});
-            cell->setPosition(0, y);
+        buildRows([this](QoCellLayout* cell, unsigned i) {
             cell->setDelegate(this);
             cell->updateCell(i, "Row " + std::to_string(i), QO_Cell_Action);
-            scroll->addChild(cell, kCellZ, static_cast<int>(i));
-        }
+        });
     }
     void tagDidClick(QoCellLayout*, unsigned row) override { taps.push_back(row); }
     QoCellLayout* cell(unsigned row) { return dynamic_cast<QoCellLayout*>(getScrollView(false)->getChildByTag(row)); }
