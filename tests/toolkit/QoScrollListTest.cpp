@@ -1,6 +1,7 @@
 // The list stack in a modal table: pushing and going back (scroll position,
 // one back per build, nothing while a slide runs), rows that start high
-// enough, cells dressed by kind, pane lists, drags over rows, and resizes.
+// enough, cells dressed by kind, pane lists, drags over rows, a locked list,
+// the message toast, and resizes.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "toolkit/QoCellLayout.h"
+#include "toolkit/QoMessageToast.h"
 #include "toolkit/QoModalNode.h"
 #include "toolkit/QoPaneList.h"
 #include "toolkit/QoScrollController.h"
@@ -41,6 +43,17 @@ struct CountingList : QoScrollNode, QoCellProtocol {
     unsigned rows = 0;
     int builds = 0;
     std::vector<unsigned> taps;
+};
+
+// The same list behind the parents' check.
+struct LockedList : CountingList {
+    static LockedList* create(const eng::Size& size) {
+        auto* list = new LockedList();
+        list->rows = 3;
+        list->initAsSubViewAndType(size, false, QO_Scroll_Main, "Locked", true);
+        list->autorelease();
+        return list;
+    }
 };
 
 struct PaneWatcher : QoPaneDelegate {
@@ -198,6 +211,30 @@ TEST_F(QoScrollListTest, PaneListSelectsAnotherRowOnce) {
     EXPECT_EQ(cell(2)->getKind(), QO_Cell_Selected);
     EXPECT_EQ(cell(1)->getKind(), QO_Cell_Unselected);
     EXPECT_EQ(pane->getSelectedIndex(), 2u);
+}
+
+TEST_F(QoScrollListTest, ALockedListBuildsItsRowsOnlyOnceTheCheckIsAnswered) {
+    LockedList* list = LockedList::create(size());
+    controller->addMainViewAndSubHide(list, false);
+    EXPECT_TRUE(list->isInParentCheckin());
+    EXPECT_NE(list->getParentCheck(), nullptr);
+    EXPECT_EQ(list->builds, 0);
+    list->didParentControlSuccess();
+    EXPECT_EQ(list->getParentCheck(), nullptr);
+    EXPECT_GE(list->builds, 1);
+    EXPECT_NE(list->cell(2), nullptr);
+}
+
+TEST_F(QoScrollListTest, AMessageToastClosesWithATapAnywhere) {
+    QoMessageToast* toast = QoMessageToast::showInRunningScene("Not saved", "Try again later.");
+    ASSERT_NE(toast, nullptr);
+    advance(0.5f);
+    EXPECT_EQ(toast->getParent(), scene);
+    tap({900, 700});
+    advance(0.3f);
+    bool stillUp = false;
+    for (eng::Node* child : scene->getChildren()) stillUp |= dynamic_cast<QoMessageToast*>(child) != nullptr;
+    EXPECT_FALSE(stillUp);
 }
 
 TEST_F(QoScrollListTest, AResizeHandsTheNewSizeToTheListOnShow) {
