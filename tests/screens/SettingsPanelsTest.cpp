@@ -1,6 +1,7 @@
 // The two ways to the parents' settings: the home screen's settings panel
 // (the current-settings file made on first opening, switches followed by the
-// home screen once closed, by its cross or by the back key) and a play
+// home screen once closed, by its cross or by the back key; a resize keeps
+// the page on show) and a play
 // screen's options popup (letter shape and layout into the model, "More
 // Settings", and the back key closing through the dismissal).
 #include <filesystem>
@@ -92,6 +93,23 @@ TEST_F(SettingsPanelsTest, ASwitchedOffLevelIsDimmedAndIgnoresATapOnceThePanelCl
     advance(0.8f);
     EXPECT_EQ(home(), layer);
     EXPECT_FALSE(current().at("showLevel3").asBool());
+}
+
+TEST_F(SettingsPanelsTest, AResizeKeepsTheChildPageOnShowAtTheNewSize) {
+    showHome();
+    SettingsNode* panel = openSettings();
+    QoSettingsScrollNode* list = panel->getSettingsList();
+    list->tagDidClick(row(list, 15), 15);  // "Home Screen"
+    advance(0.3f);
+    QoScrollNode* page = panel->getScrollController()->getCurrentView();
+    ASSERT_NE(page, list);
+    resize(1920, 1080);
+    QoNotification::shared()->notify("FRAMESIZE");
+    advance(1.0f);
+    EXPECT_EQ(panel->getScrollController()->getCurrentView(), page);
+    EXPECT_EQ(page->getSize(), QoDevice::shared()->getModalTableSize());
+    EXPECT_EQ(page->getRowCount(), 9u);
+    EXPECT_NE(row(page, 3), nullptr);
 }
 
 TEST_F(SettingsPanelsTest, PopupSegmentsStandForTheModelValues) {
