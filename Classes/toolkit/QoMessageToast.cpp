@@ -24,7 +24,13 @@ QoMessageToast* QoMessageToast::create(const std::string& title, const std::stri
 
 QoMessageToast* QoMessageToast::showInRunningScene(const std::string& title, const std::string& message) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    QoMessageToast* toast = scene ? create(title, message) : nullptr;
+    if (!scene) return nullptr;
+    // One failure seen twice (a list and its father both writing) is told once.
+    for (eng::Node* child : scene->getChildren()) {
+        auto* shown = dynamic_cast<QoMessageToast*>(child);
+        if (shown && !shown->isRemoving() && shown->getMessage() == message) return shown;
+    }
+    QoMessageToast* toast = create(title, message);
     if (!toast) return nullptr;
     scene->addChild(toast, kOverEverythingZ);
     toast->selfShow();
