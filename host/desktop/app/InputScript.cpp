@@ -97,6 +97,29 @@ eng::KeyCode InputScript::keyNamed(const std::string& name) {
     return eng::KeyCode::NONE;
 }
 
+bool InputScript::unescape(const std::string& written, std::string& text, std::string& error) {
+    text.clear();
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] != '\\') {
+            text += written[i];
+            continue;
+        }
+        const char e = i + 1 < written.size() ? written[++i] : '\0';
+        if (e == 'n') text += '\n';
+        else if (e == 't') text += '\t';
+        else if (e == '\\') text += '\\';
+        else if (e == 'x' && i + 2 < written.size() && std::isxdigit(static_cast<unsigned char>(written[i + 1])) &&
+                 std::isxdigit(static_cast<unsigned char>(written[i + 2]))) {
+            text += static_cast<char>(std::stoi(written.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            error = "a text knows the escapes \\n, \\t, \\\\ and \\xHH only";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool InputScript::parse(const std::string& text, std::string& error) {
     std::vector<Event> events;
     bool sequential = false;
@@ -122,11 +145,19 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         }
         if (digits.empty() || used != digits.size() || event.frame < 0)
             return fail("the frame \"" + frameText + "\" is not a whole number or +N");
-        if (!(fields >> what)) return fail("an event (down, move, up, key, tap, wait or quit) is missing");
+        if (!(fields >> what)) return fail("an event (down, move, up, key, text, tap, wait or quit) is missing");
         what = lower(what);
         sequential = sequential || event.relative;
         if (what == "quit") {
             event.kind = Kind::Quit;
+        } else if (what == "text") {
+            std::string written;
+            std::getline(fields >> std::ws, written);
+            written.erase(written.find_last_not_of(" \t\r") + 1);
+            std::string why;
+            if (written.empty()) return fail("a text wants the text to type");
+            if (!unescape(written, event.text, why)) return fail(why);
+            event.kind = Kind::Text;
         } else if (what == "tap" || what == "wait") {
             std::string path;
             if (!(fields >> path) || !parsePath(path, event.path)) return fail("a " + what + " wants TAG or TAG/TAG/...");
@@ -141,7 +172,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
-            else return fail("unknown event \"" + what + "\" (down, move, up, key, tap, wait or quit)");
+            else return fail("unknown event \"" + what + "\" (down, move, up, key, text, tap, wait or quit)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
@@ -187,6 +218,11 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
             case Kind::Key:
                 dispatcher.handleKeyPressed(e.key);
                 dispatcher.handleKeyReleased(e.key);
+                break;
+            case Kind::Text:
+                if (!dispatcher.getTextInputTarget())
+                    eng::log("input: text \"%s\" dropped: no field has focus", e.text.c_str());
+                dispatcher.handleTextInput(e.text);
                 break;
             case Kind::Quit: eng::Director::getInstance()->end(); break;
             case Kind::Wait:

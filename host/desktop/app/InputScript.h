@@ -21,7 +21,7 @@ class Node;
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key, Tap, Wait, Quit };
+    enum class Kind { Down, Move, Up, Key, Text, Tap, Wait, Quit };
     struct Event {
         long frame = 0;          // absolute, or frames after the previous event when relative
         bool relative = false;   // written "+N"
@@ -29,9 +29,11 @@ public:
         eng::Vec2 point;         // design units (touches)
         eng::KeyCode key = eng::KeyCode::NONE;
         std::vector<int> path;   // tags of a tap, each found below the one before
+        std::string text;        // UTF-8 typed into the focused field
     };
 
     /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME key NAME",
+    /// "FRAME text TEXT" (the rest of the line, trailing blanks dropped; escapes \n, \t, \\, \xHH),
     /// "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
     /// "FRAME quit" (the program ends after that frame), where FRAME
     /// is a frame number or "+N"; '#' starts a comment.
@@ -40,13 +42,16 @@ public:
     /// Reads and parses a file; false with error when unreadable or bad.
     bool load(const std::string& path, std::string& error);
     /// Delivers the events that are due at frame (touch id 0; a key is pressed and released;
-    /// a tap presses and releases at its node's centre and logs "input: tap PATH at (X, Y), opacity O").
+    /// a tap presses and releases at its node's centre and logs "input: tap PATH at (X, Y), opacity O";
+    /// text goes to the focused field, and is logged as dropped when no field has focus).
     void deliver(long frame, eng::EventDispatcher& dispatcher);
     const std::vector<Event>& events() const { return _events; }
     /// True once every event has been delivered.
     bool isFinished() const { return _next >= _events.size(); }
     /// The key of a name ("back", "escape", "enter", ...), NONE when unknown.
     static eng::KeyCode keyNamed(const std::string& name);
+    /// The text of a "text" line with its escapes resolved; false with error for a bad escape.
+    static bool unescape(const std::string& written, std::string& text, std::string& error);
     /// The node a tap aims at, once it stands still on screen in the running scene: every tag of
     /// the path found breadth-first below the one before, visible, no action running on it or
     /// above it, no list scrolling it, its centre inside every clip; null otherwise.

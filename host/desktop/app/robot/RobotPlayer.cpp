@@ -103,6 +103,13 @@ void RobotPlayer::tapNode(eng::Node* node) {
     _events.push_back([p] { input()->handleTouchesEnded({kTouchId}, {p}); });
 }
 
+void RobotPlayer::typeText(const std::string& text) {
+    _events.push_back([text] {
+        if (!input()->getTextInputTarget()) eng::log("robot: no field has focus for \"%s\"", text.c_str());
+        input()->handleTextInput(text);
+    });
+}
+
 void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) {
     const eng::Vec2 from = onScreen(tile);
     _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });

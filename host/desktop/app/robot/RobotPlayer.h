@@ -45,6 +45,8 @@ private:
     VoView* findView() const;
     eng::Node* findHome() const;
     void tapNode(eng::Node* node);
+    /// Queues text as the keyboard's text input, into the field that has focus (tap it first).
+    void typeText(const std::string& text);
     void dragTile(LetterSprite* tile, const eng::Vec2& to);
     LetterSprite* tileFor(VoView* view, const std::string& letter) const;
     LetterSprite* wrongTileFor(VoView* view, const std::string& letter) const;
