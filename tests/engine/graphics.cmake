@@ -2,7 +2,7 @@
 # tests draw with SDL's software renderer; no display or audio device is used.
 pkg_check_modules(SCENE_SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 
-tamsel_add_test(engine_scene_test
+tamsel_add_test(engine_scene_test LABEL unit
     SOURCES
         scene/NodeTest.cpp
         scene/SchedulerTest.cpp
