@@ -1,5 +1,6 @@
 // AbstractView: construction, notifications, the redraw cycle, the menu
 // buttons, the go-back confirmation, the help overlay and phonics.
+#include "platform/QoHelpNodes.h"
 #include "play/AbstractView.h"
 
 #include "audio/QoAudioRecordHelper.h"
@@ -99,7 +100,7 @@ eng::Node* AbstractView::getBoard() {
 }
 
 void AbstractView::setTheBackground(const std::string& file) {
-    QoHelp::removeByTag(this, kBackgroundTag);
+    QoHelpNodes::removeByTag(this, kBackgroundTag);
     if (eng::Sprite* background = QoNodeMaker::doBackground(file)) {
         const eng::Size size = background->getContentSize();
         background->setPosition(origin() + eng::Vec2(size.width * background->getScaleX() / 2,
@@ -113,7 +114,7 @@ void AbstractView::setTheBackground(const std::string& file) {
 
 void AbstractView::resetDraw() {
     _redrawing = true;
-    QoHelp::removeByTag(this, kHelpLayerTag);
+    QoHelpNodes::removeByTag(this, kHelpLayerTag);
     _helpShown = false;
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -138,7 +139,7 @@ void AbstractView::endResetDrawWithDelay() {
     updateRatio();
     createLetters();
     updateLetterCase();
-    QoHelp::removeByTag(this, kTooStretchedTag);
+    QoHelpNodes::removeByTag(this, kTooStretchedTag);
     if (QoDevice::shared()->isTooStretched(false)) {
         if (QoTooStretchedMessage* message = QoTooStretchedMessage::create()) {
             message->setDelegate(this);
@@ -158,7 +159,7 @@ void AbstractView::updateRatio() {
 
 QoButton* AbstractView::addMenuButton(const std::string& picture, int tag, int z, int scaleType,
                                       std::function<void()> tap) {
-    QoHelp::removeByTag(this, tag);
+    QoHelpNodes::removeByTag(this, tag);
     QoButton* button = QoButton::createWithImageAlone(picture, eng::Size());
     if (!button) return nullptr;
     button->setScaleType(static_cast<QO_BT_ScaleType>(scaleType));
@@ -177,7 +178,7 @@ void AbstractView::setUpMenu() {
 void AbstractView::addBackButton() {
     _goBackAsked = false;
     for (int tag : {kBackButtonTag, kGoBackQuestionTag, kGoBackDimTag})
-        QoHelp::removeByTag(this, tag);
+        QoHelpNodes::removeByTag(this, tag);
     addMenuButton("goback.png", kBackButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
         hideHelp();
         didGoBackButton();
@@ -187,7 +188,7 @@ void AbstractView::addBackButton() {
 void AbstractView::didGoBackButton() {
     hideHelp();
     for (int tag : {kBackButtonTag, kGoBackDimTag, kGoBackQuestionTag})
-        QoHelp::removeByTag(this, tag);
+        QoHelpNodes::removeByTag(this, tag);
     _goBackAsked = true;
     const eng::Size size = winSize();
     if (QoLayerColor* dim = QoLayerColor::create(eng::Color4B(30, 30, 30, 0), size.width, size.height)) {
@@ -279,7 +280,7 @@ void AbstractView::doHelp() {
 }
 
 void AbstractView::showHelp() {
-    QoHelp::removeByTag(this, kHelpLayerTag);
+    QoHelpNodes::removeByTag(this, kHelpLayerTag);
     _helpShown = true;
     if (QoLayerColor* layer = QoLayerColor::create(eng::Color4B(150, 0, 255, 0), 100, 100))
         addChild(layer, 1000, kHelpLayerTag);

@@ -1,6 +1,7 @@
 // VoView: construction, notifications, the redraw part, the screen buttons,
 // generating a crossword, the spinner, the grid geometry, clearing, button
 // positions and the help arrows.
+#include "platform/QoHelpNodes.h"
 #include "play/VoView.h"
 
 #include <algorithm>
@@ -128,14 +129,14 @@ void VoView::subRedraw() {
 }
 
 void VoView::addVoViewButtons() {
-    QoHelp::removeByTag(this, kNextButtonTag);
+    QoHelpNodes::removeByTag(this, kNextButtonTag);
     if (QoButton* next = QoButton::createWithImageAlone("next.png", eng::Size())) {
         next->setScaleType(QO_BT_ScaleBasicAlt);
         next->addClickEventListener([this](eng::Ref* sender) { resetOK(sender); });
         addChild(next, 50, kNextButtonTag);
         next->setPosition(positionToShowSubViewButton(kNextButtonTag));
     }
-    QoHelp::removeByTag(this, kWordsCompletedTag);
+    QoHelpNodes::removeByTag(this, kWordsCompletedTag);
     if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, eng::Color3B::WHITE))
         addChild(label, 50, kWordsCompletedTag);
 }
@@ -160,7 +161,7 @@ void VoView::generateCrosswordAsync() {
 }
 
 void VoView::showProgress() {
-    QoHelp::removeByTag(this, kSpinnerTag);
+    QoHelpNodes::removeByTag(this, kSpinnerTag);
     if (!_progressShown || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("loading-100-_s01.png")) return;
     if (WaitSprite* spinner = WaitSprite::create()) {
         spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
@@ -363,7 +364,7 @@ void VoView::clearBoard() {
     _pictureCover.clear();
     _solutionLabels.clear();
     _seenSolutionWords.clear();
-    QoHelp::removeByTag(this, kFinishButtonTag);
+    QoHelpNodes::removeByTag(this, kFinishButtonTag);
 }
 
 void VoView::layoutLetters(bool animated) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Widget.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "play/VoView.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoLayerColor.h"
@@ -30,7 +30,7 @@ void setEnabled(eng::Node* node, bool enabled) {
 void VoView::showFinishButton() {
     if (!_crosswordCompleted) return;
     hideSolutionsSprites(0.5f);
-    QoHelp::removeByTag(this, kFinishButtonTag);
+    QoHelpNodes::removeByTag(this, kFinishButtonTag);
     QoButton* button = QoButton::createWithImageAlone("animation_button.png", eng::Size());
     if (!button) return;
     button->setScaleType(QO_BT_ScaleBasicAlt);
@@ -43,7 +43,7 @@ void VoView::showFinishButton() {
 }
 
 void VoView::finishButtonCallback() {
-    QoHelp::removeByTag(this, kFinishButtonTag);
+    QoHelpNodes::removeByTag(this, kFinishButtonTag);
     gotoFinish(nullptr);
 }
 

@@ -1,4 +1,5 @@
 // The home screen: life cycle, games, panels, notifications, redraws and back key.
+#include "platform/QoHelpNodes.h"
 #include "screens/HomeLayer.h"
 
 #include "app/AppMapper.h"
@@ -9,7 +10,6 @@
 #include "engine/Scene.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
@@ -111,7 +111,7 @@ void HomeLayer::selectWordorCrossword(VoLevel level) {
         return;
     }
     chooser->setDelegate(this);
-    QoHelp::removeByTag(this, kChooserTag);
+    QoHelpNodes::removeByTag(this, kChooserTag);
     addChild(chooser, kPanelZ, kChooserTag);
     chooser->selfShow();
 }
@@ -235,7 +235,7 @@ void HomeLayer::resetDrawWithDelay() {
         if (auto* toast = dynamic_cast<QoToastNode*>(panel)) toast->resetDraw();
         reorderChild(panel, kPanelZ);
     }
-    QoHelp::removeByTag(this, kTooStretchedTag);
+    QoHelpNodes::removeByTag(this, kTooStretchedTag);
     if (QoDevice::shared()->isTooStretched(false)) {
         if (QoTooStretchedMessage* message = QoTooStretchedMessage::create())
             addChild(message, kWarningZ, kTooStretchedTag);
