@@ -6,6 +6,7 @@
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "screens/AppHelper.h"
+#include "screens/AppLifecycle.h"
 #include "screens/HomeLayer.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
@@ -31,10 +32,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
-    AppMapper::appPause();
+    AppLifecycle::pause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
-    AppMapper::appResume(false);
+    AppLifecycle::resume(false);
 }

@@ -1,4 +1,6 @@
 // The splash screen: model boot behind a picture, then the home screen.
+#include "platform/QoHelpNodes.h"
+#include "screens/AppLifecycle.h"
 #include "screens/SplashLayer.h"
 
 #include "app/AppMapper.h"
@@ -35,7 +37,7 @@ void SplashLayer::onEnter() {
     QoLayer::onEnter();
     QoNotification::shared()->setNotificationListener(this, "SplashLayer");
     AppMapper::markModelStarted();
-    AppMapper::appResume(true);
+    AppLifecycle::resume(true);
     QoAppHelper::prepareImportPath();
     QoSystemContext::shared()->setImportPath(QoAppHelper::getImportPath());
     startLayer();
@@ -72,7 +74,7 @@ void SplashLayer::resetDraw() {
 
     // A picture that is being faded out keeps fading: no new one replaces it.
     if (_leaving && getChildByTag(kPictureTag)) return device->resetDrawLayerEnded();
-    QoHelp::removeByTag(this, kPictureTag);
+    QoHelpNodes::removeByTag(this, kPictureTag);
     if (eng::Sprite* picture = eng::Sprite::create("splashscreen.png")) {
         const float width = picture->getContentSize().width;
         if (width > 0) picture->setScale(device->sizeWidth() / width);
