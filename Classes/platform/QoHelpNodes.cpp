@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelpNodes.h"
+#include "platform/QoHelpNodes.h"
 
 eng::Sprite* QoHelpNodes::resizeToFitScreen(eng::Sprite* sprite) {
     if (!sprite) return nullptr;

@@ -1,6 +1,5 @@
 // AbstractView: construction, notifications, the redraw cycle, the menu
 // buttons, the go-back confirmation, the help overlay and phonics.
-#include "platform/QoHelpNodes.h"
 #include "play/AbstractView.h"
 
 #include "audio/QoAudioRecordHelper.h"
@@ -13,7 +12,9 @@
 #include "engine/Transition.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "toolkit/QoButton.h"
@@ -65,11 +66,11 @@ void AbstractView::activated() { QoSound::shared()->preloadAndPlayBackgroundMusi
 void AbstractView::deactivated() { QoSound::shared()->pauseBackgroundMusic(); }
 
 void AbstractView::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         if (!QoHelp::sizeEquals(winSize(), _laidOutSize)) resetDraw();
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         QoSound::shared()->resumeBackgroundMusic();
-    } else if (name == "ACT_STOP") {
+    } else if (name == QoEvents::kActStop) {
         unschedule(kRedrawStep2);
         unschedule(kRedrawStep3);
         _redrawing = false;
@@ -77,9 +78,9 @@ void AbstractView::newNotification(const std::string& name) {
 }
 
 void AbstractView::modelChanged(const std::string& name) {
-    if (name == "LETTER_TYPE_CHANGED") {
+    if (name == QoEvents::kLetterTypeChanged) {
         updateLetterCase();
-    } else if (name == "LAYOUT_TYPE_CHANGED") {
+    } else if (name == QoEvents::kLayoutTypeChanged) {
         layoutLetters(true);
     }
 }

@@ -1,5 +1,4 @@
 // LetterSprite: glyph children per letter type, digraph placement and frame.
-#include "platform/QoHelpNodes.h"
 #include "play/LetterSprite.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 
 namespace {
 

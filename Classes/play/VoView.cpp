@@ -1,7 +1,6 @@
 // VoView: construction, notifications, the redraw part, the screen buttons,
 // generating a crossword, the spinner, the grid geometry, clearing, button
 // positions and the help arrows.
-#include "platform/QoHelpNodes.h"
 #include "play/VoView.h"
 
 #include <algorithm>
@@ -21,7 +20,9 @@
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/WaitSprite.h"
@@ -70,12 +71,12 @@ void VoView::onEnter() {
 }
 
 void VoView::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") unschedule(kRefreshKey);
+    if (name == QoEvents::kFrameSize) unschedule(kRefreshKey);
     AbstractView::newNotification(name);
 }
 
 void VoView::modelChanged(const std::string& name) {
-    if (name == "NEW_CROSSWORD") {
+    if (name == QoEvents::kNewCrossword) {
         // The generator's thread: hand the work to the main thread, keeping the screen alive until then.
         eng::RefPtr<VoView> self(this);
         eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([self] {
@@ -86,11 +87,11 @@ void VoView::modelChanged(const std::string& name) {
         return;
     }
     AbstractView::modelChanged(name);
-    if (name == "BOOTSTRAP_CHANGE") {
+    if (name == QoEvents::kBootstrapChange) {
         _crosswordReady = false;
-    } else if (name == "USERS_SELECTED_CHANGED") {
+    } else if (name == QoEvents::kUsersSelectedChanged) {
         updateWordsCompleted();
-    } else if (name == "NEED_REFRESH") {
+    } else if (name == QoEvents::kNeedRefresh) {
         refreshBoardForNewCrossword();
     }
 }

@@ -5,6 +5,7 @@
 #include "audio/QoSound.h"
 #include "platform/QoNotification.h"
 #include "platform/QoSystemContext.h"
+#include "screens/AppLifecycle.h"
 
 void AppLifecycle::pause() {
     QoSound::shared()->stopAllSounds();

@@ -1,5 +1,4 @@
 // The home screen: life cycle, games, panels, notifications, redraws and back key.
-#include "platform/QoHelpNodes.h"
 #include "screens/HomeLayer.h"
 
 #include "app/AppMapper.h"
@@ -10,6 +9,8 @@
 #include "engine/Scene.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
@@ -131,7 +132,7 @@ void HomeLayer::prepareView(eng::Node* view) {
     QoNotification::shared()->setNotificationListener(nullptr, "HomeLayer remove");
     VoModel* model = VoModel::shared();
     if (view) model->addModelListener(view);
-    model->notifyEvent("BOOTSTRAP_CHANGE");
+    model->notifyEvent(QoEvents::kBootstrapChange);
     QoSound::shared()->stopBackground();
 }
 
@@ -196,12 +197,12 @@ void HomeLayer::dismissByViewNode(eng::Node* node) {
 // ---- notifications and redraws -------------------------------------------------------
 
 void HomeLayer::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         delayResetDraw(0.3f);
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         if (!_panelOpen) QoSound::shared()->resumeBackgroundMusic();
         AppMapper::sceneReady();
-    } else if (name == "ACT_STOP") {
+    } else if (name == QoEvents::kActStop) {
         unscheduleRedrawCalls();
     }
 }

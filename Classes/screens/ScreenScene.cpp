@@ -1,5 +1,4 @@
 // Scene framing and the play/home slides.
-#include "platform/QoHelpNodes.h"
 #include "screens/ScreenScene.h"
 
 #include "engine/Director.h"
@@ -9,6 +8,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "platform/QoDevice.h"
+#include "platform/QoHelpNodes.h"
 #include "screens/HomeLayer.h"
 #include "toolkit/QoNodeMaker.h"
 

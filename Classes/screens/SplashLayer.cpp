@@ -1,6 +1,4 @@
 // The splash screen: model boot behind a picture, then the home screen.
-#include "platform/QoHelpNodes.h"
-#include "screens/AppLifecycle.h"
 #include "screens/SplashLayer.h"
 
 #include "app/AppMapper.h"
@@ -14,9 +12,12 @@
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHelper.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoNotification.h"
 #include "platform/QoSystemContext.h"
+#include "screens/AppLifecycle.h"
 #include "screens/HomeLayer.h"
 #include "screens/ScreenScene.h"
 
@@ -54,9 +55,9 @@ void SplashLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
 }
 
 void SplashLayer::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         resetDraw();
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         afterSplash();
     }
 }

@@ -1,8 +1,8 @@
 // The picture button maker of the screens.
-#include "platform/QoHelpNodes.h"
 #include "toolkit/QoHelpButtons.h"
 
 #include "platform/QoDevice.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoButton.h"
 
 QoButton* QoHelpButtons::removeCreateAddButton(eng::Node* parent, const std::string& file, int tag, int z) {

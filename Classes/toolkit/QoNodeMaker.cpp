@@ -1,11 +1,11 @@
 // QoNodeMaker: the standard panel pieces.
-#include "platform/QoHelpNodes.h"
 #include "toolkit/QoNodeMaker.h"
 
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/ui/CheckBox.h"
 #include "platform/QoDevice.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoLayerColor.h"
 

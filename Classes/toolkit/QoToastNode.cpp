@@ -1,5 +1,4 @@
 // QoToastNode: layout, title cross-fade, show and removal of a toast.
-#include "platform/QoHelpNodes.h"
 #include "toolkit/QoToastNode.h"
 
 #include "engine/Actions.h"
@@ -7,6 +6,7 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/ui/Layout.h"
 #include "platform/QoDevice.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoTouchSwallower.h"
 #include "platform/QoSystemContext.h"
 #include "toolkit/QoNodeMaker.h"

@@ -21,13 +21,14 @@
 #include "model/CrosswordRandom.h"
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
+#include "platform/QoEventNames.h"
 
 namespace {
 
 class Counter : public eng::Ref, public ModelListener {
 public:
     void modelChanged(const std::string& name) override {
-        if (name == "NEW_CROSSWORD") ++crosswords;
+        if (name == QoEvents::kNewCrossword) ++crosswords;
     }
     std::atomic<int> crosswords{0};
 };
