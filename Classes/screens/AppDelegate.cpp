@@ -3,9 +3,7 @@
 
 #include "app/AppMapper.h"
 #include "engine/Director.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
-#include "screens/AppHelper.h"
 #include "screens/AppLifecycle.h"
 #include "screens/HomeLayer.h"
 #include "screens/PlayScreens.h"
@@ -13,7 +11,6 @@
 #include "settings/QoSettingsStore.h"
 
 void AppDelegate::installHooks() {
-    QoAppHooks::shared()->loadResolutionPaths = &AppHelper::loadResolutionPaths;
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
     PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
 }
