@@ -9,6 +9,7 @@
 
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -37,12 +38,7 @@ const char* const kRefreshKey = "VoView.refresh";
 
 VoView* VoView::create() {
     auto* view = new VoView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return eng::finishCreate(view, view->init());
 }
 
 VoView::~VoView() {
