@@ -37,7 +37,7 @@ HomeLayer::~HomeLayer() = default;
 
 bool HomeLayer::init() {
     if (!QoHomeLayer::init()) return false;
-    setButtonTags({kTitleTag, 19900009, kParentsTag, kUsersTag, 19900003, kSettingsTag, kLevel1Tag, kLevel2Tag,
+    setButtonTags({kTitleTag, kUnusedButtonTag, kParentsTag, kUsersTag, kRateTag, kSettingsTag, kLevel1Tag, kLevel2Tag,
                    kLevel3Tag, kLevel4Tag, kFocusTag, kAlphabetTag, kThemeTag});
     VoModel::shared()->setSceneType(SCENE_HOME);
     drawBackground();
