@@ -9,7 +9,7 @@
 //   finish                          true when nothing is left and all was well
 //
 // A missing or bad value records one line, "NAME takes WHAT"; only the first
-// error is kept, so the message names the first bad argument. Take valued
+// error recorded is kept, so one line names one bad argument. Take valued
 // options before flags, so that a value is never read as a flag.
 #pragma once
 
