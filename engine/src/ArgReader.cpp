@@ -81,8 +81,22 @@ bool ArgReader::fail(const std::string& message) {
 }
 
 bool ArgReader::finish() {
-    if (!_args.empty()) fail("unknown argument \"" + _args.front() + "\" (see --help)");
+    if (!_args.empty()) fail("unknown argument " + quoted(_args.front()) + " (see --help)");
     return _error.empty();
+}
+
+std::string ArgReader::quoted(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else if (byte < 0x20 || byte == 0x7f) out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else out += c;
+    }
+    return out + "\"";
 }
 
 }  // namespace eng

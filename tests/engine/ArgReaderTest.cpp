@@ -67,3 +67,9 @@ TEST(ArgReader, ReadsTheArgumentsAfterTheProgramName) {
     EXPECT_FALSE(args.fail("second"));
     EXPECT_EQ(args.error(), "mine");
 }
+
+TEST(ArgReader, AnUnknownArgumentStaysOnItsOneLine) {
+    eng::ArgReader args({"--bad\nline\t\x01\x7f"});
+    EXPECT_FALSE(args.finish());
+    EXPECT_EQ(args.error(), "unknown argument \"--bad\\nline\\t\\x01\\x7f\" (see --help)");
+}

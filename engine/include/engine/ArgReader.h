@@ -44,8 +44,12 @@ public:
     /// The arguments no call took, in order.
     const std::vector<std::string>& rest() const { return _args; }
     /// True when no argument is left and no error was recorded; a leftover
-    /// records 'unknown argument "X" (see --help)'.
+    /// records 'unknown argument "X" (see --help)' with X quoted().
     bool finish();
+
+    /// text in double quotes with control characters spelled out (\n, \t, \r,
+    /// \xNN), so an argument or a path always stays on its one log line.
+    static std::string quoted(const std::string& text);
 
 private:
     // Removes every occurrence of name with the argument after it; value is the last one.
