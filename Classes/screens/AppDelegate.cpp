@@ -4,11 +4,22 @@
 #include "app/AppMapper.h"
 #include "engine/Director.h"
 #include "platform/QoDevice.h"
-#include "screens/AppLifecycle.h"
+#include "platform/QoDeviceDirector.h"
+#include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
 #include "settings/QoSettingsStore.h"
+
+namespace {
+
+// The device metrics talk to the engine's director unless a test installed its own screen.
+void installDefaultScreen() {
+    static QoDeviceDirector* screen = new QoDeviceDirector();
+    if (!QoDevice::shared()->hasScreen()) QoDevice::shared()->setScreen(screen);
+}
+
+}  // namespace
 
 void AppDelegate::installHooks() {
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
@@ -21,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The window itself is the engine's (opened before launch); only its title is ours.
     if (eng::Application* app = eng::Application::getInstance()) app->setWindowTitle(AppMapper::appTitle());
     director->setAnimationInterval(1.0 / 60);
+    installDefaultScreen();
     QoDevice::shared()->updateScreenView(director->getFrameSize(), true);
     QoDevice::shared()->prepareVersion();
     director->runWithScene(SplashLayer::createScene());
@@ -29,10 +41,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
-    AppLifecycle::pause();
+    AppBackground::enter();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
-    AppLifecycle::resume(false);
+    AppBackground::leave(false);
 }

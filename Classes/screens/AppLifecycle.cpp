@@ -1,19 +1,27 @@
-// The application's way into and out of the background.
+// The engine's life-cycle calls to the host entry points.
 #include "screens/AppLifecycle.h"
 
-#include "app/AppMapper.h"
-#include "audio/QoSound.h"
-#include "platform/QoNotification.h"
-#include "platform/QoSystemContext.h"
-#include "screens/AppLifecycle.h"
+#include "platform/QoEntryPoints.h"
 
-void AppLifecycle::pause() {
-    QoSound::shared()->stopAllSounds();
-    QoNotification::shared()->setAppReady(false);
+bool AppLifecycle::applicationDidFinishLaunching() {
+    cppAndroidActivityStart(_activity);
+    if (!_game.applicationDidFinishLaunching()) return false;
+    // The window is up with the first scene in it: the host is now in the foreground.
+    cppAndroidActivityResume(_activity);
+    return true;
 }
 
-void AppLifecycle::resume(bool firstStart) {
-    QoSystemContext::shared()->resumeSystem(firstStart);
-    // Before the splash has started the model there is nothing to be ready for.
-    if (AppMapper::isModelStarted()) QoNotification::shared()->setAppReady(true);
+void AppLifecycle::applicationDidEnterBackground() {
+    _game.applicationDidEnterBackground();
+    cppAndroidActivityStop();
+}
+
+void AppLifecycle::applicationWillEnterForeground() {
+    _game.applicationWillEnterForeground();
+    cppAndroidActivityResume(_activity);
+}
+
+void AppLifecycle::applicationFrameSizeChanged(int widthPx, int heightPx) {
+    _game.applicationFrameSizeChanged(widthPx, heightPx);
+    cppFrameSizeChanged(widthPx, heightPx);
 }

@@ -17,7 +17,7 @@
 #include "platform/QoHelpNodes.h"
 #include "platform/QoNotification.h"
 #include "platform/QoSystemContext.h"
-#include "screens/AppLifecycle.h"
+#include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
 #include "screens/ScreenScene.h"
 
@@ -38,7 +38,7 @@ void SplashLayer::onEnter() {
     QoLayer::onEnter();
     QoNotification::shared()->setNotificationListener(this, "SplashLayer");
     AppMapper::markModelStarted();
-    AppLifecycle::resume(true);
+    AppBackground::leave(true);
     QoAppHelper::prepareImportPath();
     QoSystemContext::shared()->setImportPath(QoAppHelper::getImportPath());
     startLayer();

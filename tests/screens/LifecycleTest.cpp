@@ -4,7 +4,7 @@
 
 #include "app/AppMapper.h"
 #include "platform/QoNotification.h"
-#include "screens/AppLifecycle.h"
+#include "screens/AppBackground.h"
 
 namespace {
 
@@ -12,13 +12,13 @@ TEST(LifecycleTest, ReadyOnlyOnceTheModelHasStarted) {
     ASSERT_FALSE(AppMapper::isModelStarted());
     QoNotification* centre = QoNotification::shared();
     centre->setAppReady(false);
-    AppLifecycle::resume(false);
+    AppBackground::leave(false);
     EXPECT_FALSE(centre->getAppReady());
 
     AppMapper::markModelStarted();
-    AppLifecycle::resume(false);
+    AppBackground::leave(false);
     EXPECT_TRUE(centre->getAppReady());
-    AppLifecycle::pause();
+    AppBackground::enter();
     EXPECT_FALSE(centre->getAppReady());
 }
 

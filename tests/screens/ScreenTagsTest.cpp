@@ -7,18 +7,18 @@
 #include <string>
 
 #include "platform/LocaleHelper.h"
-#include "screens/HomeLayer.h"
+#include "screens/HomeTags.h"
 #include "screens/SplashLayer.h"
 
 TEST(ScreenTagsTest, PicturesByTagAreThoseOfTheScreensConstants) {
     const std::map<int, std::string> pictures = {
-        {SplashLayer::kBackgroundTag, "background.png"},  {HomeLayer::kBackgroundTag, "background.png"},
-        {HomeLayer::kLevel1Tag, "bt-level_1.png"},        {HomeLayer::kLevel2Tag, "bt-level_2.png"},
-        {HomeLayer::kLevel3Tag, "bt-level_3.png"},        {HomeLayer::kLevel4Tag, "bt-level_4.png"},
-        {HomeLayer::kFocusTag, "bt-focus_on_sound.png"},  {HomeLayer::kAlphabetTag, "bt-alphabet.png"},
-        {HomeLayer::kThemeTag, "bt-theme.png"},           {HomeLayer::kSettingsTag, "settings_button.png"},
-        {HomeLayer::kTitleTag, "title.png"},              {HomeLayer::kRateTag, "star_rate.png"},
-        {HomeLayer::kParentsTag, "parents_button.png"},   {HomeLayer::kUsersTag, "users_button-top.png"},
+        {SplashLayer::kBackgroundTag, "background.png"},  {HomeTags::kBackgroundTag, "background.png"},
+        {HomeTags::kLevel1Tag, "bt-level_1.png"},        {HomeTags::kLevel2Tag, "bt-level_2.png"},
+        {HomeTags::kLevel3Tag, "bt-level_3.png"},        {HomeTags::kLevel4Tag, "bt-level_4.png"},
+        {HomeTags::kFocusTag, "bt-focus_on_sound.png"},  {HomeTags::kAlphabetTag, "bt-alphabet.png"},
+        {HomeTags::kThemeTag, "bt-theme.png"},           {HomeTags::kSettingsTag, "settings_button.png"},
+        {HomeTags::kTitleTag, "title.png"},              {HomeTags::kRateTag, "star_rate.png"},
+        {HomeTags::kParentsTag, "parents_button.png"},   {HomeTags::kUsersTag, "users_button-top.png"},
     };
     ASSERT_EQ(pictures.size(), 14u) << "two constants share a tag";
     for (const auto& [tag, png] : pictures) EXPECT_EQ(LocaleHelper::pngByTag(tag), png) << tag;
