@@ -5,6 +5,7 @@
 #include "DesktopPaths.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ui/WebView.h"
 #include "platform/QoDevice.h"
 #include "platform/QoSystem.h"
 
@@ -32,6 +33,7 @@ void DesktopHost::install() {
     files.setWritablePath(user);
     eng::setLogFile(user + kLogFileName);
     QoDevice::shared()->setScreen(&_screen);
+    eng::ui::WebView::setPageHost(&_webPages);
     _activity = new DesktopActivity(shareDir(), _launcher);
     _activity->release();  // the RefPtr holds the only reference
 }

@@ -1,8 +1,8 @@
 // DesktopHost: wires the desktop's host operations into the game once, at
 // program start: the system operations, the user folder as the engine's
 // writable path and the home of the log file, the device metrics' screen (the
-// Director) and the activity that the entry points hand to the game. Owns them
-// for the process's life.
+// Director), the page host of the engine's web views, and the activity that
+// the entry points hand to the game. Owns them for the process's life.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "DesktopActivity.h"
 #include "DesktopLauncher.h"
 #include "DesktopSystem.h"
+#include "DesktopWebPages.h"
 #include "platform/QoDeviceDirector.h"
 
 class DesktopHost {
@@ -42,5 +43,6 @@ private:
     DesktopSystem _system;
     SpawnLauncher _launcher;
     QoDeviceDirector _screen;
+    DesktopWebPages _webPages;
     eng::RefPtr<DesktopActivity> _activity;
 };
