@@ -65,7 +65,7 @@ void WebView::show(const std::string& html, const std::string& baseFolder, const
     _baseFolder = baseFolder.empty() || baseFolder.back() == '/' ? baseFolder : baseFolder + "/";
     _address = address;
     _hasSource = true;
-    layoutPage(false);
+    layoutPage(0);
     if (_didFinish) _didFinish(this, address);
 }
 
@@ -121,8 +121,7 @@ void WebView::clearPage() {
     setInnerContainerSize(getContentSize());
 }
 
-void WebView::layoutPage(bool keepScroll) {
-    const float scrolled = getScrolledPercentVertical();
+void WebView::layoutPage(float scrolled) {
     clearPage();
     const int width = pixelWidth();
     if (!_hasSource || width <= 0) return;  // laid out once the view has a width
@@ -138,7 +137,7 @@ void WebView::layoutPage(bool keepScroll) {
         return;
     }
     showPage();
-    if (keepScroll) jumpToPercentVertical(scrolled);
+    jumpToPercentVertical(scrolled);
 }
 
 void WebView::showPage() {
@@ -164,14 +163,15 @@ void WebView::showPage() {
 
 void WebView::setContentSize(const Size& size) {
     const bool widthChanged = size.width != getContentSize().width;
+    const float scrolled = _pageNode ? getScrolledPercentVertical() : 0;  // the base resets it
     ScrollView::setContentSize(size);
-    if (_pageNode && _hasSource && widthChanged) layoutPage(true);
+    if (_pageNode && _hasSource && widthChanged) layoutPage(scrolled);
 }
 
-void WebView::visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty) {
-    // The window's scale may change with the view's design size unchanged.
-    if (_hasSource && pixelWidth() != _laidOutWidth) layoutPage(true);
-    ScrollView::visit(renderer, parentToWorld, parentDirty);
+void WebView::update(float dt) {
+    // The window's scale may change while the view's design size does not.
+    if (_hasSource && pixelWidth() != _laidOutWidth) layoutPage(getScrolledPercentVertical());
+    ScrollView::update(dt);
 }
 
 // ---- links -----------------------------------------------------------------------------

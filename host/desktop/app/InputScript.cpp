@@ -54,7 +54,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             used = 0;
         }
         if (used != frameText.size() || event.frame < 0) return fail("the frame \"" + frameText + "\" is not a whole number");
-        if (!(fields >> what)) return fail("an event (down, move, up or key) is missing");
+        if (!(fields >> what)) return fail("an event (down, move, up, scroll or key) is missing");
         what = lower(what);
         if (what == "key") {
             std::string name;
@@ -65,10 +65,13 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
-            else return fail("unknown event \"" + what + "\" (down, move, up or key)");
+            else if (what == "scroll") event.kind = Kind::Scroll;
+            else return fail("unknown event \"" + what + "\" (down, move, up, scroll or key)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
+            if (event.kind == Kind::Scroll && (!(fields >> event.delta) || !std::isfinite(event.delta)))
+                return fail("a scroll wants X, Y and DY in design units");
         }
         std::string extra;
         if (fields >> extra) return fail("unexpected \"" + extra + "\" at the end");
@@ -105,6 +108,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) const {
             case Kind::Down: dispatcher.handleTouchesBegan(ids, at); break;
             case Kind::Move: dispatcher.handleTouchesMoved(ids, at); break;
             case Kind::Up: dispatcher.handleTouchesEnded(ids, at); break;
+            case Kind::Scroll: dispatcher.handleScroll(it->point, eng::Vec2(0, it->delta)); break;
             case Kind::Key:
                 dispatcher.handleKeyPressed(it->key);
                 dispatcher.handleKeyReleased(it->key);

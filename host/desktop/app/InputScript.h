@@ -16,15 +16,17 @@ class EventDispatcher;
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Scroll };
     struct Event {
         long frame = 0;
         Kind kind = Kind::Down;
-        eng::Vec2 point;  // design units (touches)
+        eng::Vec2 point;  // design units (touches, scrolls)
+        float delta = 0;  // scrolls: how far the content moves up, design units
         eng::KeyCode key = eng::KeyCode::NONE;
     };
 
-    /// Parses script text: "FRAME down|move|up X Y" or "FRAME key NAME" a line; '#' starts a
+    /// Parses script text: "FRAME down|move|up X Y", "FRAME scroll X Y DY" (a wheel turn over
+    /// X Y moving the content up by DY, as a finger would) or "FRAME key NAME" a line; '#' starts a
     /// comment. false with error naming the first bad line ("line N: ...").
     bool parse(const std::string& text, std::string& error);
     /// Reads and parses a file; false with error when unreadable or bad.

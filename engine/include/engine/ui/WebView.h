@@ -86,7 +86,7 @@ public:
     std::string linkAt(const Vec2& worldPoint) const;
 
     void setContentSize(const Size& size) override;
-    void visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty) override;
+    void update(float dt) override;
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
 
@@ -97,8 +97,8 @@ private:
     void show(const std::string& html, const std::string& baseFolder, const std::string& address);
     /// The view's width in pixels at the current window scale.
     int pixelWidth() const;
-    /// Lays the source out again at the current width; keepScroll keeps the scrolled share.
-    void layoutPage(bool keepScroll);
+    /// Lays the source out again at the current width, scrolled to a percentage.
+    void layoutPage(float scrolledPercent);
     void showPage();
     void clearPage();
     void followLink(const std::string& address);

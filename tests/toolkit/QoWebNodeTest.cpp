@@ -1,0 +1,137 @@
+// QoWebNode over a fake page host and a fake host activity: what a page node
+// loads (local file, HTML text, a remote address that goes to the browser) and
+// what each kind of tapped link does to the host and to the page on show.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "ToolkitFixture.h"
+#include "engine/FakeWebPages.h"
+#include "engine/ui/WebView.h"
+#include "model/LogCapture.h"
+#include "platform/FakeHost.h"
+#include "platform/QoSystemContext.h"
+#include "toolkit/QoWebNode.h"
+
+namespace {
+
+class QoWebNodeTest : public toolkit_test::ToolkitFixture {
+protected:
+    void SetUp() override {
+        ToolkitFixture::SetUp();
+        eng::ui::WebView::setPageHost(&pages);
+        activity->release();  // the RefPtr holds the only reference
+        QoSystemContext::shared()->setActivity(activity.get());
+        std::ofstream(dir.file("help.html")) << "<p>help</p>";
+    }
+    void TearDown() override {
+        QoSystemContext::shared()->setActivity(nullptr);
+        eng::ui::WebView::setPageHost(nullptr);
+        ToolkitFixture::TearDown();
+    }
+    QoWebNode* show(QoWebNode* node) {
+        EXPECT_NE(node, nullptr);
+        scene->addChild(node);
+        return node;
+    }
+    /// Host calls other than the online checks.
+    std::vector<std::string> hostCalls() const {
+        std::vector<std::string> out;
+        for (const auto& c : activity->calls)
+            if (c != "isOnline()") out.push_back(c);
+        return out;
+    }
+
+    testing_support::FakeWebPages pages;
+    eng::RefPtr<testing_support::FakeActivity> activity{new testing_support::FakeActivity};
+    testing_support::TempDir dir;
+    const eng::Size size{400, 300};
+};
+
+TEST_F(QoWebNodeTest, ALocalPageShowsWithItsFolderAndNoAddressOpensNothing) {
+    QoWebNode* node = show(QoWebNode::create(size, "", dir.file("help.html")));
+    EXPECT_EQ(node->getLocalPath(), dir.file("help.html"));
+    ASSERT_EQ(pages.layouts.size(), 1u);
+    EXPECT_EQ(pages.layouts[0].html, "<p>help</p>");
+    EXPECT_EQ(pages.layouts[0].baseFolder, dir.path());
+    EXPECT_EQ(node->getWebView()->getContentSize(), size);
+    EXPECT_TRUE(hostCalls().empty());  // online, but there is no address
+}
+
+TEST_F(QoWebNodeTest, AnAddressGoesToTheBrowserAndThePanelShowsTheLocalPage) {
+    const struct {
+        bool online, browser;
+        std::vector<std::string> calls;
+        const char* logged;
+    } cases[] = {
+        {true, true, {"openIntentUrl(https://example.com/help)"}, nullptr},
+        {true, false, {"openIntentUrl(https://example.com/help)"}, "no browser"},
+        {false, true, {}, "offline"},
+    };
+    for (const auto& c : cases) {
+        activity->online = c.online;
+        activity->opensAddresses = c.browser;
+        activity->calls.clear();
+        pages.layouts.clear();
+        LogCapture log;
+        QoWebNode* node = show(QoWebNode::create(size, "https://example.com/help", dir.file("help.html")));
+        EXPECT_EQ(hostCalls(), c.calls);
+        ASSERT_EQ(pages.layouts.size(), 1u);
+        EXPECT_EQ(pages.layouts[0].html, "<p>help</p>");
+        if (c.logged) {
+            EXPECT_TRUE(log.has(c.logged)) << c.logged;
+        }
+        node->removeFromParent();
+    }
+}
+
+TEST_F(QoWebNodeTest, HtmlTextResolvesBesideTheShippedPagesAndAMissingPageIsBlank) {
+    show(QoWebNode::createWithHtml(size, "<h1>parents</h1>"));
+    ASSERT_EQ(pages.layouts.size(), 1u);
+    EXPECT_EQ(pages.layouts[0].html, "<h1>parents</h1>");
+    EXPECT_EQ(pages.layouts[0].baseFolder, eng::FileUtils::getInstance().getAssetRoot() + "/" + QoWebNode::kPagesFolder);
+    LogCapture log;
+    QoWebNode* missing = show(QoWebNode::create(size, "", "base/html/none.html"));
+    EXPECT_FALSE(missing->getWebView()->hasPage());
+    EXPECT_TRUE(log.has("loadUrl: no file found base/html/none.html"));
+}
+
+TEST_F(QoWebNodeTest, EachLinkDoesWhatItsSchemeAllowsAndThePageStays) {
+    QoWebNode* node = show(QoWebNode::create(size, "", dir.file("help.html")));
+    const struct {
+        const char* link;
+        bool loads;
+        std::vector<std::string> calls;
+        const char* logged;
+    } cases[] = {
+        {"mailto:help@example.com?subject=hi", false, {"getUserCountry()", "sendAndroidEmail(help@example.com,)"}, nullptr},
+        {"https://example.com/?q=mailto:x@y", false, {"openIntentUrl(https://example.com/?q=mailto:x@y)"}, nullptr},
+        {"market://details?id=tamsel", false, {"openIntentUrl(market://details?id=tamsel)"}, nullptr},
+        {"javascript:alert(1)", false, {}, "refused the link \"javascript:alert(1)\""},
+        {"file:///etc/passwd", false, {}, "refused"},
+        {"data:text/html,x", false, {}, "refused"},
+        {"", false, {}, "refused"},
+        {"policy-en.html", true, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        activity->calls.clear();
+        LogCapture log;
+        EXPECT_EQ(node->onWebViewShouldStartLoading(node->getWebView(), c.link), c.loads) << c.link;
+        EXPECT_EQ(hostCalls(), c.calls) << c.link;
+        if (c.logged) {
+            EXPECT_TRUE(log.has(c.logged)) << c.link;
+        }
+    }
+}
+
+TEST_F(QoWebNodeTest, ATappedWebLinkOpensTheBrowserAndThePageStays) {
+    pages.link = "https://example.com/more";
+    QoWebNode* node = show(QoWebNode::create(size, "", dir.file("help.html")));
+    node->setPosition(100, 100);
+    tap({150, 390});  // the link band at the top of the page
+    EXPECT_EQ(hostCalls(), std::vector<std::string>{"openIntentUrl(https://example.com/more)"});
+    EXPECT_EQ(pages.layouts.size(), 1u);
+    EXPECT_TRUE(node->getWebView()->hasPage());
+}
+
+}  // namespace
