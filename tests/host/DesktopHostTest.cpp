@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ui/WebView.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEntryPoints.h"
 #include "platform/QoSystem.h"
@@ -28,6 +29,7 @@ TEST(DesktopHost, InstallSetsFoldersHostAndActivity) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "user"));
     EXPECT_EQ(files.getWritablePath(), dir.path() + "user/");
     EXPECT_EQ(QoSystem::folderSeparator(), "/");
+    EXPECT_NE(eng::ui::WebView::getPageHost(), nullptr);  // web views lay pages out
     EXPECT_EQ(host.activity()->getSharablePath(), dir.path() + "share/");
     eng::log("DesktopHostTest line");
     EXPECT_NE(files.getStringFromFile(dir.path() + "user/" + DesktopHost::kLogFileName).find("DesktopHostTest line"),
@@ -45,6 +47,7 @@ TEST(DesktopHost, InstallSetsFoldersHostAndActivity) {
     QoSystemContext::shared()->setActivity(nullptr);
     QoSystem::setHost(nullptr);
     QoDevice::shared()->setScreen(nullptr);
+    eng::ui::WebView::setPageHost(nullptr);
     files.setWritablePath(savedWritable);
     eng::setLogFile("");
 }

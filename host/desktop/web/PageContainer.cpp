@@ -182,16 +182,27 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
     PageCanvas* canvas = canvasOf(hdc);
     if (!canvas || marker.pos.width <= 0) return;
     const SDL_Rect box = toPixels(*canvas, marker.pos);
-    switch (marker.marker_type) {
-        case litehtml::list_style_type_disc:
-        case litehtml::list_style_type_circle:
-        case litehtml::list_style_type_square: {
-            fill(*canvas, box, marker.color);
-            if (marker.marker_type == litehtml::list_style_type_circle && box.w > 2 && box.h > 2)
-                fill(*canvas, SDL_Rect{box.x + 1, box.y + 1, box.w - 2, box.h - 2}, litehtml::web_color(255, 255, 255));
-            break;
+    if (marker.marker_type == litehtml::list_style_type_square) {
+        fill(*canvas, box, marker.color);
+        return;
+    }
+    if (marker.marker_type != litehtml::list_style_type_disc && marker.marker_type != litehtml::list_style_type_circle)
+        return;  // numbered markers are text that litehtml draws itself
+    // A round dot (or ring), one pixel row at a time.
+    const float radius = std::min(box.w, box.h) / 2.0f, cx = box.x + box.w / 2.0f, cy = box.y + box.h / 2.0f;
+    const float inner = marker.marker_type == litehtml::list_style_type_circle ? std::max(0.0f, radius - _fonts.ratio()) : 0;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const float dy = y + 0.5f - cy;
+        const float outerHalf = std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        const float innerHalf = std::sqrt(std::max(0.0f, inner * inner - dy * dy));
+        const int left = static_cast<int>(std::lround(cx - outerHalf)), right = static_cast<int>(std::lround(cx + outerHalf));
+        const int holeLeft = static_cast<int>(std::lround(cx - innerHalf)), holeRight = static_cast<int>(std::lround(cx + innerHalf));
+        if (innerHalf <= 0) {
+            fill(*canvas, SDL_Rect{left, y, right - left, 1}, marker.color);
+        } else {
+            fill(*canvas, SDL_Rect{left, y, holeLeft - left, 1}, marker.color);
+            fill(*canvas, SDL_Rect{holeRight, y, right - holeRight, 1}, marker.color);
         }
-        default: break;  // numbered markers are text that litehtml draws itself
     }
 }
 
