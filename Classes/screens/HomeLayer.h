@@ -12,6 +12,7 @@
 #include "model/VoTypes.h"
 #include "platform/QoNotificationListener.h"
 #include "toolkit/QoHomeLayer.h"
+#include "toolkit/QoPaneList.h"
 #include "toolkit/QoViewNode.h"
 
 class PhonicGroup;
@@ -23,6 +24,7 @@ class Scene;
 class HomeLayer : public QoHomeLayer,
                   public QoViewNodeDelegate,
                   public QoNotificationListener,
+                  public QoPaneDelegate,
                   public ModelListener {
 public:
     // ---- tags ----------------------------------------------------------------
@@ -50,6 +52,8 @@ public:
     static constexpr int kParentsPanelTag = 19900006;
     static constexpr int kProfilesPanelTag = 19900008;
     static constexpr int kUnusedPanelTag = 19900004;
+    /// The themes list's id, given back with a pick.
+    static constexpr unsigned kThemesListId = 1001001;
     // ---- z-orders ------------------------------------------------------------
     static constexpr int kButtonZ = 1000;
     static constexpr int kParticleZ = 990;
@@ -82,6 +86,8 @@ public:
     void modelChanged(const std::string&) override {}
     /// A panel or the chooser closed: act on it, then take the notifications back.
     void dismissByViewNode(eng::Node* node) override;
+    /// A theme was picked in the themes list: its crossword starts.
+    void selectorPaneDid(unsigned listId, unsigned index) override;
 
     // ---- games ---------------------------------------------------------------
     /// A one-word game at level.
@@ -100,6 +106,8 @@ public:
     void goToMainMainSceneWitNewCrossword();
 
     // ---- panels (those not built yet say so in the log) ------------------------
+    /// Pauses the music, removes any open panel and marks one open.
+    void prepareForUIVIew();
     void doSettings();
     void doProfiles();
     void doParents();
@@ -153,6 +161,10 @@ private:
     void hostView(eng::Node* view);
     /// Removes every open panel; true when one was open.
     bool removePanels();
+    /// Closes the open panel as its close button would (its lists write what they hold); true when one was open.
+    bool dismissOpenPanel();
+    /// Shows a panel built by a do… operation, with this layer as its delegate.
+    void showPanel(QoViewNode* panel, int tag, const char* name);
     void panelNotBuilt(const char* panel);
     void onButton(int tag);
     /// A hidden picture button of tag that calls onButton when released; null when its picture is missing.
