@@ -11,7 +11,7 @@
 //   loadURL(address)                 a relative address loads beside the current page;
 //                                    anything with a scheme is refused (logged)
 //   setOnShouldStartLoading / setOnDidFinishLoading / setOnDidFailLoading
-//   hasPage, getPageSize (design units), getBaseFolder, linkAt(world point)
+//   hasPage, getPageSize (design units), getAddress, getBaseFolder, linkAt(world point)
 //
 // Pages are laid out when loaded and again when the view's width in pixels
 // changes (window resize), never per frame; the picture is kept as textures.
@@ -80,6 +80,8 @@ public:
     bool hasPage() const { return _page != nullptr; }
     /// The shown page's size in design units (zero when blank).
     Size getPageSize() const;
+    /// The full path of the file on show ("" for HTML text or none).
+    const std::string& getAddress() const { return _address; }
     /// The folder relative addresses resolve in ("" for none).
     const std::string& getBaseFolder() const { return _baseFolder; }
     /// The link address under a world point, "" for none.
