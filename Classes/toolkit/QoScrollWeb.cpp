@@ -79,6 +79,9 @@ void QoScrollWeb::rebuildScrollView() {
     QoScrollNode::rebuildScrollView();
     eng::ui::ScrollView* scroll = getScrollView(false);
     if (!scroll) return;
+    // The page scrolls, not the list around it: no second bar, and the wheel goes to the page.
+    scroll->setDirection(eng::ui::ScrollView::Direction::NONE);
+    scroll->setScrollBarEnabled(false);
     const float h = heightForRowAtIndex(0);
     QoCellLayout* cell = QoCellLayout::create({scroll->getInnerContainerSize().width - kRowInset, h});
     const eng::Size page{scroll->getContentSize().width - kRowInset, scroll->getContentSize().height};

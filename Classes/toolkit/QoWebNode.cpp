@@ -8,11 +8,16 @@
 #include "engine/Log.h"
 #include "engine/ui/WebView.h"
 #include "platform/QoAppHelper.h"
+#include "platform/QoDevice.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoSystemContext.h"
 #include "toolkit/QoLinkFilter.h"
 
 const char* const QoWebNode::kPagesFolder = "base/html/";
+
+namespace {
+constexpr float kCssBodyTextSize = 16;  // pixels: the body text of the shipped pages and of browsers
+}
 
 QoWebNode* QoWebNode::create(const eng::Size& size, const std::string& url, const std::string& localFile) {
     auto* node = new QoWebNode();
@@ -56,6 +61,8 @@ void QoWebNode::loadUrl(const std::string& text, bool isFile, bool isCode) {
     _webView->setContentSize(size);
     _webView->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     _webView->setPosition(size.width / 2, size.height / 2);
+    // A page's 16-pixel body text reads at the size of the panel's own rows.
+    _webView->setPageScale(QoDevice::shared()->getFontSize() / kCssBodyTextSize);
     _webView->setOnShouldStartLoading([this](eng::ui::WebView* v, const std::string& a) {
         return onWebViewShouldStartLoading(v, a);
     });

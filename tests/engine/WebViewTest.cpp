@@ -77,6 +77,13 @@ TEST_F(WebViewTest, APageIsLaidOutAtTheWindowsPixelsPerUnit) {
     EXPECT_EQ(pages.layouts[0].widthPx, 600);
     EXPECT_FLOAT_EQ(pages.layouts[0].ratio, 2);
     EXPECT_EQ(view->getPageSize(), Size(300, 1000));  // design units whatever the pixels
+    view->setPageScale(1.5f);  // bigger text: the same pixels hold fewer CSS pixels
+    ASSERT_EQ(pages.layouts.size(), 2u);
+    EXPECT_EQ(pages.layouts[1].widthPx, 600);
+    EXPECT_FLOAT_EQ(pages.layouts[1].ratio, 3);
+    EXPECT_EQ(view->getPageSize(), Size(300, 1500));
+    pages.layouts.clear();
+    view->setPageScale(1);
     Director::getInstance()->setFrameSize(1024, 768);  // the window shrinks: laid out again when next drawn
     advance(1.0f / 60);
     ASSERT_EQ(pages.layouts.size(), 2u);

@@ -55,6 +55,8 @@ TEST_F(QoWebNodeTest, ALocalPageShowsWithItsFolderAndNoAddressOpensNothing) {
     EXPECT_EQ(pages.layouts[0].html, "<p>help</p>");
     EXPECT_EQ(pages.layouts[0].baseFolder, dir.path());
     EXPECT_EQ(node->getWebView()->getContentSize(), size);
+    // Body text of 16 CSS pixels at the size of the panel's rows.
+    EXPECT_FLOAT_EQ(pages.layouts[0].ratio * 16, QoDevice::shared()->getFontSize());
     EXPECT_TRUE(hostCalls().empty());  // online, but there is no address
 }
 

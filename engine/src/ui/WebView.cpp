@@ -130,7 +130,7 @@ void WebView::layoutPage(float scrolled) {
         log("WebView: no page host installed; the page stays blank");
         return;
     }
-    _page = gPageHost->layout(_html, _baseFolder, width, Director::getInstance()->getFrameScale());
+    _page = gPageHost->layout(_html, _baseFolder, width, Director::getInstance()->getFrameScale() * _pageScale);
     if (!_page || _page->getWidth() <= 0 || _page->getHeight() <= 0) {
         log("WebView: the page could not be laid out");
         _page.reset();
@@ -159,6 +159,12 @@ void WebView::showPage() {
         strip->setPosition(0, top - row * _unitsPerPixel);
         _pageNode->addChild(strip);
     }
+}
+
+void WebView::setPageScale(float unitsPerCssPixel) {
+    if (!(unitsPerCssPixel > 0) || unitsPerCssPixel == _pageScale) return;
+    _pageScale = unitsPerCssPixel;
+    if (_hasSource) layoutPage(getScrolledPercentVertical());
 }
 
 void WebView::setContentSize(const Size& size) {

@@ -57,5 +57,6 @@ int PageFonts::textWidth(const char* text, PageFont* font) const {
     if (!font || !text || !*text) return 0;
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font->ttf, text, &w, &h) != 0) return 0;
-    return static_cast<int>(std::ceil(w / _ratio));
+    // Rounded, not raised: words are measured one by one and raised widths add up to gaps.
+    return static_cast<int>(std::lround(w / _ratio));
 }

@@ -29,7 +29,7 @@ public:
                    int& ascent, int& descent, int& height, int& xHeight);
     /// Releases a face made by open().
     void close(PageFont* font);
-    /// Width of UTF-8 text in CSS pixels (rounded up).
+    /// Width of UTF-8 text in CSS pixels (rounded).
     int textWidth(const char* text, PageFont* font) const;
     float ratio() const { return _ratio; }
 

@@ -10,6 +10,7 @@
 //   loadFile(path)                   shows a local HTML file; missing: blank (logged)
 //   loadURL(address)                 a relative address loads beside the current page;
 //                                    anything with a scheme is refused (logged)
+//   setPageScale(units)              design units per CSS pixel (1 by default): the page's text size
 //   setOnShouldStartLoading / setOnDidFinishLoading / setOnDidFailLoading
 //   hasPage, getPageSize (design units), getAddress, getBaseFolder, linkAt(world point)
 //
@@ -72,6 +73,11 @@ public:
     /// an address with a scheme is not fetched: logged, the page stays.
     void loadURL(const std::string& address);
 
+    /// Design units per CSS pixel (above 0): a page is laid out at width ÷ scale CSS pixels.
+    /// A new scale lays the page out again.
+    void setPageScale(float unitsPerCssPixel);
+    float getPageScale() const { return _pageScale; }
+
     void setOnShouldStartLoading(ShouldStartLoading cb) { _shouldStart = std::move(cb); }
     void setOnDidFinishLoading(LoadingEvent cb) { _didFinish = std::move(cb); }
     void setOnDidFailLoading(LoadingEvent cb) { _didFail = std::move(cb); }
@@ -110,6 +116,7 @@ private:
     std::unique_ptr<WebPage> _page;
     int _laidOutWidth = 0;  // pixels
     float _unitsPerPixel = 1;
+    float _pageScale = 1;  // design units per CSS pixel
     Node* _pageNode = nullptr;  // holds the page's texture strips, inside the inner container
     ShouldStartLoading _shouldStart;
     LoadingEvent _didFinish, _didFail;
