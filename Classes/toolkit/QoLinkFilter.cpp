@@ -1,9 +1,8 @@
-// A scheme is a letter followed by letters, digits, "+", "-" or "." up to the
-// first ":" (RFC 3986); anything else before a ":" is part of a relative path.
+// The scheme is the engine's reading of an address (RFC 3986); anything else
+// before a ":" is part of a relative path.
 #include "toolkit/QoLinkFilter.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/ui/WebView.h"
 
 namespace {
 std::string trimmed(const std::string& s) {
@@ -25,22 +24,10 @@ bool leavesItsFolder(const std::string& path) {
 }
 }  // namespace
 
-std::string QoLinkFilter::schemeOf(const std::string& address) {
-    const auto colon = address.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0]))) return "";
-    std::string scheme = address.substr(0, colon);
-    const bool valid = std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
-    });
-    if (!valid) return "";
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    return scheme;
-}
-
 QoLinkFilter::Link QoLinkFilter::classify(const std::string& address) {
     const std::string text = trimmed(address);
     if (text.empty()) return {Kind::Refused, "", "an empty address"};
-    const std::string scheme = schemeOf(text);
+    const std::string scheme = eng::ui::WebView::schemeOf(text);
     if (scheme == "mailto") {
         const std::string rest = text.substr(scheme.size() + 1);
         const std::string mail = trimmed(rest.substr(0, rest.find('?')));

@@ -22,6 +22,4 @@ public:
 
     /// Sorts an address from a page.
     static Link classify(const std::string& address);
-    /// The lower-cased scheme at the start ("" when there is none).
-    static std::string schemeOf(const std::string& address);
 };

@@ -1,17 +1,13 @@
 // QoScrollWeb in a modal table over a fake page host: the page fills the
 // list, HTML text wins, the browser opens once, back returns from a missing
 // page, and a resize keeps the page on show (scrolled as far) at the new size.
-#include <fstream>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "ToolkitFixture.h"
-#include "engine/FakeWebPages.h"
+#include "WebFixture.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/WebView.h"
 #include "model/LogCapture.h"
-#include "platform/FakeHost.h"
-#include "platform/QoSystemContext.h"
 #include "toolkit/QoModalNode.h"
 #include "toolkit/QoScrollController.h"
 #include "toolkit/QoScrollWeb.h"
@@ -19,26 +15,16 @@
 
 namespace {
 
-class QoScrollWebTest : public toolkit_test::ToolkitFixture {
+class QoScrollWebTest : public toolkit_test::WebFixture {
 protected:
     void SetUp() override {
-        ToolkitFixture::SetUp();
-        eng::ui::WebView::setPageHost(&pages);
-        activity->release();  // the RefPtr holds the only reference
-        QoSystemContext::shared()->setActivity(activity.get());
-        std::ofstream(dir.file("help.html")) << "<p>help</p>";
-        std::ofstream(dir.file("more.html")) << "<p>more</p>";
+        WebFixture::SetUp();
         modal = QoModalNode::create("", false);
         scene->addChild(modal, 6000);
         advance(0.3f);
         controller = modal->getScrollController();
         father = QoScrollNode::createMainViewWithType(size(), QO_Scroll_Main, "Settings", false);
         controller->addMainViewAndSubHide(father, false);
-    }
-    void TearDown() override {
-        QoSystemContext::shared()->setActivity(nullptr);
-        eng::ui::WebView::setPageHost(nullptr);
-        ToolkitFixture::TearDown();
     }
     eng::Size size() const { return QoDevice::shared()->getModalTableSize(); }
     QoScrollWeb* push(QoScrollWeb* page) {
@@ -52,9 +38,6 @@ protected:
         return push(QoScrollWeb::createSubViewWithType(size(), QO_Scroll_Sub, "About", false, 7, url, file));
     }
 
-    testing_support::FakeWebPages pages;
-    eng::RefPtr<testing_support::FakeActivity> activity{new testing_support::FakeActivity};
-    testing_support::TempDir dir;
     QoModalNode* modal = nullptr;
     QoScrollController* controller = nullptr;
     QoScrollNode* father = nullptr;

@@ -1,50 +1,22 @@
 // QoWebNode over a fake page host and a fake host activity: what a page node
 // loads (local file, HTML text, a remote address that goes to the browser) and
 // what each kind of tapped link does to the host and to the page on show.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
-#include "ToolkitFixture.h"
-#include "engine/FakeWebPages.h"
-#include "engine/ui/WebView.h"
+#include "WebFixture.h"
 #include "model/LogCapture.h"
-#include "platform/FakeHost.h"
-#include "platform/QoSystemContext.h"
 #include "toolkit/QoWebNode.h"
 
 namespace {
 
-class QoWebNodeTest : public toolkit_test::ToolkitFixture {
+class QoWebNodeTest : public toolkit_test::WebFixture {
 protected:
-    void SetUp() override {
-        ToolkitFixture::SetUp();
-        eng::ui::WebView::setPageHost(&pages);
-        activity->release();  // the RefPtr holds the only reference
-        QoSystemContext::shared()->setActivity(activity.get());
-        std::ofstream(dir.file("help.html")) << "<p>help</p>";
-    }
-    void TearDown() override {
-        QoSystemContext::shared()->setActivity(nullptr);
-        eng::ui::WebView::setPageHost(nullptr);
-        ToolkitFixture::TearDown();
-    }
     QoWebNode* show(QoWebNode* node) {
         EXPECT_NE(node, nullptr);
         scene->addChild(node);
         return node;
     }
-    /// Host calls other than the online checks.
-    std::vector<std::string> hostCalls() const {
-        std::vector<std::string> out;
-        for (const auto& c : activity->calls)
-            if (c != "isOnline()") out.push_back(c);
-        return out;
-    }
 
-    testing_support::FakeWebPages pages;
-    eng::RefPtr<testing_support::FakeActivity> activity{new testing_support::FakeActivity};
-    testing_support::TempDir dir;
     const eng::Size size{400, 300};
 };
 

@@ -23,20 +23,24 @@ namespace {
 constexpr int kStripRows = 2048;  // within every GPU's texture limit
 WebPageHost* gPageHost = nullptr;
 
-/// True when the address starts with a URI scheme ("http:", "file:", "c:").
-bool hasScheme(const std::string& address) {
-    const auto colon = address.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0]))) return false;
-    return std::all_of(address.begin(), address.begin() + static_cast<long>(colon), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-    });
-}
-
 std::string folderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 }  // namespace
+
+std::string WebView::schemeOf(const std::string& address) {
+    // RFC 3986: a letter, then letters, digits, "+", "-" or ".", up to the first ":".
+    const auto colon = address.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0]))) return "";
+    std::string scheme = address.substr(0, colon);
+    for (char& c : scheme) {
+        const auto u = static_cast<unsigned char>(c);
+        if (!std::isalnum(u) && c != '+' && c != '-' && c != '.') return "";
+        c = static_cast<char>(std::tolower(u));
+    }
+    return scheme;
+}
 
 void WebView::setPageHost(WebPageHost* host) { gPageHost = host; }
 WebPageHost* WebView::getPageHost() { return gPageHost; }
@@ -83,7 +87,7 @@ void WebView::loadFile(const std::string& path) {
 
 void WebView::loadURL(const std::string& address) {
     const std::string target = address.substr(0, address.find_first_of("#?"));
-    if (hasScheme(address) || target.empty()) {
+    if (!schemeOf(address).empty() || target.empty()) {
         log("WebView: \"%s\" is not a local page; not loaded", address.c_str());
         if (_didFail) _didFail(this, address);
         return;

@@ -10,17 +10,11 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/ui/WebView.h"
 
 namespace {
 const char* const kFontName = "DejaVu Sans";
 constexpr int kDefaultFontSize = 16;  // CSS pixels
-
-bool hasScheme(const std::string& address) {
-    const auto colon = address.find(':');
-    if (colon == std::string::npos || colon == 0) return false;
-    return std::all_of(address.begin(), address.begin() + static_cast<long>(colon),
-                       [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
-}
 
 PageFont* fontOf(litehtml::uint_ptr handle) { return reinterpret_cast<PageFont*>(handle); }
 PageCanvas* canvasOf(litehtml::uint_ptr hdc) { return reinterpret_cast<PageCanvas*>(hdc); }
@@ -211,7 +205,7 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
 void PageContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) {
     const std::string name = src ? src : "";
     if (name.empty() || _pictures.count(name)) return;
-    if (hasScheme(name) || name[0] == '/' || _baseFolder.empty()) {
+    if (!eng::ui::WebView::schemeOf(name).empty() || name[0] == '/' || _baseFolder.empty()) {
         eng::log("QOERROR::PageContainer::load_image \"%s\" is not a picture beside the page; not loaded", name.c_str());
         _pictures[name] = nullptr;
         return;

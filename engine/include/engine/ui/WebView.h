@@ -5,6 +5,7 @@
 // local files.
 //
 //   WebView::setPageHost(host)       the platform's page layout (not owned); none: pages stay blank
+//   WebView::schemeOf(address)       "http", "mailto", … or "" for a relative address
 //   create()                         an empty white view, autoreleased
 //   loadHTMLString(html, folder)     shows HTML text; pictures and relative links resolve in folder
 //   loadFile(path)                   shows a local HTML file; missing: blank (logged)
@@ -56,6 +57,9 @@ public:
     /// Answers whether the view may load the address of a tapped link.
     using ShouldStartLoading = std::function<bool(WebView* view, const std::string& address)>;
     using LoadingEvent = std::function<void(WebView* view, const std::string& address)>;
+
+    /// The URI scheme an address starts with, lower-cased ("http", "file"; "" for a relative address).
+    static std::string schemeOf(const std::string& address);
 
     /// Installs the page host for every view (not owned; null removes it).
     static void setPageHost(WebPageHost* host);
