@@ -15,6 +15,7 @@
 #include "screens/GameLayer.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenScene.h"
+#include "screens/SettingsNode.h"
 #include "screens/WordCrosswordChoose.h"
 #include "toolkit/QoModalNode.h"
 #include "toolkit/QoScrollController.h"
@@ -178,7 +179,10 @@ void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name) {
     addChild(panel, kPanelZ, tag);
 }
 
-void HomeLayer::doSettings() { panelNotBuilt("settings"); }
+void HomeLayer::doSettings() {
+    prepareForUIVIew();
+    showPanel(SettingsNode::create(QoDevice::shared()->getModalTableSize()), kSettingsPanelTag, "settings");
+}
 void HomeLayer::doProfiles() { panelNotBuilt("users and reports"); }
 void HomeLayer::doParents() { panelNotBuilt("For Parents"); }
 void HomeLayer::doPhonics() { panelNotBuilt("sound-focus"); }
