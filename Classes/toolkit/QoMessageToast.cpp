@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoViewNode.h"
 
@@ -53,7 +54,7 @@ void QoMessageToast::resetDraw() {
     QoToastNode::resetDraw();
     eng::ui::Layout* panel = getPanel();
     if (isRemoving() || !panel) return;
-    QoHelp::removeByTag(panel, kMessageTag);
+    QoHelpNodes::removeByTag(panel, kMessageTag);
     const eng::Size size = panel->getContentSize();
     const float body = getHeightSepar();
     eng::Label* label = eng::Label::createWithSystemFont(_message, "", QoDevice::shared()->getFontSize(),

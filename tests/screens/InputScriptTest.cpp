@@ -44,6 +44,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
         {"5 text\n", "a text wants"},             {"5 text a\\q\n", "escapes"},
         {"5 text \\x4\n", "escapes"},
+        {"5 scroll 1 2\n", "DY"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -60,7 +61,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -73,6 +74,12 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
+    auto* wheel = eng::EventListenerScroll::create();
+    wheel->onScroll = [&](const eng::Vec2& at, const eng::Vec2& delta, eng::Event*) {
+        seen.push_back("scroll " + std::to_string(static_cast<int>(at.y)) + " " + std::to_string(static_cast<int>(delta.y)));
+        return true;
+    };
+    dispatcher.addEventListenerWithFixedPriority(wheel, 3);
 
     script.deliver(1, dispatcher);
     EXPECT_TRUE(seen.empty());
@@ -80,6 +87,8 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up"}));
     script.deliver(3, dispatcher);
     EXPECT_EQ(seen.back(), "enter");
+    script.deliver(4, dispatcher);
+    EXPECT_EQ(seen.back(), "scroll 6 -48");
     dispatcher.removeAllEventListeners();
 }
 
