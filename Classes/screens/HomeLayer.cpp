@@ -14,6 +14,7 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
+#include "screens/PhonicsTopViewNode.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenScene.h"
 #include "screens/SettingsNode.h"
@@ -171,7 +172,7 @@ void HomeLayer::prepareForUIVIew() {
     _panelOpen = true;
 }
 
-void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name) {
+void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name, int z) {
     if (!panel) {
         eng::log("QOERROR::HomeLayer: the %s panel could not be built", name);
         _panelOpen = false;
@@ -179,7 +180,7 @@ void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name) {
         return;
     }
     panel->setDelegate(this);
-    addChild(panel, kPanelZ, tag);
+    addChild(panel, z, tag);
 }
 
 void HomeLayer::doSettings() {
@@ -188,7 +189,12 @@ void HomeLayer::doSettings() {
 }
 void HomeLayer::doProfiles() { panelNotBuilt("users and reports"); }
 void HomeLayer::doParents() { panelNotBuilt("For Parents"); }
-void HomeLayer::doPhonics() { panelNotBuilt("sound-focus"); }
+void HomeLayer::doPhonics() {
+    prepareForUIVIew();
+    PhonicsTopViewNode* panel = PhonicsTopViewNode::create();
+    if (panel) panel->setPhonicsTopViewDelegate(this);
+    showPanel(panel, kPhonicsPanelTag, "sound-focus", kPhonicsPanelZ);
+}
 
 void HomeLayer::doTheme() {
     prepareForUIVIew();

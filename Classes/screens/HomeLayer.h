@@ -11,6 +11,7 @@
 #include "model/ModelListener.h"
 #include "model/VoTypes.h"
 #include "platform/QoNotificationListener.h"
+#include "screens/PhonicsSelectionProtocol.h"
 #include "screens/HomeTags.h"
 #include "toolkit/QoHomeLayer.h"
 #include "toolkit/QoPaneList.h"
@@ -27,7 +28,8 @@ class HomeLayer : public QoHomeLayer,
                   public QoViewNodeDelegate,
                   public QoNotificationListener,
                   public QoPaneDelegate,
-                  public ModelListener {
+                  public ModelListener,
+                  public PhonicsTopSelectionProtocol {
 public:
     /// The themes list's id, given back with a pick.
     static constexpr unsigned kThemesListId = 1001001;
@@ -35,6 +37,7 @@ public:
     static constexpr int kButtonZ = 1000;
     static constexpr int kParticleZ = 990;
     static constexpr int kPanelZ = 6000;
+    static constexpr int kPhonicsPanelZ = 1004;
     static constexpr int kWarningZ = 7000;
     // ---- sound ---------------------------------------------------------------
     static constexpr const char* kBackgroundTrack = "forest_background_sound";
@@ -74,7 +77,7 @@ public:
     /// A crossword of the theme with that display name (the themes list's pick); nothing (logged) when unknown.
     void themeSelected(const std::string& name);
     /// A crossword of the phonics group (the sound-focus screen's pick); nothing for null.
-    void phonicSelectedAndIsBuiltInPhonics(PhonicGroup* group);
+    void phonicSelectedAndIsBuiltInPhonics(PhonicGroup* group) override;
     /// Asks single word or crossword for level (the answer arrives on dismissal).
     void selectWordorCrossword(VoLevel level);
     /// The alphabet play screen.
@@ -141,7 +144,7 @@ private:
     /// Closes the open panel as its close button would (its lists write what they hold); true when one was open.
     bool dismissOpenPanel();
     /// Shows a panel built by a do… operation, with this layer as its delegate.
-    void showPanel(QoViewNode* panel, int tag, const char* name);
+    void showPanel(QoViewNode* panel, int tag, const char* name, int z = kPanelZ);
     void panelNotBuilt(const char* panel);
     void onButton(int tag);
     /// A hidden picture button of tag that calls onButton when released; null when its picture is missing.

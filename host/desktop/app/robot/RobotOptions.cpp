@@ -12,6 +12,17 @@ bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, st
     robotOption |= reader.number("--crosswords", 1, 1000, "1 to 1000", crosswords);
     robotOption |= reader.choice("--letter-type", {"capitals", "lower", "cursive"}, out.letterType);
     robotOption |= reader.choice("--layout", {"alphabetical", "tams", "keyboard"}, out.layout);
+    robotOption |= reader.text("--focus", "a group label", out.focus);
+    std::string cluster;
+    if (reader.text("--cluster", "start|end|contains:TEXT", cluster)) {
+        robotOption = true;
+        const std::size_t colon = cluster.find(':');
+        const char* const kinds[] = {"start", "end", "contains"};
+        for (int kind = 0; kind < 3 && colon != std::string::npos; ++kind)
+            if (cluster.compare(0, colon, kinds[kind]) == 0) out.clusterKind = kind;
+        if (out.clusterKind < 0) reader.fail("--cluster takes start:TEXT, end:TEXT or contains:TEXT");
+        else out.clusterText = cluster.substr(colon + 1);
+    }
     out.level = static_cast<int>(level);
     out.crosswords = static_cast<int>(crosswords);
     out.singleWord = reader.flag("--single-word");
@@ -35,5 +46,7 @@ std::string RobotOptions::usage() {
            "  --single-word         answer the level chooser with the single word\n"
            "  --digraphs            digraph tiles and cells for this run\n"
            "  --forced-order        letters of a single word go in order\n"
-           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n";
+           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
+           "  --focus LABEL         play the sound-focus group LABEL (as ʃ or VOWEL_CLUSTERS_ai) instead of a level\n"
+           "  --cluster KIND:TEXT   first add TEXT to My Lists (KIND start, end or contains) and log any toast\n";
 }

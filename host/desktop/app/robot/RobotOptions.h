@@ -2,7 +2,8 @@
 // program's arguments before the desktop options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
 // [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
-// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end).
+// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end)
+// [--focus LABEL] (the sound-focus group instead of a level) [--cluster start|end|contains:TEXT].
 #pragma once
 
 #include <string>
@@ -18,6 +19,12 @@ struct RobotOptions {
     bool digraphs = false;    // turn digraphs on for the session
     bool forcedOrder = false; // force the letter order for the session
     std::string shots;        // prefix of the pictures of the first crossword ("" for none)
+    std::string focus;        // label of the sound-focus group to play ("" for a level game)
+    int clusterKind = -1;     // list the cluster is added to (0 start, 1 end, 2 contains); -1 for none
+    std::string clusterText;  // what is typed for it
+
+    /// Whether the robot goes through the sound-focus panel (--focus or --cluster).
+    bool usesSoundFocus() const { return !focus.empty() || clusterKind >= 0; }
 
     /// Removes the robot's options from args into out; false with a message for a bad value.
     static bool extract(std::vector<std::string>& args, RobotOptions& out, std::string& error);

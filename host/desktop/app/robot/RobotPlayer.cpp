@@ -3,6 +3,10 @@
 // it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
+#include "RobotNodes.h"
+
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -16,6 +20,10 @@
 #include "screens/HomeTags.h"
 #include "screens/WordCrosswordChoose.h"
 
+using robot::centreOnScreen;
+using robot::findByTag;
+using robot::settled;
+
 namespace {
 
 constexpr float kFps = 60.f;
@@ -25,22 +33,7 @@ constexpr int kDragFrames = 12;
 eng::Director* director() { return eng::Director::getInstance(); }
 eng::EventDispatcher* input() { return director()->getEventDispatcher(); }
 
-eng::Node* findByTag(eng::Node* root, int tag) {
-    if (!root) return nullptr;
-    if (root->getTag() == tag) return root;
-    for (eng::Node* child : root->getChildren())
-        if (eng::Node* found = findByTag(child, tag)) return found;
-    return nullptr;
-}
-
 eng::Vec2 onScreen(const eng::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
-
-eng::Vec2 centreOnScreen(const eng::Node* node) {
-    const eng::Size s = node->getContentSize();
-    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
-}
-
-bool settled(const eng::Node* node) { return node && node->getNumberOfRunningActions() == 0; }
 
 /// The words of the crossword on show, each after a blank, as the log lines give them.
 std::string wordsOf(VoView* view) {
@@ -110,14 +103,32 @@ void RobotPlayer::typeText(const std::string& text) {
     });
 }
 
-void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) {
-    const eng::Vec2 from = onScreen(tile);
+void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { drag(onScreen(tile), to, kDragFrames, 0); }
+
+void RobotPlayer::drag(const eng::Vec2& from, const eng::Vec2& to, int frames, int holdFrames) {
     _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });
-    for (int i = 1; i <= kDragFrames; ++i) {
-        const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / kDragFrames);
+    for (int i = 1; i <= frames + holdFrames; ++i) {
+        const eng::Vec2 p = from + (to - from) * (static_cast<float>(std::min(i, frames)) / frames);
         _events.push_back([p] { input()->handleTouchesMoved({kTouchId}, {p}); });
     }
     _events.push_back([to] { input()->handleTouchesEnded({kTouchId}, {to}); });
+}
+
+RobotSoundFocus::Hands RobotPlayer::hands() {
+    // A list is drawn slowly and held, so that it does not fling past the row.
+    return {[this](eng::Node* node) { tapNode(node); }, [this](const std::string& text) { typeText(text); },
+            [this](const eng::Vec2& from, const eng::Vec2& to) { drag(from, to, 3 * kDragFrames, 6); }};
+}
+
+void RobotPlayer::soundFocusStep() {
+    if (findView()) return enter(State::WaitBoard, 30);  // the pick started the game
+    switch (_soundFocus.step(findHome(), _frame)) {
+    case RobotSoundFocus::Result::Busy: return;
+    case RobotSoundFocus::Result::Failed: return giveUp(_soundFocus.failure());
+    case RobotSoundFocus::Result::Done:
+        if (_options.focus.empty()) return finish();
+        return;  // the game the pick starts comes next
+    }
 }
 
 LetterSprite* RobotPlayer::tileFor(VoView* view, const std::string& letter) const {
@@ -222,7 +233,7 @@ void RobotPlayer::update() {
     }
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
-                               "completion", "fireworks' end", "next crossword"};
+                               "completion", "fireworks' end", "next crossword", "sound-focus panel"};
         return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
     }
     switch (_state) {
@@ -235,6 +246,7 @@ void RobotPlayer::update() {
             return;
         }
         applySettings();
+        if (_options.usesSoundFocus()) return enter(State::SoundFocus, 120);
         tapNode(level);
         enter(_options.level == 2 || _options.level == 4 ? State::WaitChooser : State::WaitBoard, 30);
         return;
@@ -260,6 +272,7 @@ void RobotPlayer::update() {
         enter(State::Play, 30);
         return;
     }
+    case State::SoundFocus: return soundFocusStep();
     case State::Play:
         if (VoView* view = findView()) return playNext(view);
         return giveUp("the crossword screen went away");

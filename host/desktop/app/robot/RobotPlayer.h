@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RobotOptions.h"
+#include "RobotSoundFocus.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
@@ -20,7 +21,7 @@ class VoView;
 
 class RobotPlayer {
 public:
-    explicit RobotPlayer(const RobotOptions& options) : _options(options) {}
+    explicit RobotPlayer(const RobotOptions& options) : _options(options), _soundFocus(options, hands()) {}
     /// Whether --robot was given; the other calls do nothing when it was not.
     bool isEnabled() const { return _options.enabled; }
     /// One frame of play: the next queued touch, or the next decision.
@@ -30,7 +31,7 @@ public:
     int end();
 
 private:
-    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext };
+    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, SoundFocus };
     struct Step {
         // Held so that a redraw cannot free it under a queued drag, and so that
         // a new board's cell can never reuse its address.
@@ -48,6 +49,12 @@ private:
     /// Queues text as the keyboard's text input, into the field that has focus (tap it first).
     void typeText(const std::string& text);
     void dragTile(LetterSprite* tile, const eng::Vec2& to);
+    /// Queues a finger drawn from one point to another over frames, held still at the end before it lifts.
+    void drag(const eng::Vec2& from, const eng::Vec2& to, int frames, int holdFrames);
+    /// The hands the panels' drivers touch with.
+    RobotSoundFocus::Hands hands();
+    /// The sound-focus panel's steps (--cluster, --focus), then the game they start.
+    void soundFocusStep();
     LetterSprite* tileFor(VoView* view, const std::string& letter) const;
     LetterSprite* wrongTileFor(VoView* view, const std::string& letter) const;
     /// The slip due at this placement, if any, with its tile and the cell it is dropped on.
@@ -60,6 +67,7 @@ private:
     void shoot(const char* suffix);
 
     RobotOptions _options;
+    RobotSoundFocus _soundFocus;
     State _state = State::WaitHome;
     long _frame = 0, _stateFrame = 0, _budget = 0, _lastTap = -1000;
     int _exitCode = 1;
