@@ -118,6 +118,8 @@ bool ClusterListFile::write(int kind, const Clusters& clusters) {
         *own = line;
     else if (QoStr::trim(text).empty())
         lines = {line};
+    else if (lines.back().empty())
+        lines.insert(lines.end() - 1, line);  // the file's last line break stays last
     else
         lines.push_back(line);
 

@@ -54,9 +54,10 @@ void ClusterEdit::rebuildScrollView() {
         if (isHeaderAtIndex(row)) return cell->updateCell(row, "", QO_Cell_Header);
         if (isFooterAtIndex(row)) {
             if (!isEmpty()) {
-                QoButton* add = addButton(cell, "Add Letter Cluster", false, kAddTag, {});
-                if (add)
+                if (QoButton* add = addButton(cell, "Add Letter Cluster", false, kAddTag, {})) {
                     add->setPosition(QoHelp::cellDecoratorPositionAtLeft(cell->getContentSize(), add->getContentSize()));
+                    add->addClickEventListener([this](eng::Ref*) { addCluster(); });
+                }
             }
             return cell->updateCell(row, "", QO_Cell_Footer);
         }

@@ -39,6 +39,11 @@ TEST_F(ClusterListFileTest, ASaveReplacesOnlyTheFirstLineOfItsKeyAndKeepsEveryOt
 
     ASSERT_TRUE(ClusterListFile::write(ClusterListFile::kContaining, {"ee"}));
     EXPECT_EQ(contents(), "MyListStartingWithKey::gr;tr;\n" + others + "MyListStartingWithKey::st;\nMyListContainingKey::ee;");
+
+    // A file that ends with a line break keeps it last, with no empty line before the new one.
+    put("MyListEndingWithkey::nd;\n");
+    ASSERT_TRUE(ClusterListFile::write(ClusterListFile::kStarting, {"bl"}));
+    EXPECT_EQ(contents(), "MyListEndingWithkey::nd;\nMyListStartingWithKey::bl;\n");
 }
 
 TEST_F(ClusterListFileTest, AFreshFileHoldsOneSpaceAndItsFirstListReplacesIt) {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr long kSettleFrames = 10;    // a list stands still this long before it is touched
 constexpr long kToastFrames = 20;     // a toast would be up by then
-constexpr float kViewMargin = 0.2f;   // share of the list's height a row keeps from its edges
+constexpr float kStrokeShare = 0.25f;  // share of the list's height one drag moves it
 
 bool moving(const eng::Node* node) {
     if (node->getNumberOfRunningActions() > 0) return true;
@@ -98,10 +98,11 @@ bool RobotSoundFocus::tapRow(QoScrollNode* list, int row) {
     const eng::Size size = scroll->getContentSize();
     const eng::Vec2 bottom = scroll->convertToWorldSpace({0, 0});
     const eng::Vec2 top = scroll->convertToWorldSpace({size.width, size.height});
-    const float y = centreOnScreen(cell).y, margin = kViewMargin * size.height;
+    // A row is touched once its whole height is in view.
+    const float y = centreOnScreen(cell).y, margin = 0.5f * cell->getContentSize().height;
     const eng::Vec2 middle = (bottom + top) * 0.5f;
     // A finger drags the rows: up brings lower rows into view.
-    const eng::Vec2 stroke(0, 0.25f * size.height);
+    const eng::Vec2 stroke(0, kStrokeShare * size.height);
     if (y < bottom.y + margin) drag(middle - stroke, middle + stroke);
     else if (y > top.y - margin) drag(middle + stroke, middle - stroke);
     else tap(cell);

@@ -1,0 +1,102 @@
+// The sound-focus panel: the home button opens it (over the home screen, on
+// the list used last), the switch changes lists, a family opens its groups,
+// a pick starts that group's game; picks outside the lists do nothing.
+#include <algorithm>
+
+#include "LogCapture.h"
+#include "SoundFocusFixture.h"
+#include "screens/ClusterList.h"
+#include "screens/GameLayer.h"
+#include "screens/PhonicsTableViewNode.h"
+#include "toolkit/QoPaneList.h"
+
+namespace screens_test {
+namespace {
+
+class PhonicsTopViewNodeTest : public SoundFocusFixture {};
+
+TEST_F(PhonicsTopViewNodeTest, AFamilyOpensItsGroupsAndAPickStartsThatGroupsGame) {
+    VoModel* model = VoModel::shared();
+    model->setIsMyPhonicsListsSelected(false);
+    showHome();
+    ASSERT_NE(openPanel(), nullptr);
+    EXPECT_EQ(panel()->getLocalZOrder(), HomeLayer::kPhonicsPanelZ);
+    auto* families = shown<PhonicsTableViewNode>();
+    ASSERT_NE(families, nullptr);
+    const auto titles = model->getTopPhonicGroups()->getAllTopGroupsTitles();
+    EXPECT_EQ(families->getFamilyTitles(), titles);
+    EXPECT_EQ(families->getRowCount(), titles.size() + 2);
+
+    const int family = model->getTopPhonicGroups()->getIndexForPhonicGroup("ʃ");
+    ASSERT_GE(family, 0);
+    EXPECT_EQ(row(families, family + 1)->getTitle(), "Consonant::Digraphs Sounds");
+    tapRow(families, family + 1);
+    auto* groups = shown<QoPaneList>();
+    ASSERT_NE(groups, nullptr);
+    const std::vector<std::string> names = families->getFamilyMembers(static_cast<unsigned>(family));
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    ASSERT_EQ(groups->getRowCount(), names.size());
+    const auto sh = std::find_if(names.begin(), names.end(),
+                                 [](const std::string& n) { return n.rfind("sh sound - as in ship or tissue (", 0) == 0; });
+    ASSERT_NE(sh, names.end());
+
+    model->setUsePhonicGroup(false);
+    tapRow(groups, static_cast<int>(sh - names.begin()));
+    advance(0.8f);
+    ASSERT_NE(onStage<GameLayer>(GameLayer::kLayerTag), nullptr);
+    EXPECT_TRUE(model->getUsePhonicGroup());
+    EXPECT_EQ(model->getCurrentPhonicGroup()->getPhonic(), "ʃ");
+}
+
+TEST_F(PhonicsTopViewNodeTest, TheSwitchChangesListsAndTheNextOpeningShowsTheOneUsedLast) {
+    VoModel* model = VoModel::shared();
+    model->setIsMyPhonicsListsSelected(false);
+    showHome();
+    openPanel();
+    tapSwitch(1);
+    EXPECT_NE(shown<ClusterList>(), nullptr);
+    EXPECT_TRUE(model->isMyPhonicsListsSelected());
+    backKey();
+    advance(0.5f);
+    EXPECT_EQ(panel(), nullptr);
+    openPanel();
+    EXPECT_NE(shown<ClusterList>(), nullptr);  // "My Lists" again, though no segment is marked
+    tapSwitch(0);
+    EXPECT_NE(shown<PhonicsTableViewNode>(), nullptr);
+    EXPECT_FALSE(model->isMyPhonicsListsSelected());
+}
+
+struct Picks : PhonicsSelectionProtocol {
+    std::vector<PhonicGroup*> picked;
+    void phonicGroupSelected(PhonicGroup* group) override { picked.push_back(group); }
+};
+
+TEST_F(PhonicsTopViewNodeTest, FamiliesHoldEveryGroupWithAFamilyOnceAndBadPicksOnlyLog) {
+    VoModel* model = VoModel::shared();
+    showHome();
+    auto* list = PhonicsTableViewNode::createView({600, 400}, false, QO_Scroll_Sub, "Choose Word List", false);
+    ASSERT_NE(list, nullptr);
+    Picks picks;
+    list->setPhonicsSelectionDelegate(&picks);
+
+    std::size_t listed = 0, withFamily = 0;
+    for (unsigned f = 0; f < list->getFamilyTitles().size(); ++f) listed += list->getFamilyMembers(f).size();
+    for (const auto& group : model->getPhonicsGroups())
+        withFamily += model->getTopPhonicGroups()->getIndexForPhonicGroup(group->getPhonic()) >= 0 ? 1 : 0;
+    EXPECT_EQ(listed, withFamily);  // a group without a family would be in no list
+
+    const unsigned count = static_cast<unsigned>(list->getFamilyTitles().size());
+    const std::pair<unsigned, unsigned> bad[] = {{0, 0}, {count + 1, 0}, {1, 100000}};
+    for (const auto& [listId, index] : bad) {
+        LogCapture log;
+        list->selectorPaneDid(listId, index);
+        EXPECT_TRUE(log.has("selectorPaneDid")) << listId << " " << index;
+    }
+    EXPECT_TRUE(picks.picked.empty());
+    list->selectorPaneDid(1, 0);
+    ASSERT_EQ(picks.picked.size(), 1u);
+    EXPECT_EQ(picks.picked[0]->getDisplayName(), list->getFamilyMembers(0)[0]);
+}
+
+}  // namespace
+}  // namespace screens_test
