@@ -13,6 +13,7 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 #include "toolkit/QoButton.h"
+#include "toolkit/QoLayerColor.h"
 #include "toolkit/QoMessageToast.h"
 
 namespace {
@@ -26,6 +27,9 @@ const char* const kNotSaved = "The letter clusters could not be saved; the file 
 constexpr float kButtonWidthShare = 0.16f;
 constexpr float kButtonHeightShare = 0.7f;
 constexpr float kFieldWidthShare = 0.5f;
+constexpr float kEdgeWidth = 2.f;
+constexpr float kEditBoxShift = 20.f;  // QoKeyboard's box starts this far right of its backing
+const eng::Color4B kFieldEdge{190, 198, 210, 255};
 
 int knownKind(int kind) { return kind == 1 || kind == 2 ? kind : 0; }
 std::string localized(const char* text) { return QoLocalization::getString(text, text); }
@@ -98,11 +102,18 @@ void ClusterEdit::dressClusterRow(QoCellLayout* cell, unsigned row) {
 void ClusterEdit::dressInputRow(QoCellLayout* cell, unsigned row, const std::string& text) {
     const eng::Size cellSize = cell->getContentSize();
     const float padding = QoDevice::shared()->getPadding();
-    _keyboard = QoKeyboard::create({kFieldWidthShare * cellSize.width - 2 * padding, cellSize.height}, text,
-                                   localized("Add Letter Cluster"), kMaxLetters);
+    const eng::Size fieldSize{kFieldWidthShare * cellSize.width - 2 * padding, kButtonHeightShare * cellSize.height};
+    const eng::Vec2 fieldAt{padding, (cellSize.height - fieldSize.height) / 2};
+    // White on a white row: a grey edge shows where to type (around the box, which stands right of its backing).
+    const float boxEnd = fieldSize.width + kEditBoxShift;
+    if (QoLayerColor* edge = QoLayerColor::create(kFieldEdge, boxEnd + 2 * kEdgeWidth, fieldSize.height + 2 * kEdgeWidth)) {
+        edge->setPosition(fieldAt - eng::Vec2(kEdgeWidth, kEdgeWidth));
+        cell->addChild(edge, kFieldZ - 1);
+    }
+    _keyboard = QoKeyboard::create(fieldSize, text, localized("Add Letter Cluster"), kMaxLetters);
     if (_keyboard) {
         _keyboard->setDelegate(this);
-        _keyboard->setPosition(padding, 0);
+        _keyboard->setPosition(fieldAt);
         cell->addChild(_keyboard, kFieldZ, kFieldTag);
     }
     const eng::Size buttonSize{kButtonWidthShare * cellSize.width, kButtonHeightShare * cellSize.height};
