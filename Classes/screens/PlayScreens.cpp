@@ -13,7 +13,7 @@
 #endif
 
 namespace {
-eng::Node* notBuilt(const char* screen) {
+[[maybe_unused]] eng::Node* notBuilt(const char* screen) {  // unused once every screen is built
     eng::log("PlayScreens: the %s screen is not part of this build", screen);
     return nullptr;
 }

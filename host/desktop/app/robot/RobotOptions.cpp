@@ -20,6 +20,16 @@ int indexOf(const std::string& value, const std::vector<std::string>& names) {
     return -1;
 }
 
+/// 1 to 10 letters, no blanks (a row that fits the free area of any window).
+bool wordOfLetters(const std::string& word) {
+    int letters = 0;
+    for (unsigned char c : word) {
+        if (c <= ' ') return false;
+        letters += (c & 0xC0) != 0x80;  // UTF-8: count the first byte of each code point
+    }
+    return letters >= 1 && letters <= 10;
+}
+
 }  // namespace
 
 bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
@@ -40,6 +50,9 @@ bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, st
         } else if (a == "--shots") {
             out.shots = value();
             if (out.shots.empty()) return error = "--shots takes a file prefix", false;
+        } else if (a == "--alphabet") {
+            out.alphabet = value();
+            if (!wordOfLetters(out.alphabet)) return error = "--alphabet takes a word of 1 to 10 letters", false;
         } else if (a == "--level") {
             if (!positive(value(), 1, 4, out.level)) return error = "--level takes 1 to 4", false;
         } else if (a == "--crosswords") {
@@ -71,5 +84,7 @@ std::string RobotOptions::usage() {
            "  --single-word         answer the level chooser with the single word\n"
            "  --digraphs            digraph tiles and cells for this run\n"
            "  --forced-order        letters of a single word go in order\n"
-           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n";
+           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
+           "                        (alphabet: -empty, -help, -word, -bin and -erased)\n"
+           "  --alphabet WORD       build WORD on the alphabet screen instead, then move, bin and erase letters\n";
 }
