@@ -2,6 +2,8 @@
 // the bin, their positions, the two toggles and the help bubbles.
 #include "play/AlphabetView.h"
 
+#include <algorithm>
+
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -229,12 +231,23 @@ void AlphabetView::showHelpSprites() {
          {}, origin + eng::Vec2(0.5f * w, 0.5f * h), 0.2f, false},
         {"Drag letters to add new ones", true, drag, drag + eng::Vec2(0, 4 * d + 3 * o), 0, false},
     };
+    const float right = origin.x + winSize().width;
     for (const auto& b : bubbles) {
-        const std::string text = QoLocalization::getString(b.text, "");
-        QoHelpNodeArrow* bubble =
-            b.arrow ? QoHelpNodeArrow::createWithArrow(text, b.label, b.tip) : QoHelpNodeArrow::create(text, b.label);
+        auto make = [&b](const std::string& text) {
+            QoHelpNodeArrow* bubble = b.arrow ? QoHelpNodeArrow::createWithArrow(text, b.label, b.tip)
+                                              : QoHelpNodeArrow::create(text, b.label);
+            if (bubble && b.right) bubble->setRight();
+            return bubble;
+        };
+        std::string text = QoLocalization::getString(b.text, "");
+        QoHelpNodeArrow* bubble = make(text);
+        eng::Node* panel = bubble ? bubble->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
+        if (panel && panel->getBoundingBox().getMaxX() > right) {
+            // On a narrow window the last bubble of the row would run off the edge: one word a line.
+            std::replace(text.begin(), text.end(), ' ', '\n');
+            bubble = make(text);
+        }
         if (!bubble) continue;
-        if (b.right) bubble->setRight();
         layer->addChild(bubble, 10);
         bubble->showWithDelay(b.delay);
     }

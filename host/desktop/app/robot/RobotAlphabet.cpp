@@ -105,10 +105,14 @@ bool RobotPlayer::startAlphabetStep(AlphabetView* view, std::size_t n) {
         return true;
     }
     if (n == 1) {  // a child new to the screen gets the help by itself
-        const bool due = _frame - _stateFrame > static_cast<long>(4 * kFps);
-        if (!view->isHelpShown() && !due) return false;
-        if (view->isHelpShown() && _frame - _stateFrame < static_cast<long>(1.2f * kFps)) return false;  // sliding in
-        if (view->isHelpShown()) shoot("help");
+        if (!view->isHelpShown()) {
+            _helpSince = -1;
+            if (_frame - _stateFrame < static_cast<long>(4 * kFps)) return false;
+        } else {
+            if (_helpSince < 0) _helpSince = _frame;
+            if (_frame - _helpSince < static_cast<long>(1.2f * kFps)) return false;  // the bubbles slide in
+            shoot("help");
+        }
         check([view] {
             eng::Node* help = view->getChildByTag(AbstractView::kHelpLayerTag);
             eng::log("robot: alphabet help %s", help ? ("shown with " + std::to_string(help->getChildrenCount()) +

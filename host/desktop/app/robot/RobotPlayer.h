@@ -93,4 +93,5 @@ private:
     std::size_t _alphabetStep = 0;
     std::function<std::string()> _alphabetCheck;
     long _checkAt = 0;
+    long _helpSince = -1;  // the frame the help was first seen up
 };
