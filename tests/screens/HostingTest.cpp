@@ -62,6 +62,7 @@ TEST_F(HostingTest, TheAlphabetButtonHostsWithoutChangingTheGame) {
     showHome();
     press(HomeLayer::kAlphabetTag);
     ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->getChildByTag(GameLayer::kViewTag) != nullptr, PlayScreens::hasAlphabetView());
     EXPECT_EQ(model->getLevel(), LEVEL_4);
     EXPECT_FALSE(model->getForceOneWord());
 }
