@@ -3,56 +3,16 @@
 // that turns and grows (both toggles on) and drags it across the screen.
 // Prints mean and worst frame for 200 and for 500 letters.
 // Usage: bench_alphabet_frame [asset-dir] (default: the build's asset tree).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <string>
 
-#include "engine/Application.h"
-#include "engine/Director.h"
+#include "PlayBench.h"
 #include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
-#include "platform/QoDevice.h"
-#include "platform/QoDeviceDirector.h"
 #include "play/AlphabetTouchController.h"
 #include "play/AlphabetView.h"
 
+using namespace play_bench;
+
 namespace {
-
-struct AlphabetScene : eng::ApplicationDelegate {
-    AlphabetView* view = nullptr;
-    QoDeviceDirector screen;
-    bool applicationDidFinishLaunching() override {
-        QoDevice::shared()->setScreen(&screen);
-        QoDevice::shared()->updateScreenView(eng::Director::getInstance()->getFrameSize(), true);
-        VoModel::shared()->bootstrapInit();
-        VoModel::shared()->setDidShowAutoHelpforAlphabet();  // the help bubbles would cover the letters
-        view = AlphabetView::create();
-        if (!view) return false;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        eng::Director::getInstance()->runWithScene(scene);
-        VoModel::shared()->addModelListener(view);
-        return true;
-    }
-};
-
-struct Figures {
-    double mean = 0, worst = 0;
-    int frames = 0;
-};
-
-bool runUntil(eng::Application& app, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        app.step();
-    }
-    return done();
-}
 
 /// Fills the free area with count letters and one more on top, which a finger holds (turning and growing)
 /// and drags for 180 frames.
@@ -74,45 +34,25 @@ Figures measureDrag(eng::Application& app, AlphabetView* view, int count) {
     eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
     input->handleTouchesBegan({1}, {from});
     app.step();
-    Figures f;
-    if (!view->getTouchController()->isDragging(held)) return std::fprintf(stderr, "the letter was not picked\n"), f;
-    double total = 0;
-    for (int i = 0; i < 180; ++i) {
+    if (!view->getTouchController()->isDragging(held)) return std::fprintf(stderr, "the letter was not picked\n"), Figures();
+    const Figures f = measure(app, 180, [&](int i) {
         const float t = static_cast<float>(i) / 180;
         input->handleTouchesMoved({1}, {eng::Vec2(from.x - 500 * t, from.y - 150 * t)});
-        const auto start = std::chrono::steady_clock::now();
-        app.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        ++f.frames;
-    }
+        return true;
+    });
     input->handleTouchesEnded({1}, {from});
     app.step();
-    f.mean = total / f.frames;
     return f;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string assets = argc > 1 ? argv[1] : TAMSEL_BENCH_ASSETS;
-    const std::string user = "/tmp/tamsel-bench-alphabet-user/";
-    eng::FileUtils& files = eng::FileUtils::getInstance();
-    files.setAssetRoot(assets);
-    files.createDirectory(user);
-    files.setWritablePath(user);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
-                                                      "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
-    };
     eng::Application app;
-    AlphabetScene delegate;
-    eng::Application::Config config;
-    config.headless = true;
-    config.width = 1024;
-    config.height = 768;
-    if (!app.setUp(&delegate, config)) return std::fprintf(stderr, "headless set-up failed\n"), 1;
+    PlayScene<AlphabetView> delegate;
+    delegate.beforeView = [] { VoModel::shared()->setDidShowAutoHelpforAlphabet(); };  // bubbles would hide the letters
+    if (!setUp(app, delegate, argc, argv, "/tmp/tamsel-bench-alphabet-user/"))
+        return std::fprintf(stderr, "headless set-up failed\n"), 1;
     AlphabetView* view = delegate.view;
     auto drawn = [view] { return !view->isRedrawing() && view->getChildByTag(AlphabetView::kEraseButtonTag); };
     if (!runUntil(app, drawn, 60 * 10)) return std::fprintf(stderr, "the alphabet screen was not drawn\n"), 1;

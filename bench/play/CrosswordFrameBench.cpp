@@ -2,93 +2,19 @@
 // 1024 × 768: mean and worst frame while a new crossword makes its entrance,
 // and while a letter tile is dragged across the screen. Prints one line per
 // phase. Usage: bench_play_frame [asset-dir] (default: the build's asset tree).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "engine/Application.h"
-#include "engine/Director.h"
+#include "PlayBench.h"
 #include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
-#include "platform/QoDevice.h"
-#include "platform/QoDeviceDirector.h"
 #include "play/VoView.h"
 
-namespace {
-
-struct CrosswordScene : eng::ApplicationDelegate {
-    VoView* view = nullptr;
-    QoDeviceDirector screen;
-    bool applicationDidFinishLaunching() override {
-        QoDevice::shared()->setScreen(&screen);
-        QoDevice::shared()->updateScreenView(eng::Director::getInstance()->getFrameSize(), true);
-        VoModel::shared()->bootstrapInit();
-        view = VoView::create();
-        if (!view) return false;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        eng::Director::getInstance()->runWithScene(scene);
-        VoModel::shared()->addModelListener(view);
-        return true;
-    }
-};
-
-struct Figures {
-    double mean = 0, worst = 0;
-    int frames = 0;
-};
-
-/// Runs frames while `more` holds (at most `limit`), timing each whole frame.
-Figures measure(eng::Application& app, int limit, const std::function<bool(int)>& more) {
-    Figures f;
-    double total = 0;
-    for (int i = 0; i < limit && more(i); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        app.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        ++f.frames;
-    }
-    f.mean = f.frames ? total / f.frames : 0;
-    return f;
-}
-
-bool runUntil(eng::Application& app, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        app.step();
-    }
-    return done();
-}
-
-}  // namespace
+using namespace play_bench;
 
 int main(int argc, char** argv) {
-    const std::string assets = argc > 1 ? argv[1] : TAMSEL_BENCH_ASSETS;
-    const std::string user = "/tmp/tamsel-bench-play-user/";
-    eng::FileUtils& files = eng::FileUtils::getInstance();
-    files.setAssetRoot(assets);
-    files.createDirectory(user);
-    files.setWritablePath(user);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
-                                                      "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
-    };
     eng::Application app;
-    CrosswordScene delegate;
-    eng::Application::Config config;
-    config.headless = true;
-    config.width = 1024;
-    config.height = 768;
-    if (!app.setUp(&delegate, config)) return std::fprintf(stderr, "headless set-up failed\n"), 1;
+    PlayScene<VoView> delegate;
+    if (!setUp(app, delegate, argc, argv, "/tmp/tamsel-bench-play-user/"))
+        return std::fprintf(stderr, "headless set-up failed\n"), 1;
     VoView* view = delegate.view;
     auto boardShown = [view] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); };
     if (!runUntil(app, boardShown, 60 * 30)) return std::fprintf(stderr, "no crossword was drawn\n"), 1;

@@ -19,13 +19,7 @@ protected:
     /// The screen drawn, its keyboard at rest; a child new to it gets the help by itself.
     AlphabetView* start(bool newChild = false) {
         if (!newChild) VoModel::shared()->setDidShowAutoHelpforAlphabet();
-        view = AlphabetView::create();
-        if (!view) return nullptr;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        director()->runWithScene(scene);
-        director()->tick(0);
-        VoModel::shared()->addModelListener(view);
+        if (!(view = show(AlphabetView::create()))) return nullptr;
         const bool drawn = advanceUntil([this] { return !view->isRedrawing() && keyboardAtRest(); }, 10);
         return drawn ? view : nullptr;
     }

@@ -1,0 +1,91 @@
+// What the play-screen benchmarks share: a headless 1024 × 768 application
+// over the build's asset tree with one play screen on stage, frame stepping
+// until a condition, and the mean and worst of timed frames.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "model/VoModel.h"
+#include "platform/QoAppHooks.h"
+#include "platform/QoDevice.h"
+#include "platform/QoDeviceDirector.h"
+
+namespace play_bench {
+
+/// The launch: device metrics, the booted model, then the screen View on stage as the model's listener.
+template <class View>
+struct PlayScene : eng::ApplicationDelegate {
+    View* view = nullptr;
+    QoDeviceDirector screen;
+    std::function<void()> beforeView;  // model settings the screen must find
+    bool applicationDidFinishLaunching() override {
+        QoDevice::shared()->setScreen(&screen);
+        QoDevice::shared()->updateScreenView(eng::Director::getInstance()->getFrameSize(), true);
+        VoModel::shared()->bootstrapInit();
+        if (beforeView) beforeView();
+        view = View::create();
+        if (!view) return false;
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(view);
+        eng::Director::getInstance()->runWithScene(scene);
+        VoModel::shared()->addModelListener(view);
+        return true;
+    }
+};
+
+/// Sets up the headless application over the asset tree (argv[1], else the build's) and a user folder.
+inline bool setUp(eng::Application& app, eng::ApplicationDelegate& delegate, int argc, char** argv,
+                  const std::string& userDir) {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setAssetRoot(argc > 1 ? argv[1] : TAMSEL_BENCH_ASSETS);
+    files.createDirectory(userDir);
+    files.setWritablePath(userDir);
+    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
+        eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
+                                                      "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
+    };
+    eng::Application::Config config;
+    config.headless = true;
+    config.width = 1024;
+    config.height = 768;
+    return app.setUp(&delegate, config);
+}
+
+struct Figures {
+    double mean = 0, worst = 0;
+    int frames = 0;
+};
+
+/// Runs frames while `more` holds (at most `limit`), timing each whole frame.
+inline Figures measure(eng::Application& app, int limit, const std::function<bool(int)>& more) {
+    Figures f;
+    double total = 0;
+    for (int i = 0; i < limit && more(i); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        app.step();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += ms;
+        f.worst = std::max(f.worst, ms);
+        ++f.frames;
+    }
+    f.mean = f.frames ? total / f.frames : 0;
+    return f;
+}
+
+/// Runs frames until done() holds, at most limit of them; whether it held.
+inline bool runUntil(eng::Application& app, const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        app.step();
+    }
+    return done();
+}
+
+}  // namespace play_bench
