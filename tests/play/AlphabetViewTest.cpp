@@ -34,10 +34,12 @@ protected:
         return nullptr;
     }
     static eng::Vec2 onScreen(const eng::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    /// The board y below which the keyboard area lies (its share of the window, from the board's foot).
+    float keyboardEdge() const { return view->getAvailableHeightForKeyboard(); }
     /// A point of the free area, as a share of its width and height, on screen.
     eng::Vec2 freeArea(float x, float y) const {
         const eng::Size w = QoDevice::shared()->getWinSize();
-        const float low = static_cast<float>(view->getMinYForLetters());
+        const float low = keyboardEdge();
         return QoDevice::shared()->getOrigin() + eng::Vec2(x * w.width, low + y * (0.8f * w.height - low));
     }
     /// Drags a keyboard letter to a point of the screen and answers the copy left there.
@@ -95,7 +97,7 @@ TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReac
         ASSERT_NE(start(), nullptr);
         const eng::Size w = QoDevice::shared()->getWinSize();
         const eng::Vec2 o = QoDevice::shared()->getOrigin();
-        const float minY = static_cast<float>(view->getMinYForLetters());
+        const float minY = keyboardEdge();
         eng::Node* bin = view->getChildByTag(AlphabetView::kTrashTag);
         ASSERT_NE(bin, nullptr);
         const struct {
@@ -286,7 +288,7 @@ TEST_F(AlphabetViewTest, ARedrawKeepsTheFreeAreaInsideTheNewWindowAndTheHelpOnly
         EXPECT_EQ(letter->getParent(), view->getBoard());
         EXPECT_GE(letter->getPositionX(), 0);
         EXPECT_LE(letter->getPositionX(), w.width);
-        EXPECT_GE(letter->getPositionY(), view->getMinYForLetters());
+        EXPECT_GE(letter->getPositionY(), keyboardEdge());
         EXPECT_LE(letter->getPositionY(), w.height);
     }
     EXPECT_EQ(controller()->getDraggedCount(), 0u);
