@@ -50,10 +50,8 @@ public:
     void addEraseButton();
     /// Where the bin, the erase button or a toggle sits ((0, 0) when it is missing).
     eng::Vec2 positionToShowSubViewButton(int tag);
-    eng::Vec2 positionToHideSubViewButton(int tag) { return positionToShowSubViewButton(tag); }
     bool isRotAnimated() const { return _rotAnimated; }
     bool isSizeAnimated() const { return _sizeAnimated; }
-    bool isHelpRequested() const { return _helpRequested; }
 
     // ---- the free area ---------------------------------------------------------------------
     /// Letters dropped with their centre lower than this board y go away (the keyboard area).
@@ -66,7 +64,7 @@ public:
     void eraseCallback();
     /// Keeps the keyboard above the free area's letters.
     void updateAlphabetLetterZ(int z);
-    /// Moves a letter's centre back inside the window, not above its top edge.
+    /// Keeps a letter's centre inside the window: not past the left, right or top edge.
     void keepInsideWindow(LetterSprite* tile) const;
     void normalTrash();
     void highlightTrash();
@@ -75,7 +73,6 @@ public:
     bool isOnTrash(const LetterSprite* tile);
     bool isAddedLetter(const LetterSprite* tile) const { return _lettersSpriteAdded.contains(tile); }
     eng::Vector<LetterSprite*> getLettersSpriteAdded() const { return _lettersSpriteAdded; }
-    void setLettersSpriteAdded(const eng::Vector<LetterSprite*>& list) { _lettersSpriteAdded = list; }
     AlphabetTouchController* getTouchController() const { return _touchController; }
 
 private:
