@@ -5,9 +5,6 @@
 #include <algorithm>
 
 #include "engine/Create.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -46,14 +43,7 @@ bool AlphabetView::init() {
 void AlphabetView::onEnter() {
     AbstractView::onEnter();
     QoNotification::shared()->setNotificationListener(this, "AbstractView");
-    if (_touchListener) return;  // entering again resumes the one listener
-    auto* listener = eng::EventListenerTouchAllAtOnce::create();
-    listener->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesBegan(t, e); };
-    listener->onTouchesMoved = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesMoved(t, e); };
-    listener->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesEnded(t, e); };
-    listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesCancelled(t, e); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    listenToTouches(this);
 }
 
 // ---- touches ---------------------------------------------------------------------------
@@ -61,11 +51,7 @@ void AlphabetView::onEnter() {
 void AlphabetView::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*) {
     if (_helpRequested) hideHelp();
     if (touches.empty()) return;
-    if (_goBackAsked) {
-        eng::Node* question = getChildByTag(kGoBackQuestionTag);
-        if (!question || !question->getBoundingBox().containsPoint(touches.front()->getLocation())) addBackButton();
-        return;
-    }
+    if (answerGoBackQuestion(touches)) return;
     _touchController->ccTouchesBegan(touches);
 }
 

@@ -12,9 +12,6 @@
 
 #include "play/AbstractView.h"
 
-namespace eng {
-class EventListener;
-}
 class AlphabetTouchController;
 
 class AlphabetView : public AbstractView {
@@ -90,5 +87,4 @@ private:
     bool _helpWasShown = false;  // the help was up when the redraw began
     eng::Vector<LetterSprite*> _lettersSpriteAdded;
     AlphabetTouchController* _touchController = nullptr;
-    eng::EventListener* _touchListener = nullptr;
 };

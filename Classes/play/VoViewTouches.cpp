@@ -21,11 +21,7 @@ eng::Rect centredBox(const eng::Node* node) {
 void VoView::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*) {
     hideHelp();
     if (touches.empty()) return;
-    if (_goBackAsked) {
-        eng::Node* question = getChildByTag(kGoBackQuestionTag);
-        if (!question || !question->getBoundingBox().containsPoint(touches.front()->getLocation())) addBackButton();
-        return;
-    }
+    if (answerGoBackQuestion(touches)) return;
     if (_finishRunning) {
         handleTouchOnFinishAndBegan(touches, true);
         return;
