@@ -190,7 +190,7 @@ void AlphabetView::showHelpSprites() {
     _helpRequested = true;
     AbstractView::showHelpSprites();
     eng::Node* layer = getChildByTag(kHelpLayerTag);
-    if (!layer) return;
+    if (!layer || getChildByTag(kGoBackQuestionTag)) return;  // no bubbles over the go-back question
     QoDevice* device = QoDevice::shared();
     const bool portrait = device->isPortraitLayout();
     const float d = portrait ? -50.f : -35.f;
