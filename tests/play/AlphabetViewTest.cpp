@@ -54,6 +54,13 @@ protected:
     std::size_t onBoard() const { return view->getBoard()->getChildrenCount(); }
     std::size_t keyboardTiles() const { return view->getLettersAndDigraphsSprites().size(); }
     AlphabetTouchController* controller() const { return view->getTouchController(); }
+    int bubbles() const {
+        eng::Node* layer = view->getChildByTag(AbstractView::kHelpLayerTag);
+        int count = 0;
+        if (layer)
+            for (eng::Node* child : layer->getChildren()) count += dynamic_cast<QoHelpNodeArrow*>(child) != nullptr;
+        return count;
+    }
 
     AlphabetView* view = nullptr;
 };
@@ -344,10 +351,7 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     EXPECT_FALSE(view->isHelpShown());
     ASSERT_TRUE(advanceUntil([this] { return view->isHelpShown(); }, 3));
     EXPECT_TRUE(VoModel::shared()->hasShowAutoHelpforAlphabet());
-    int bubbles = 0;
-    for (eng::Node* child : view->getChildByTag(AbstractView::kHelpLayerTag)->getChildren())
-        bubbles += dynamic_cast<QoHelpNodeArrow*>(child) != nullptr;
-    EXPECT_EQ(bubbles, 3 + 6);
+    EXPECT_EQ(bubbles(), 3 + 6);
     tap(freeArea(0.5f, 0.5f));
     EXPECT_FALSE(view->isHelpShown()) << "any touch hides it";
 
@@ -360,6 +364,20 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     view->removeChildByTag(AbstractView::kHelpButtonTag);
     EXPECT_EQ(view->positionToShowSubViewButton(AlphabetView::kEraseButtonTag), eng::Vec2());
     EXPECT_EQ(eng::lastLogLine(), "no help button ?");
+}
+
+TEST_F(AlphabetViewTest, WhileTheGoBackQuestionIsUpATouchOnALetterOnlyBringsTheBackButtonBack) {
+    ASSERT_NE(start(), nullptr);
+    tap(view->getChildByTag(AbstractView::kBackButtonTag)->getPosition());
+    ASSERT_TRUE(view->isGoBackAsked());
+    view->showHelp();
+    EXPECT_EQ(bubbles(), 0) << "none over it";
+    input()->handleTouchesBegan({1}, {onScreen(key("q"))});
+    EXPECT_FALSE(view->isGoBackAsked());
+    EXPECT_NE(view->getChildByTag(AbstractView::kBackButtonTag), nullptr);
+    EXPECT_EQ(controller()->getDraggedCount(), 0u);
+    input()->handleTouchesEnded({1}, {onScreen(key("q"))});
+    EXPECT_EQ(added(), 0u);
 }
 
 }  // namespace
