@@ -324,8 +324,6 @@ void RobotPlayer::update() {
 }
 
 int RobotPlayer::end() {
-    if (_options.enabled && !_done)
-        eng::log("robot: gave up after %i completed crosswords: the program stopped first", _completed);
-    _done = true;
+    if (_options.enabled && !_done) giveUp("the program stopped first");
     return _exitCode;
 }
