@@ -380,4 +380,31 @@ TEST_F(AlphabetViewTest, WhileTheGoBackQuestionIsUpATouchOnALetterOnlyBringsTheB
     EXPECT_EQ(added(), 0u);
 }
 
+// Overlapping cursive letters of the free area at 16:9, where the board does not start at the screen's foot.
+TEST_F(AlphabetViewTest, CursiveLettersOnAPileGoToTheStrokeThatReachesTheTouch) {
+    window(1920, 1080);
+    VoModel::shared()->setLetterType(LETTER_CURSIVE);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_GT(QoDevice::shared()->getOrigin().y, 0);
+    const eng::Vec2 touch = freeArea(0.5f, 0.5f);
+    const eng::Vec2 at = view->getBoard()->convertToNodeSpace(touch);
+    const struct { const char* other; float dy; const char* expected; } cases[] = {
+        {"b", -20, "b"},  // an ascender below the touch reaches up to it
+        {"b", 30, "a"},   // one above does not: the nearest, the "a", is taken
+        {"g", 20, "g"},   // a descender above reaches down to it
+    };
+    for (const auto& c : cases) {
+        view->eraseCallback();
+        view->addLetter(key("a"), at, 3, false);
+        view->addLetter(key(c.other), at + eng::Vec2(0, c.dy), 4, false);
+        input()->handleTouchesBegan({1}, {touch});
+        ASSERT_EQ(controller()->getDraggedCount(), 1u) << c.other << c.dy;
+        std::string held;
+        for (LetterSprite* letter : view->getLettersSpriteAdded())
+            if (controller()->isDragging(letter)) held = letter->getLetter();
+        EXPECT_EQ(held, c.expected) << c.other << c.dy;
+        input()->handleTouchesEnded({1}, {touch});
+    }
+}
+
 }  // namespace
