@@ -21,7 +21,7 @@ class VoViewTest : public ScreenFixture {
 protected:
     VoView* start() { return view = show(VoView::create()); }
     bool waitForBoard() {
-        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); }, 20);
+        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); });
     }
     /// Where a keyboard tile is on screen.
     static eng::Vec2 tileOnScreen(const LetterSprite* tile) {
