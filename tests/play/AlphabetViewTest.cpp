@@ -20,7 +20,7 @@ protected:
     AlphabetView* start(bool newChild = false) {
         if (!newChild) VoModel::shared()->setDidShowAutoHelpforAlphabet();
         if (!(view = show(AlphabetView::create()))) return nullptr;
-        const bool drawn = advanceUntil([this] { return !view->isRedrawing() && keyboardAtRest(); }, 10);
+        const bool drawn = advanceUntil([this] { return !view->isRedrawing() && keyboardAtRest(); });
         return drawn ? view : nullptr;
     }
     bool keyboardAtRest() const {
@@ -45,7 +45,7 @@ protected:
     /// Drags a keyboard letter to a point of the screen and answers the copy left there.
     LetterSprite* copyTo(const std::string& letter, const eng::Vec2& to) {
         LetterSprite* tile = key(letter);
-        if (!tile || !advanceUntil([tile] { return tile->getNumberOfRunningActions() == 0; }, 2)) return nullptr;
+        if (!tile || !advanceUntil([tile] { return tile->getNumberOfRunningActions() == 0; })) return nullptr;
         const std::size_t before = added();
         drag(onScreen(tile), to);
         return added() == before + 1 ? view->getLettersSpriteAdded().back() : nullptr;
@@ -276,7 +276,7 @@ TEST_F(AlphabetViewTest, ACancelledTouchEndsAsADrop) {
 // A redraw rebuilds the board: the free area comes back on it, inside the new window, and drags end.
 TEST_F(AlphabetViewTest, ARedrawKeepsTheFreeAreaInsideTheNewWindowAndTheHelpOnlyWhenItWasUp) {
     ASSERT_NE(start(true), nullptr);
-    ASSERT_TRUE(advanceUntil([this] { return view->isHelpShown(); }, 4)) << "a new child gets the help by itself";
+    ASSERT_TRUE(advanceUntil([this] { return view->isHelpShown(); })) << "a new child gets the help by itself";
     LetterSprite* right = copyTo("r", freeArea(0.98f, 0.9f));  // the next window is narrower and lower
     LetterSprite* held = copyTo("h", freeArea(0.4f, 0.5f));
     ASSERT_TRUE(right && held);
@@ -286,7 +286,7 @@ TEST_F(AlphabetViewTest, ARedrawKeepsTheFreeAreaInsideTheNewWindowAndTheHelpOnly
         director()->setFrameSize(w, h);
         QoDevice::shared()->updateScreenView({w, h}, true);
         view->newNotification("FRAMESIZE");
-        return advanceUntil([this] { return !view->isRedrawing(); }, 3);
+        return advanceUntil([this] { return !view->isRedrawing(); });
     };
     ASSERT_TRUE(redraw(1024, 900));
     const eng::Size w = QoDevice::shared()->getWinSize();
@@ -303,7 +303,7 @@ TEST_F(AlphabetViewTest, ARedrawKeepsTheFreeAreaInsideTheNewWindowAndTheHelpOnly
     input()->handleTouchesMoved({5}, {freeArea(0.1f, 0.1f)});
     input()->handleTouchesEnded({5}, {freeArea(0.1f, 0.1f)});
     EXPECT_EQ(held->getPosition(), at) << "the drag ended with the redraw";
-    EXPECT_TRUE(advanceUntil([this] { return view->isHelpShown(); }, 3)) << "it was up";
+    EXPECT_TRUE(advanceUntil([this] { return view->isHelpShown(); })) << "it was up";
 
     view->hideHelp();
     ASSERT_TRUE(redraw(1024, 768));
@@ -348,8 +348,10 @@ TEST_F(AlphabetViewTest, ALetterTouchingTheBinIsOverItAndAnEnlargedOneReachesFur
 
 TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGivesNoPlace) {
     ASSERT_NE(start(true), nullptr);
+    advance(1.9f);  // start() returned as the keyboard came to rest, 0.5 s after the drawing
     EXPECT_FALSE(view->isHelpShown());
-    ASSERT_TRUE(advanceUntil([this] { return view->isHelpShown(); }, 3));
+    advance(0.2f);
+    ASSERT_TRUE(view->isHelpShown()) << "2.5 s after the first drawing";
     EXPECT_TRUE(VoModel::shared()->hasShowAutoHelpforAlphabet());
     EXPECT_EQ(bubbles(), 3 + 6);
     tap(freeArea(0.5f, 0.5f));
