@@ -10,7 +10,7 @@
 #include "engine/Touch.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/AlphabetTouchController.h"
@@ -99,7 +99,7 @@ void AlphabetView::updateButtons() {
         {kRotationToggleTag, "rotate-alphabet-off.png", "rotate-alphabet-on.png"},
     };
     for (const auto& t : toggles) {
-        QoHelp::removeByTag(this, t.tag);
+        QoHelpNodes::removeByTag(this, t.tag);
         QoTwoStateButton* toggle = addToggleButton(t.tag, t.off, t.on);
         if (!toggle) {
             eng::log("QOERROR::AlphabetView::updateButtons no toggle %s", t.off);
@@ -137,7 +137,7 @@ void AlphabetView::addEraseButton() {
 }
 
 eng::Sprite* AlphabetView::addTrashPicture(const std::string& file, int tag) {
-    QoHelp::removeByTag(this, tag);
+    QoHelpNodes::removeByTag(this, tag);
     eng::Sprite* picture = eng::Sprite::create(file);
     if (!picture) {
         eng::log("QOERROR::AlphabetView::updateButtons no %s", file.c_str());

@@ -13,7 +13,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 
@@ -47,10 +46,6 @@ inline bool setUp(eng::Application& app, eng::ApplicationDelegate& delegate, int
     files.setAssetRoot(argc > 1 ? argv[1] : TAMSEL_BENCH_ASSETS);
     files.createDirectory(userDir);
     files.setWritablePath(userDir);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
-                                                      "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
-    };
     eng::Application::Config config;
     config.headless = true;
     config.width = 1024;

@@ -6,6 +6,7 @@
 #include "ScreenFixture.h"
 #include "engine/Log.h"
 #include "model/VoModel.h"
+#include "platform/QoEventNames.h"
 #include "play/AlphabetTouchController.h"
 #include "play/AlphabetView.h"
 #include "toolkit/QoHelpNodeArrow.h"
@@ -285,7 +286,7 @@ TEST_F(AlphabetViewTest, ARedrawKeepsTheFreeAreaInsideTheNewWindowAndTheHelpOnly
     const auto redraw = [this](float w, float h) {
         director()->setFrameSize(w, h);
         QoDevice::shared()->updateScreenView({w, h}, true);
-        view->newNotification("FRAMESIZE");
+        view->newNotification(QoEvents::kFrameSize);
         return advanceUntil([this] { return !view->isRedrawing(); });
     };
     ASSERT_TRUE(redraw(1024, 900));

@@ -10,7 +10,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 
@@ -64,9 +63,6 @@ int main(int argc, char** argv) {
     }
     // Pictures are opened from the resolved path, so the root must not depend on the working folder.
     eng::FileUtils::getInstance().setAssetRoot(std::filesystem::absolute(argv[1]).string());
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-    };
     const bool ok = drawAll(argv[2], 1024, 768) && drawAll(argv[2], 1920, 1080);
     return ok ? 0 : 1;
 }
