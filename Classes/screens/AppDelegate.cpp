@@ -7,6 +7,7 @@
 #include "platform/QoDeviceDirector.h"
 #include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
+#include "screens/OptionPopup.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
 #include "settings/QoSettingsStore.h"
@@ -24,6 +25,9 @@ void installDefaultScreen() {
 void AppDelegate::installHooks() {
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
     PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
+    PlayScreens::setOptionsFactory([](const eng::Size& size, const std::string& title, bool parentLock) {
+        return static_cast<QoScrollNode*>(OptionPopup::createView(size, false, QO_Scroll_Main, title, parentLock));
+    });
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -25,3 +25,6 @@ void PlayScreens::menuBackAction(eng::Node* view) {
 void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()> factory) {
     AbstractView::setHomeSceneFactory(std::move(factory));
 }
+void PlayScreens::setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)> factory) {
+    AbstractView::setOptionsFactory(std::move(factory));
+}

@@ -1,13 +1,12 @@
 // What the play-screen benchmarks share: a headless 1024 × 768 application
-// over the build's asset tree with one play screen on stage, frame stepping
-// until a condition, and the mean and worst of timed frames.
+// over the build's asset tree with one play screen on stage; frame timing is
+// the benchmarks' common FrameTiming.h.
 #pragma once
 
-#include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 
+#include "FrameTiming.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -53,34 +52,8 @@ inline bool setUp(eng::Application& app, eng::ApplicationDelegate& delegate, int
     return app.setUp(&delegate, config);
 }
 
-struct Figures {
-    double mean = 0, worst = 0;
-    int frames = 0;
-};
-
-/// Runs frames while `more` holds (at most `limit`), timing each whole frame.
-inline Figures measure(eng::Application& app, int limit, const std::function<bool(int)>& more) {
-    Figures f;
-    double total = 0;
-    for (int i = 0; i < limit && more(i); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        app.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        ++f.frames;
-    }
-    f.mean = f.frames ? total / f.frames : 0;
-    return f;
-}
-
-/// Runs frames until done() holds, at most limit of them; whether it held.
-inline bool runUntil(eng::Application& app, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        app.step();
-    }
-    return done();
-}
+using bench::Figures;
+using bench::measure;
+using bench::runUntil;
 
 }  // namespace play_bench

@@ -410,4 +410,13 @@ TEST_F(AlphabetViewTest, CursiveLettersOnAPileGoToTheStrokeThatReachesTheTouch) 
     }
 }
 
+TEST_F(AlphabetViewTest, TheSettingsButtonOpensTheOptionsPopupAndBackClosesIt) {
+    ASSERT_NE(start(), nullptr);
+    tap(view->getChildByTag(AbstractView::kSettingsButtonTag)->getPosition());
+    ASSERT_NE(view->getChildByTag(AbstractView::kSettingsPopupTag), nullptr);
+    view->menuBackAction();  // the back key closes the popup, not the screen
+    advance(0.4f);
+    EXPECT_EQ(view->getChildByTag(AbstractView::kSettingsPopupTag), nullptr);
+}
+
 }  // namespace
