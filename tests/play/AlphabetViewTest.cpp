@@ -355,6 +355,13 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     ASSERT_TRUE(view->isHelpShown()) << "2.5 s after the first drawing";
     EXPECT_TRUE(VoModel::shared()->hasShowAutoHelpforAlphabet());
     EXPECT_EQ(bubbles(), 3 + 6);
+    // On the narrow window the last bubble of the row stays whole too.
+    const float right = QoDevice::shared()->getOrigin().x + QoDevice::shared()->getWinSize().width;
+    for (eng::Node* bubble : view->getChildByTag(AbstractView::kHelpLayerTag)->getChildren()) {
+        if (eng::Node* panel = bubble->getChildByTag(QoHelpNodeArrow::kPanelTag)) {
+            EXPECT_LE(bubble->getPositionX() + panel->getBoundingBox().getMaxX(), right + 0.5f);
+        }
+    }
     tap(freeArea(0.5f, 0.5f));
     EXPECT_FALSE(view->isHelpShown()) << "any touch hides it";
 
