@@ -49,6 +49,7 @@ void Director::runWithScene(Scene* scene) {
     }
     scene->retain();
     _runningScene = scene;
+    _needsRedraw = true;
     scene->onEnter();
 }
 
@@ -97,6 +98,7 @@ void Director::setNextScene() {
         }
     }
     _runningScene = next;
+    _needsRedraw = true;
     if (old) old->release();
     if (!next->isRunning()) next->onEnter();
     _eventDispatcher->setEnabled(!incoming);
@@ -117,7 +119,7 @@ void Director::setAnimationInterval(double seconds) {
 void Director::stopAnimation() { _stopped = true; }
 
 void Director::startAnimation() {
-    if (_stopped) _resumed = true;
+    if (_stopped) _resumed = _needsRedraw = true;
     _stopped = false;
 }
 
@@ -137,10 +139,16 @@ void Director::mainLoop() {
 
 void Director::tick(float dt) {
     _deltaTime = std::max(0.f, dt);
-    _scheduler->update(_deltaTime);
-    _actionManager->update(_deltaTime);
+    // Timers that waited through a rest get the whole time; what started since gets a frame.
+    const float fresh = _rested ? std::min(_deltaTime, static_cast<float>(_animationInterval)) : _deltaTime;
+    _scheduler->update(_deltaTime, fresh);
+    _actionManager->update(fresh);
     if (_nextScene) setNextScene();
-    drawScene();
+    if (_needsRedraw && _renderer && _runningScene) {
+        drawScene();
+        _needsRedraw = false;  // after: lazy layout inside the draw is already on screen
+        ++_drawnFrames;
+    }
     ++_totalFrames;
     AutoreleasePool::main().drain();
     if (_ending && _runningScene) {
@@ -149,6 +157,13 @@ void Director::tick(float dt) {
         _runningScene->release();
         _runningScene = nullptr;
     }
+    _rested = getRestTimeout() != 0;
+}
+
+double Director::getRestTimeout() const {
+    if (_stopped) return -1;
+    if (_needsRedraw || _nextScene || _actionManager->hasRunningActions()) return 0;
+    return _scheduler->getTimeToNextCallback();
 }
 
 void Director::drawScene() {
@@ -164,6 +179,7 @@ void Director::setFrameSize(float widthPx, float heightPx) {
     }
     _frameSize = Size(widthPx, heightPx);
     updateMapping();
+    _needsRedraw = true;
 }
 
 void Director::setDesignResolutionSize(float width, float height) {
@@ -226,7 +242,9 @@ void Director::reset() {
     _animationInterval = 1.0 / 60;
     _stopped = _resumed = _fixedClock = _ending = false;
     _lastTime = -1;
-    _totalFrames = 0;
+    _totalFrames = _drawnFrames = 0;
+    _needsRedraw = true;
+    _rested = false;
     _frameSize = Size(1024, 768);
     _designSize = Size(1024, 768);
     _contentScaleFactor = 1;

@@ -8,6 +8,7 @@ tamsel_add_test(engine_scene_test
         scene/SchedulerTest.cpp
         scene/EventDispatcherTest.cpp
         scene/DirectorTest.cpp
+        scene/DirectorRestTest.cpp
         scene/AssetParsingTest.cpp
         scene/HeadlessRenderTest.cpp
         scene/RandomTest.cpp

@@ -62,6 +62,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
             out.fullscreen = true;
         } else if (arg == "--headless") {
             out.headless = true;
+        } else if (arg == "--gpu") {
+            out.gpu = true;
         } else if (arg == "--window") {
             if (!value(text) || !parseWindow(text, out.width, out.height)) {
                 error = "--window wants WIDTHxHEIGHT, each 64 to 16384 (for example 1920x1080)";
@@ -95,6 +97,7 @@ std::string DesktopOptions::usage() {
            "  --share-dir DIR     the folder shared with other programs (exports, imports)\n"
            "  --assets DIR        the asset tree to use\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed clock\n"
+           "  --gpu               draw the window with the graphics card (default: our own blitter)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --input FILE        replay scripted input, one event a line:\n"

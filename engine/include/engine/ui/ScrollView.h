@@ -54,12 +54,12 @@ public:
     /// True while a drag, inertia or bounce is moving the content.
     bool isScrolling() const { return _dragging || _velocity != 0 || _bouncing; }
 
-    void setScrollBarEnabled(bool enabled) { _barEnabled = enabled; }
-    void setScrollBarWidth(float width) { _barWidth = width; }
+    void setScrollBarEnabled(bool enabled) { _barEnabled = enabled; setNeedsRedraw(); }
+    void setScrollBarWidth(float width) { _barWidth = width; setNeedsRedraw(); }
     /// Gap between the bar and the view's right and top/bottom edges.
-    void setScrollBarPositionFromCorner(const Vec2& gap) { _barCorner = gap; }
-    void setScrollBarColor(const Color3B& color) { _barColor = color; }
-    void setScrollBarOpacity(std::uint8_t opacity) { _barOpacity = opacity; }
+    void setScrollBarPositionFromCorner(const Vec2& gap) { _barCorner = gap; setNeedsRedraw(); }
+    void setScrollBarColor(const Color3B& color) { _barColor = color; setNeedsRedraw(); }
+    void setScrollBarOpacity(std::uint8_t opacity) { _barOpacity = opacity; setNeedsRedraw(); }
     /// The bar's rectangle in the view's space (zero size when the content fits).
     Rect getScrollBarRect() const;
 
