@@ -16,5 +16,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || exit 1
 fi
-configure_and_build build -DCMAKE_BUILD_TYPE=Release
+build_quietly build -DCMAKE_BUILD_TYPE=Release -- tamsel-crosswords assets
 exec python3 "$ROOT/bench/startup/startup.py" both --program "$ROOT/build/tamsel-crosswords" "$@"

@@ -1,6 +1,7 @@
 // The director: scene hand-over, the per-frame order (queue and schedules,
-// actions, scene change, drawing, autorelease drain) and the no-border mapping
-// between frame pixels and design units.
+// actions, scene change, drawing, autorelease drain, the unused pictures of a
+// scene that left), what a frame needs (nothing when nothing changed) and the
+// no-border mapping between frame pixels and design units.
 #include "engine/Director.h"
 
 #include <algorithm>
@@ -143,6 +144,8 @@ void Director::tick(float dt) {
     const float fresh = _rested ? std::min(_deltaTime, static_cast<float>(_animationInterval)) : _deltaTime;
     _scheduler->update(_deltaTime, fresh);
     _actionManager->update(fresh);
+    // A scene that lands for good (not a transition) leaves the old one's pictures unused.
+    const bool landed = _nextScene && !dynamic_cast<TransitionScene*>(_nextScene);
     if (_nextScene) setNextScene();
     if (_needsRedraw && _renderer && _runningScene) {
         drawScene();
@@ -151,6 +154,7 @@ void Director::tick(float dt) {
     }
     ++_totalFrames;
     AutoreleasePool::main().drain();
+    if (landed) TextureCache::getInstance()->removeUnusedTextures();
     if (_ending && _runningScene) {
         _runningScene->onExit();
         _runningScene->cleanup();
