@@ -147,10 +147,12 @@ void Director::tick(float dt) {
     // A scene that lands for good (not a transition) leaves the old one's pictures unused.
     const bool landed = _nextScene && !dynamic_cast<TransitionScene*>(_nextScene);
     if (_nextScene) setNextScene();
-    if (_needsRedraw && _renderer && _runningScene) {
-        drawScene();
-        _needsRedraw = false;  // after: lazy layout inside the draw is already on screen
-        ++_drawnFrames;
+    if (_needsRedraw) {
+        if (_renderer && _runningScene) {
+            drawScene();
+            ++_drawnFrames;
+        }
+        _needsRedraw = false;  // after drawing: lazy layout inside the draw is already on screen
     }
     ++_totalFrames;
     AutoreleasePool::main().drain();

@@ -89,12 +89,15 @@ private:
     void press();
     void drag(Touch* touch);
     void release();
+    /// One frame of inertia or bounce.
+    void glide(float dt);
     void placeInner(float y);
 
     Layout* _inner = nullptr;
     Direction _direction = Direction::VERTICAL;
     bool _bounce = true, _inertia = true;
     bool _dragging = false, _childDrag = false, _bouncing = false;
+    bool _held = false;  // pressed and not yet released
     float _velocity = 0;  // design units per second, inertia
     float _bounceFrom = 0, _bounceTo = 0, _bounceElapsed = 0;
     double _clock = 0;
