@@ -40,7 +40,7 @@ protected:
             director()->tick(0);
             VoModel::shared()->addModelListener(view);
         }
-        if (!advanceUntil([this] { return view->isBoardReady() && !view->isCrosswordDone(); }, 20)) return nullptr;
+        if (!advanceUntil([this] { return view->isBoardReady() && !view->isCrosswordDone(); })) return nullptr;
         CrossWordList list;
         for (const Placed& p : words) {
             WordBO* w = WordBO::create();
@@ -58,7 +58,7 @@ protected:
         if (!advanceUntil([&] {
                 return view->isBoardReady() && !view->getDrawnWords().empty() &&
                        view->getDrawnWords().front()->getWordBO()->getWord() == first;
-            }, 20))
+            }))
             return nullptr;
         return view;
     }

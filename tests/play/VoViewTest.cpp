@@ -30,7 +30,7 @@ protected:
         return view;
     }
     bool waitForBoard() {
-        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); }, 20);
+        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); });
     }
     /// Where a keyboard tile is on screen.
     static eng::Vec2 tileOnScreen(const LetterSprite* tile) {

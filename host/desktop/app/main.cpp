@@ -1,6 +1,6 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
-// tree, installs the desktop host and its sound, and runs the game's delegate,
-// replaying scripted input and writing a screenshot when asked.
+// tree, hands the desktop's host parts to the game's start-up, and runs the
+// game's delegate, replaying scripted input and writing a screenshot when asked.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "AssetLocator.h"
-#include "DesktopAppDelegate.h"
 #include "DesktopHost.h"
 #include "DesktopHostAudio.h"
 #include "DesktopOptions.h"
@@ -18,17 +17,12 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
+#include "app/AppMapper.h"
+#include "app/AppStartup.h"
 #include "screens/AppDelegate.h"
-#include "screens/HomeLayer.h"
+#include "screens/AppLifecycle.h"
 
 namespace {
-
-/// The frame just drawn showed the home screen.
-bool homeOnStage() {
-    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene && scene->getChildByTag(HomeLayer::kLayerTag);
-}
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "tamsel-crosswords: %s\n", message.c_str());
@@ -62,12 +56,12 @@ int main(int argc, char** argv) {
     DesktopHost& host = DesktopHost::shared();
     if (!options.userDir.empty()) host.setUserDir(options.userDir);
     if (!options.shareDir.empty()) host.setShareDir(options.shareDir);
-    host.install();
     desktop_audio::DesktopHostAudio audio;
-    host.activity()->setAudio(&audio);
+    const QoHostParts parts = host.parts(&audio);
+    AppStartup::install(parts, host.userDir());
 
     AppDelegate game;
-    DesktopAppDelegate delegate(game, host.activity());
+    AppLifecycle delegate(game, parts.activity);
     eng::Application::Config config;
     config.title = "Tamsel Crosswords";
     config.width = options.width;
@@ -80,7 +74,8 @@ int main(int argc, char** argv) {
     eng::Application app;
     if (!app.setUp(&delegate, config)) return fail("the window could not be opened (see the log)");
     eng::Director* director = eng::Director::getInstance();
-    bool homeSeen = false;
+    bool homeReady = false, homeLogged = false;
+    AppMapper::setSceneReadyWatcher([&homeReady] { homeReady = true; });
     RobotPlayer robot(robotOptions);
     for (bool more = true; more;) {
         script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
@@ -89,17 +84,19 @@ int main(int argc, char** argv) {
         app.setKeepAwake(robot.isEnabled() ||
                          (!events.empty() && static_cast<long>(director->getTotalFrames()) <= events.back().frame));
         more = app.step();
-        if (!homeSeen && (homeSeen = homeOnStage())) {
-            // The start-up benchmark waits for this line.
+        if (homeReady && !homeLogged) {
+            // The start-up benchmark waits for this line; the frame just drawn showed the home screen.
+            homeLogged = true;
             const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
             eng::log("tamsel-crosswords: first home frame (frame %lu, %.1f ms after start)", director->getTotalFrames(),
                      ms.count());
         }
     }
+    AppMapper::setSceneReadyWatcher({});
 
     int status = robot.isEnabled() ? robot.end() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
-    host.activity()->setAudio(nullptr);
+    AppStartup::uninstall(parts);
     return status;
 }

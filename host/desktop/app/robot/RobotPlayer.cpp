@@ -13,7 +13,7 @@
 #include "model/VoModel.h"
 #include "play/VoView.h"
 #include "screens/GameLayer.h"
-#include "screens/HomeLayer.h"
+#include "screens/HomeTags.h"
 #include "screens/WordCrosswordChoose.h"
 
 namespace {
@@ -74,7 +74,7 @@ void RobotPlayer::finish() {
 eng::Node* RobotPlayer::findHome() const {
     eng::Scene* scene = director()->getRunningScene();
     if (!scene || director()->isInTransition()) return nullptr;
-    return scene->getChildByTag(HomeLayer::kLayerTag);
+    return scene->getChildByTag(HomeTags::kLayerTag);
 }
 
 void RobotPlayer::shoot(const char* suffix) {
@@ -219,7 +219,7 @@ void RobotPlayer::update() {
     case State::WaitHome: {
         if (_frame > 60 * kFps) return giveUp("the home screen never showed");
         eng::Node* home = findHome();
-        eng::Node* level = home ? home->getChildByTag(HomeLayer::kLevel1Tag + _options.level - 1) : nullptr;
+        eng::Node* level = home ? home->getChildByTag(HomeTags::kLevel1Tag + _options.level - 1) : nullptr;
         if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
             if (!settled(level)) _stateFrame = _frame;
             return;
@@ -232,7 +232,7 @@ void RobotPlayer::update() {
     case State::WaitChooser: {
         eng::Node* home = findHome();
         const int tag = _options.singleWord ? WordCrosswordChoose::kSingleWordTag : WordCrosswordChoose::kCrosswordTag;
-        eng::Node* button = home ? findByTag(home->getChildByTag(HomeLayer::kChooserTag), tag) : nullptr;
+        eng::Node* button = home ? findByTag(home->getChildByTag(HomeTags::kChooserTag), tag) : nullptr;
         if (!button || _frame - _stateFrame < static_cast<long>(1.0f * kFps)) return;
         tapNode(button);
         enter(State::WaitBoard, 30);
