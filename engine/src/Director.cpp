@@ -136,16 +136,18 @@ void Director::mainLoop() {
     }
     _lastTime = now;
     _resumed = false;
-    tick(dt);
+    // After the run loop slept, timers get the whole time; what input started meanwhile gets a frame.
+    step(dt, _rested && !_fixedClock ? std::min(dt, static_cast<float>(_animationInterval)) : dt);
 }
 
-void Director::tick(float dt) {
+void Director::tick(float dt) { step(dt, dt); }
+
+void Director::step(float dt, float freshDt) {
     // A fixed clock promises the same frames on any machine, so work posted in an earlier
     // frame lands before this one; the cap keeps a stuck job from hanging the run.
     if (_fixedClock) WorkerThread::waitUntilAllIdle(5.0, "Director");
     _deltaTime = std::max(0.f, dt);
-    // Timers that waited through a rest get the whole time; what started since gets a frame.
-    const float fresh = _rested ? std::min(_deltaTime, static_cast<float>(_animationInterval)) : _deltaTime;
+    const float fresh = std::max(0.f, freshDt);
     _scheduler->update(_deltaTime, fresh);
     _actionManager->update(fresh);
     // A scene that lands for good (not a transition) leaves the old one's pictures unused.

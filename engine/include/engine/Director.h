@@ -63,12 +63,13 @@ public:
     /// real time, then logged) for the jobs of every WorkerThread (tests, headless, the robot).
     void setFixedClock(bool fixed) { _fixedClock = fixed; }
     bool isFixedClock() const { return _fixedClock; }
-    /// One frame: measures dt by the clock (or the fixed interval) and calls tick.
+    /// One frame: measures dt by the clock (or the fixed interval) and runs it. After
+    /// the run loop rested, actions and schedules made since advance by one interval
+    /// at most (what input starts never jumps by the time slept); timers get it all.
     void mainLoop();
     /// One frame of dt seconds: main-thread queue, schedules, actions, pending scene
     /// change, drawing (when a renderer is set and something changed) and the
-    /// autorelease drain. After a rest, actions and new schedules advance by one
-    /// interval at most, so what input starts never jumps by the time slept.
+    /// autorelease drain.
     void tick(float dt);
     /// Draws the running scene with the current renderer (nothing without one).
     void drawScene();
@@ -131,6 +132,8 @@ public:
 private:
     Director();
     void updateMapping();
+    /// One frame: dt for timers scheduled before it, freshDt for actions and newer schedules.
+    void step(float dt, float freshDt);
     void setNextScene();
 
     Scene* _runningScene = nullptr;

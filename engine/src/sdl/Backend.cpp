@@ -101,18 +101,19 @@ bool Backend::open(const Application::Config& config) {
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0)
         Director::getInstance()->setDpi(static_cast<int>(ddpi));
-    if (!config.gpu) {
-        // The window's own framebuffer (X11 shared memory), not a GL texture behind it.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return composeIntoWindow();
-    }
+    // The window's own framebuffer (X11 shared memory), not a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!config.gpu && composeIntoWindow()) return true;
+    dropRenderer();
+    // Asked for, or the video driver has no framebuffer of its own (some Wayland compositors).
     _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_sdlRenderer) {
-        log("Backend: no GPU renderer (%s); composing in software", SDL_GetError());
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return composeIntoWindow();
+        log("Backend: no renderer: %s", SDL_GetError());
+        return false;
     }
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, nullptr);
+    if (_renderer) _renderer->setTarget(_sdlRenderer, nullptr);
+    else _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, nullptr);
     return true;
 }
 

@@ -3,7 +3,9 @@
 // loop how long it may sleep.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "../RecordingRenderer.h"
 #include "SceneFixture.h"
@@ -123,11 +125,16 @@ TEST_F(DirectorRestTest, ATimerSetsTheRestAndDrawsOnlyWhatItChanges) {
 }
 
 TEST_F(DirectorRestTest, WhatStartsAfterARestAdvancesOneFrameNotTheTimeSlept) {
-    frames(1);
-    ASSERT_LT(director()->getRestTimeout(), 0);
-    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));  // a touch started it while the loop slept
+    // A real clock, as in a window: the loop sleeps through a rest, then input starts things.
+    director()->setFixedClock(false);
+    node->scheduleOnce([this](float) { node->setColor(Color3B::BLUE); }, 0.05f, "timer");
+    director()->mainLoop();
+    ASSERT_GT(director()->getRestTimeout(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));  // the rest itself, not a wait for something
+    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
     other->schedule([this](float dt) { other->setPositionY(other->getPositionY() + dt); }, 0, "drift");
-    director()->tick(3.0f);
+    director()->mainLoop();
+    EXPECT_EQ(node->getColor(), Color3B::BLUE);  // the timer had its whole wait
     EXPECT_NEAR(node->getPositionX(), 1.0f, 1e-3);
     EXPECT_NEAR(other->getPositionY(), kFrame, 1e-4);
 }
