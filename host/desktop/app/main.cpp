@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
     config.gpu = options.gpu;
     config.maxFrames = options.frames;
 
+    bool homeReady = false, homeLogged = false;
+    AppMapper::setSceneReadyWatcher([&homeReady] { homeReady = true; });
     eng::Application app;
     if (!app.setUp(&delegate, config)) return fail("the window could not be opened (see the log)");
     eng::Director* director = eng::Director::getInstance();
-    bool homeReady = false, homeLogged = false;
-    AppMapper::setSceneReadyWatcher([&homeReady] { homeReady = true; });
     RobotPlayer robot(robotOptions);
     for (bool more = true; more;) {
         script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
