@@ -47,8 +47,12 @@ bool Backend::composeIntoWindow() {
     _surface = _ownSurface ? SDL_CreateRGBSurfaceWithFormat(0, framebuffer->w, framebuffer->h, 32, SDL_PIXELFORMAT_RGB888)
                            : framebuffer;
     _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    return adoptRenderer();
+}
+
+bool Backend::adoptRenderer() {
     if (!_sdlRenderer) {
-        log("Backend: software renderer failed: %s", SDL_GetError());
+        log("Backend: no renderer: %s", SDL_GetError());
         return false;
     }
     if (_renderer) _renderer->setTarget(_sdlRenderer, _surface);
@@ -82,12 +86,7 @@ bool Backend::open(const Application::Config& config) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_RGB888);
         _ownSurface = true;
         _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
-        if (!_sdlRenderer) {
-            log("Backend: headless renderer failed: %s", SDL_GetError());
-            return false;
-        }
-        _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, _surface);
-        return true;
+        return adoptRenderer();
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                    (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -108,13 +107,7 @@ bool Backend::open(const Application::Config& config) {
     // Asked for, or the video driver has no framebuffer of its own (some Wayland compositors).
     _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_sdlRenderer) {
-        log("Backend: no renderer: %s", SDL_GetError());
-        return false;
-    }
-    if (_renderer) _renderer->setTarget(_sdlRenderer, nullptr);
-    else _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, nullptr);
-    return true;
+    return adoptRenderer();
 }
 
 bool Backend::frameResized() {

@@ -45,6 +45,8 @@ public:
 private:
     /// Points the software renderer at the window's framebuffer (or a surface copied to it).
     bool composeIntoWindow();
+    /// Draws with _sdlRenderer into _surface (null: the renderer's own target); false without one.
+    bool adoptRenderer();
     void dropRenderer();
 
     Vec2 windowToDesign(float x, float y) const;
