@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-#include "../RecordingRenderer.h"
+#include "engine/RecordingRenderer.h"
 #include "SceneFixture.h"
 #include "engine/ActionManager.h"
 #include "engine/Actions.h"
