@@ -1,6 +1,8 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
 // tree, installs the desktop host and its sound, and runs the game's delegate,
 // replaying scripted input and writing a screenshot when asked.
+#include <SDL_hints.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance().setAssetRoot(assets);
 
     // The dummy driver must be chosen before the sound output opens.
-    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     DesktopHost& host = DesktopHost::shared();
     if (!options.userDir.empty()) host.setUserDir(options.userDir);
     if (!options.shareDir.empty()) host.setShareDir(options.shareDir);

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -120,6 +122,25 @@ TEST_F(ApplicationTest, FrameLimitAndQuitEndTheRunAndTellTheDelegate) {
     Recording refusing;
     refusing.launch = false;
     EXPECT_EQ(app.run(&refusing, headless()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Changing the environment while SDL's audio thread reads it crashed start-ups:
+// the headless driver is chosen by a hint, and the environment stays as it was.
+TEST_F(ApplicationTest, HeadlessStartChoosesItsDriverWithoutTouchingTheEnvironment) {
+    const char* inherited = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = inherited ? inherited : "";
+    unsetenv("SDL_VIDEODRIVER");  // before any SDL thread of this test runs
+    ASSERT_TRUE(app.setUp(&delegate, headless()));
+    EXPECT_EQ(std::getenv("SDL_VIDEODRIVER"), nullptr);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    EXPECT_TRUE(driver == nullptr || std::string(driver) == "offscreen" || std::string(driver) == "dummy") << driver;
+    EXPECT_TRUE(app.step());
+    app.tearDown();
+    if (inherited) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
 }
 
 }  // namespace
