@@ -101,6 +101,7 @@ public:
     void playPhonicsForPlaceHolder(eng::Node* cell);
     void higlightBrieflyPlaceHolderAfter(eng::Sprite* cell);
     void playAudioWord(const std::string& word);
+    /// Records the word (none when empty) and one more completed word in a single save.
     void saveInReports(const std::string& word);
     bool hasSeenSolutionForWord(const std::string& word) const;
     void removeErrorSpriteWithDelay();

@@ -239,10 +239,9 @@ void VoView::checkforCompletedWordOrCrossword(CrossWordBO* word, eng::Sprite* ce
         if (firstDrop) QoSound::shared()->playEffect("chime-kling", 0.6f);
         return;
     }
-    model->setAllTimeWordsCompleted(model->getAllTimeWordsCompleted() + 1);
-    updateWordsCompleted();
     WordBO* record = word->getWordBO();
-    if (record) saveInReports(record->getWord());
+    saveInReports(record ? record->getWord() : std::string());
+    updateWordsCompleted();
     const bool done = isCrosswordCompleted();
     const bool replay = isSingleWord() && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
     const std::vector<eng::Sprite*> cells = getCellsOfWord(word);
@@ -304,15 +303,17 @@ void VoView::saveInReports(const std::string& word) {
         eng::log("QOERROR::VoView::saveInReports no profiles store, %s not recorded", word.c_str());
         return;
     }
-    ActivityResult* result = ActivityResult::create();
-    result->setName(word);
-    result->setDate(static_cast<int32_t>(QoHelp::timeSinceZero()));
-    std::string details;
-    if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
-    if (hasSeenSolutionForWord(word)) details += "solution";
-    result->setDetails(details);
-    if (QoProfilesActivities* list = profiles->getActivities("SpellingWords")) list->addActivityResult(result);
-    profiles->saveToDisk();
+    ActivityResult* result = nullptr;  // a word without a record still counts
+    if (!word.empty()) {
+        result = ActivityResult::create();
+        result->setName(word);
+        result->setDate(static_cast<int32_t>(QoHelp::timeSinceZero()));
+        std::string details;
+        if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
+        if (hasSeenSolutionForWord(word)) details += "solution";
+        result->setDetails(details);
+    }
+    profiles->recordCompletedWord(result);
 }
 
 bool VoView::hasSeenSolutionForWord(const std::string& word) const {

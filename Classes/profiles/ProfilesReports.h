@@ -15,7 +15,13 @@ public:
     int getAllTimeWordCompletedForCurrentUser();
     /// Stores the count and saves the current user's report file.
     void setAllTimeWordCompletedForCurrentUser(int count);
+    /// Records one completed word: result (unless null) joins "SpellingWords" and the counter
+    /// grows by one, both in a single write of the report file, so a stop between them cannot
+    /// leave the counter ahead of the results. False when the write failed.
+    bool recordCompletedWord(ActivityResult* result);
 
 private:
     ProfilesReports() = default;
+    /// Sets the counter in memory, creating its result when missing.
+    void storeWordCount(int count);
 };

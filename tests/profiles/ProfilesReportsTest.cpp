@@ -191,6 +191,22 @@ TEST_F(ProfilesReportsTest, WordCounterStartsAtZeroAndPersistsInOneResult) {
     EXPECT_EQ(boot()->getAllTimeWordCompletedForCurrentUser(), 6);
 }
 
+// The counter and the word were two saves: a stop between them left the counter ahead.
+TEST_F(ProfilesReportsTest, ACompletedWordAndTheCounterGoToDiskTogether) {
+    {
+        auto store = boot();
+        store->setAllTimeWordCompletedForCurrentUser(4);
+        ActivityResult* result = ActivityResult::create();
+        result->setName("cat");
+        result->setDate(100);
+        EXPECT_TRUE(store->recordCompletedWord(result));
+        EXPECT_TRUE(store->recordCompletedWord(nullptr));  // a word without a record still counts
+    }
+    auto restarted = boot();
+    EXPECT_EQ(restarted->getAllTimeWordCompletedForCurrentUser(), 6);
+    EXPECT_THAT(words(*restarted), ElementsAre("cat"));
+}
+
 TEST_F(ProfilesReportsTest, AfterLoadingEveryUsersResultsTheCurrentReloadSavesOnlyItsOwn) {
     auto store = boot();
     recordWord(*store, "cat", 100);
