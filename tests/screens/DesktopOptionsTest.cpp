@@ -51,4 +51,13 @@ TEST(DesktopOptionsTest, RefusesBadArguments) {
     }
 }
 
+// An argument with a newline once broke the one-line error in two.
+TEST(DesktopOptionsTest, ErrorsShowArgumentsOnOneLine) {
+    DesktopOptions out;
+    std::string error;
+    EXPECT_FALSE(DesktopOptions::parse({"--bo\ngus\t\x1b[2J"}, out, error));
+    EXPECT_EQ(error, "unknown argument \"--bo\\ngus\\t\\x1b[2J\" (see --help)");
+    EXPECT_EQ(DesktopOptions::quoted("plain é"), "\"plain é\"");
+}
+
 }  // namespace

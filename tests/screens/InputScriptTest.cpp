@@ -41,6 +41,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 down 1\n", "X and Y"},                {"5 key warp\n", "unknown key"},
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
+        {"5 t\x1b[2jap 1 2\n", "\"t\\x1b[2jap\""},  // a terminal escape is shown, not sent
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -50,8 +51,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     }
     InputScript script;
     std::string error;
-    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(script.load("/nonexistent/two\nlines.txt", error));
+    EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
 }
 
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {

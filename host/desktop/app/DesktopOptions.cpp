@@ -78,11 +78,25 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
                 return false;
             }
         } else {
-            error = "unknown argument \"" + arg + "\" (see --help)";
+            error = "unknown argument " + quoted(arg) + " (see --help)";
             return false;
         }
     }
     return true;
+}
+
+std::string DesktopOptions::quoted(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else if (byte < 0x20 || byte == 0x7f) out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else out += c;
+    }
+    return out + "\"";
 }
 
 std::string DesktopOptions::usage() {

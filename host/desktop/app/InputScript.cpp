@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "DesktopOptions.h"
 #include "engine/EventDispatcher.h"
 
 namespace {
@@ -53,25 +54,26 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         } catch (...) {
             used = 0;
         }
-        if (used != frameText.size() || event.frame < 0) return fail("the frame \"" + frameText + "\" is not a whole number");
+        if (used != frameText.size() || event.frame < 0)
+            return fail("the frame " + DesktopOptions::quoted(frameText) + " is not a whole number");
         if (!(fields >> what)) return fail("an event (down, move, up or key) is missing");
         what = lower(what);
         if (what == "key") {
             std::string name;
             if (!(fields >> name) || (event.key = keyNamed(name)) == eng::KeyCode::NONE)
-                return fail("unknown key \"" + name + "\"");
+                return fail("unknown key " + DesktopOptions::quoted(name));
             event.kind = Kind::Key;
         } else {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
-            else return fail("unknown event \"" + what + "\" (down, move, up or key)");
+            else return fail("unknown event " + DesktopOptions::quoted(what) + " (down, move, up or key)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
         }
         std::string extra;
-        if (fields >> extra) return fail("unexpected \"" + extra + "\" at the end");
+        if (fields >> extra) return fail("unexpected " + DesktopOptions::quoted(extra) + " at the end");
         events.push_back(event);
     }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -83,13 +85,13 @@ bool InputScript::load(const std::string& path, std::string& error) {
     // A command-line path: relative to the working folder, not to the asset search paths.
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read \"" + path + "\"";
+        error = "cannot read " + DesktopOptions::quoted(path);
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (!parse(text.str(), error)) {
-        error = path + " " + error;
+        error = DesktopOptions::quoted(path) + " " + error;
         return false;
     }
     return true;

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const std::string assets =
         AssetLocator::locate(options.assets, AssetLocator::executableDir(), &AssetLocator::looksLikeAssetTree);
     if (assets.empty()) return fail("no asset tree found beside the program; give one with --assets DIR");
-    if (!AssetLocator::looksLikeAssetTree(assets)) return fail("no asset tree at \"" + assets + "\" (no base folder)");
+    if (!AssetLocator::looksLikeAssetTree(assets)) return fail("no asset tree at " + DesktopOptions::quoted(assets) + " (no base folder)");
     eng::FileUtils::getInstance().setAssetRoot(assets);
 
     // The dummy driver must be chosen before the sound output opens.
