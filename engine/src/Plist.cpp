@@ -28,7 +28,9 @@ Value parseDict(const XMLElement* e) {
         }
         const XMLElement* v = k->NextSiblingElement();
         if (!v) break;
-        map[k->GetText() ? k->GetText() : ""] = parseElement(v);
+        // An element of no known type is dropped (logged): kept as null it would be written back as text.
+        Value value = parseElement(v);
+        if (!value.isNull()) map[k->GetText() ? k->GetText() : ""] = std::move(value);
         k = v;
     }
     return Value(std::move(map));
@@ -41,7 +43,7 @@ Value parseElement(const XMLElement* e) {
     if (!std::strcmp(name, "array")) {
         ValueVector vec;
         for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
-            vec.push_back(parseElement(c));
+            if (Value value = parseElement(c); !value.isNull()) vec.push_back(std::move(value));
         return Value(std::move(vec));
     }
     if (!std::strcmp(name, "string") || !std::strcmp(name, "date") || !std::strcmp(name, "data"))

@@ -54,4 +54,10 @@ TEST(Plist, ReadsDataDateAndSkipsUnknown) {
     EXPECT_EQ(a[0].asString(), "2020-01-01T00:00:00Z");
     EXPECT_EQ(a[1].asString(), "AAE=");
     EXPECT_DOUBLE_EQ(a[2].asDouble(), 99999999999.0);
+
+    // Kept as null, an unknown element came back as "" after a save.
+    Value dropped = plist::parse("<plist><dict><key>a</key><tru/><key>b</key><true/>"
+                                 "<key>c</key><array><x/><integer>1</integer></array></dict></plist>");
+    EXPECT_EQ(dropped.getDescription(), "{b: true, c: [1]}");
+    EXPECT_EQ(plist::parse(plist::serialize(dropped)), dropped);
 }
