@@ -221,8 +221,10 @@ void VoModel::incrementSessionNumber() {
     std::lock_guard<std::recursive_mutex> lock(settingsMutex());
     const eng::ValueMap settings = getInternalSettings();
     _sessionNumber = QoHelp::intFromValueMap(settings, "sessionNumber", 1);
-    if (_sessionNumber < std::numeric_limits<int>::max()) ++_sessionNumber;  // a damaged file may hold the largest int
-    if (QoHelp::valueMapHasKey(settings, "sessionNumber")) putInternalSetting("sessionNumber", eng::Value(_sessionNumber));
+    if (QoHelp::valueMapHasKey(settings, "sessionNumber")) {
+        if (_sessionNumber < std::numeric_limits<int>::max()) ++_sessionNumber;  // a damaged file may hold the largest int
+        putInternalSetting("sessionNumber", eng::Value(_sessionNumber));
+    }
     saveInternalSettingsOnDisk();
 }
 
