@@ -30,7 +30,6 @@ bool usable(float v) { return std::isfinite(v) && std::fabs(v) < kPixelLimit; }
 bool usable(const AffineTransform& t) {
     return usable(t.a) && usable(t.b) && usable(t.c) && usable(t.d) && usable(t.tx) && usable(t.ty);
 }
-
 }  // namespace
 
 void SdlRenderer::refuse(const char* what) {
@@ -130,10 +129,12 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         return refuse("source rectangle outside its texture");
     const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
                              Vec2(quad.getMinX(), quad.getMaxY())};
+    bool finite = usable(t);
     for (const Vec2& corner : corners) {
         const SDL_FPoint p = toPixels(t.apply(corner));
-        if (!usable(p.x) || !usable(p.y) || !usable(t)) return refuse("geometry not finite or out of range");
+        finite = finite && usable(p.x) && usable(p.y);
     }
+    if (!finite) return refuse("geometry not finite or out of range");
     SDL_Texture* tex = texture->getNative()->textureFor(_renderer);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
