@@ -8,7 +8,6 @@ set(speech_inputs
     ${speech_tool}
     ${CMAKE_SOURCE_DIR}/tools/speech/audio.py
     ${CMAKE_SOURCE_DIR}/tools/speech/sounds.tsv
-    ${CMAKE_SOURCE_DIR}/tools/speech/lexicon.scm
     ${CMAKE_SOURCE_DIR}/tools/letters/letternames.py
     ${TAMSEL_WORD_LIST_DEPENDS})
 set(speech_args ${TAMSEL_WORD_LIST_ARGS})
@@ -33,13 +32,16 @@ set(speech_plain ${speech_files})
 list(FILTER speech_plain EXCLUDE REGEX "[:#$%]")
 set(speech_odd ${speech_files})
 list(FILTER speech_odd INCLUDE REGEX "[:#$%]")
-set(speech_stamp ${CMAKE_CURRENT_BINARY_DIR}/speech-cache/speech.stamp)
+set(speech_cache ${CMAKE_CURRENT_BINARY_DIR}/speech-cache)
+set(speech_stamp ${speech_cache}/speech.stamp)
+# The sound tests compare each file with the takes' spans the generator records there.
+set_property(GLOBAL PROPERTY TAMSEL_SPEECH_CACHE ${speech_cache})
 
 add_custom_command(
     OUTPUT ${speech_stamp} ${speech_plain}
     BYPRODUCTS ${speech_odd}
     COMMAND ${TAMSEL_SYSTEM_PYTHON} ${speech_tool} ${speech_args}
-            --out ${TAMSEL_ASSET_DIR} --cache ${CMAKE_CURRENT_BINARY_DIR}/speech-cache
+            --out ${TAMSEL_ASSET_DIR} --cache ${speech_cache}
     COMMAND ${CMAKE_COMMAND} -E touch ${speech_stamp}
     DEPENDS ${speech_inputs}
     COMMENT "Synthesising speech and letter sounds"

@@ -253,6 +253,14 @@ void VoModel::newUserCreated(const std::string& name, int newUserId, int sourceU
     if (selectNewUser) userSelectedAndUserID(name, newUserId);
 }
 
+void VoModel::userDeleted(int userId, bool idShared) {
+    if (idShared) return;
+    for (const std::string& path : {QoFileHelper::userPathForFile(getModelSettingsFileNameForUser(userId)),
+                                    QoSettingsHelper::userQoSettingsFilePath(userId)})
+        if (QoFileHelper::fileExistAtPath(path) && !eng::FileUtils::getInstance().removeFile(path))
+            eng::log("QOERROR::VoModel::userDeleted cannot remove %s", path.c_str());
+}
+
 // ---- settings that post events ----------------------------------------------------------------
 
 void VoModel::setLetterType(LetterType t) {

@@ -75,6 +75,8 @@ public:
     /// Copies the source's (-1: the current user's) two settings files to the new user, replacing
     /// them atomically; selects the new user unless the source was -1. Failed copies are logged.
     void newUserCreated(const std::string& name, int newUserId, int sourceUserId) override;
+    /// Removes the deleted user's two settings files, unless another user's id names them too.
+    void userDeleted(int userId, bool idShared) override;
 
     // ---- words and themes ----------------------------------------------------------------
     /// Groups the words by theme, moves themes of 1-4 words into "autres" (made when missing),

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "model/ClusterKinds.h"
+#include "model/ClusterListFile.h"
 #include "model/TextMatch.h"
 #include "model/VoModel.h"
 #include "platform/QoFileHelper.h"
@@ -12,8 +13,6 @@
 #include "platform/QoStr.h"
 
 namespace {
-
-const char* const kClustersFile = "clusters-user.txt";
 
 // Finds the group of key, creating and announcing it on first need.
 class GroupIndex {
@@ -87,31 +86,22 @@ void VoModel::createLettersGroups() {
 }
 
 void VoModel::loadWordListClusters() {
-    const std::string path = QoFileHelper::userPathForFile(kClustersFile);
-    if (!QoFileHelper::fileExistAtPath(path)) QoFileHelper::saveStringFile(path, " ");
-    _startingClusters.clear();
-    _endingClusters.clear();
-    _containingClusters.clear();
-    for (const std::string& line : QoHelp::split(QoFileHelper::readStringFile(path), "\n")) {
-        if (!QoStr::contains(line, "::")) continue;
-        const Strings pieces = QoHelp::split(line, "::");
-        // split drops empty pieces: a line starting with "::" would otherwise take its clusters as the key.
-        if (pieces.size() < 2 || !QoStr::hasPrefix(line, pieces[0])) continue;
-        Strings* list = getInternalWordClustersListForKey(pieces[0]);
-        if (!list) {
-            eng::log("Error ----!!!!!!!--> list not found for p_key  %s", pieces[0].c_str());
-            continue;
-        }
-        for (const std::string& cluster : QoHelp::split(pieces[1], ";")) list->push_back(cluster);
+    ClusterListFile::ensureExists();
+    const std::vector<Strings> lists = ClusterListFile::readAll();
+    for (int kind : {ClusterListFile::kStarting, ClusterListFile::kEnding, ClusterListFile::kContaining}) {
+        Strings* list = getInternalWordClustersListForKey(ClusterListFile::keyFor(kind));
+        *list = lists[kind];
         std::sort(list->begin(), list->end());
     }
 }
 
 VoModel::Strings* VoModel::getInternalWordClustersListForKey(const std::string& key) {
-    if (key == "MyListStartingWithKey") return &_startingClusters;
-    if (key == "MyListEndingWithkey") return &_endingClusters;
-    if (key == "MyListContainingKey") return &_containingClusters;
-    return nullptr;
+    switch (ClusterListFile::kindOfKey(key)) {
+        case ClusterListFile::kStarting: return &_startingClusters;
+        case ClusterListFile::kEnding: return &_endingClusters;
+        case ClusterListFile::kContaining: return &_containingClusters;
+        default: return nullptr;
+    }
 }
 
 VoModel::Strings VoModel::getWordClustersList(const std::string& kind) const {

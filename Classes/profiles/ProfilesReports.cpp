@@ -6,10 +6,6 @@
 #include "engine/Create.h"
 #include "engine/Value.h"
 
-namespace {
-const char* const kCounter = "AllTimeWordCompleted";
-}
-
 ProfilesReports* ProfilesReports::create(QoProfilesReportsDelegate* delegate) {
     auto* store = new ProfilesReports();
     return eng::finishCreate(store, store->init(delegate));
@@ -20,15 +16,15 @@ bool ProfilesReports::saveToDisk() {
 }
 
 int ProfilesReports::getAllTimeWordCompletedForCurrentUser() {
-    const auto& results = getActivities(kCounter)->getResults();
+    const auto& results = getActivities(kWordCounterActivity)->getResults();
     return results.empty() ? 0 : eng::Value(results.front()->getDetails()).asInt();
 }
 
 void ProfilesReports::storeWordCount(int count) {
-    QoProfilesActivities* list = getActivities(kCounter);
+    QoProfilesActivities* list = getActivities(kWordCounterActivity);
     if (list->getResults().empty()) {
         ActivityResult* result = ActivityResult::create();
-        result->setName(kCounter);
+        result->setName(kWordCounterActivity);
         list->addActivityResult(result);
     }
     list->getResults().front()->setDetails(std::to_string(count));

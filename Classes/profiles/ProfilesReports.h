@@ -1,12 +1,20 @@
-// ProfilesReports: the game's profiles store, adding the save entry point and
-// the all-time word counter to QoProfilesReports. Same dependencies and
-// invariants as its base; the game makes exactly one, owned by the model.
+// ProfilesReports: the game's profiles store, adding the save entry point, the
+// all-time word counter and the report builders (CSV, HTML, titles, periods) to
+// QoProfilesReports. Same dependencies and invariants as its base; the game
+// makes exactly one, owned by the model. Reports never carry the counter.
 #pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "profiles/QoProfilesReports.h"
 
 class ProfilesReports : public QoProfilesReports {
 public:
+    /// The activity that holds the all-time word counter.
+    static constexpr const char* kWordCounterActivity = "AllTimeWordCompleted";
+
     /// An autoreleased, empty store telling delegate (not owned) of user changes.
     static ProfilesReports* create(QoProfilesReportsDelegate* delegate);
     /// Writes the current user's results; false when the write failed.
@@ -20,8 +28,31 @@ public:
     /// leave the counter ahead of the results. False when the write failed.
     bool recordCompletedWord(ActivityResult* result);
 
+    // ---- reports (ProfilesReportsExport.cpp) ------------------------------------
+    enum class Period { Today, LastWeek, LastMonth, AllTime };
+    /// The start of period counted back from now in calendar days from local midnight; 0 for all time.
+    static long sinceDateForPeriod(Period period, long now);
+    /// "who-MM-DD-Y" (just who when since is 0), who the current user or "All Students";
+    /// "/", the folder separator, "?" and "*" replaced by "_".
+    std::string getReportTitleAndSinceDate(bool currentUserOnly, long since) const;
+    /// title as a file name: blanks and every character outside A-Z a-z 0-9 . _ - as "_",
+    /// no leading dot, at most 80 characters, "report" when nothing is left.
+    static std::string exportFileName(const std::string& title);
+    /// The CSV file (byte-order mark, header line, one line a result not older than since) of the user
+    /// with id text userId, or of every user when userId is empty (then only the current user's results
+    /// stay loaded afterwards).
+    std::string toCSV(const std::string& userId, long since);
+    /// The inside of the HTML report (head and body) for the current user or for everyone.
+    std::string getHTMLReportAndSinceDate(bool currentUserOnly, long since);
+    /// The whole HTML file around what getHTMLReportAndSinceDate made.
+    static std::string htmlDocument(const std::string& report);
+
 private:
     ProfilesReports() = default;
     /// Sets the counter in memory, creating its result when missing.
     void storeWordCount(int count);
+    /// The results selected for a report, in id, list and newest-first order, counters left out.
+    std::vector<const ActivityResult*> reportResults(const std::string& userId, long since) const;
+    /// Loads every user's results for an all-users report, runs build, then reloads the current user's.
+    std::string withAllUsersLoaded(bool allUsers, const std::function<std::string()>& build);
 };

@@ -135,13 +135,18 @@ bool QoProfilesReports::saveUsersToDisk() {
     return writeFile(QoProfilesXMLHelper::usersToXML(_users, _currentUser), usersPath());
 }
 
-bool QoProfilesReports::saveCurrentUserActivitiesToDisk() {
+namespace {
+std::string reportsXML(const QoProfilesReports::ActivitiesMap& activities) {
     std::string xml = QoProfilesXMLHelper::kHeader;
-    for (const auto& entry : _activities) {
+    for (const auto& entry : activities) {
         for (const auto& list : entry.second) xml += list->toXML("\t") + "\n";
     }
-    xml += QoProfilesXMLHelper::kFooter;
-    return writeFile(xml, reportsPath(std::to_string(getCurrentUserId())));
+    return xml + QoProfilesXMLHelper::kFooter;
+}
+}  // namespace
+
+bool QoProfilesReports::saveCurrentUserActivitiesToDisk() {
+    return writeFile(reportsXML(_activities), reportsPath(std::to_string(getCurrentUserId())));
 }
 
 std::vector<std::string> QoProfilesReports::getUsers() const {
@@ -191,8 +196,10 @@ bool QoProfilesReports::nameTaken(const std::string& name, const std::string& ex
     });
 }
 
+std::string QoProfilesReports::storedName(const std::string& name) { return QoStr::trim(cleanUserName(name)); }
+
 std::string QoProfilesReports::createUniqueName(const std::string& name) const {
-    const std::string base = cleanUserName(name);
+    const std::string base = storedName(name);
     if (base.empty() || !nameTaken(base)) return base;
     for (int n = 2;; ++n) {
         std::string candidate = base + " " + std::to_string(n);
@@ -201,7 +208,7 @@ std::string QoProfilesReports::createUniqueName(const std::string& name) const {
 }
 
 int QoProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
-    const std::string clean = cleanUserName(name);
+    const std::string clean = storedName(name);
     if (clean.empty() || nameTaken(clean) || _nextUserId >= kIdLimit) {
         eng::log("QOERROR::QoProfilesReports::addUserAndIsCurrentUser: refused name \"%s\"", clean.c_str());
         return -1;
@@ -224,7 +231,7 @@ int QoProfilesReports::addUserAndIsCurrentUser(const std::string& name, bool mak
 void QoProfilesReports::updateUserName(const std::string& oldName, const std::string& newName) {
     const auto it = _users.find(oldName);
     if (it == _users.end()) return;
-    const std::string clean = cleanUserName(newName);
+    const std::string clean = storedName(newName);
     if (clean == oldName) return;
     if (clean.empty() || nameTaken(clean, oldName)) {
         eng::log("QOERROR::QoProfilesReports::updateUserName: refused name \"%s\"", clean.c_str());
@@ -237,6 +244,24 @@ void QoProfilesReports::updateUserName(const std::string& oldName, const std::st
     saveUsersToDisk();
 }
 
+bool QoProfilesReports::idShared(const std::string& idText) const {
+    int owners = 0;
+    for (const auto& user : _users) owners += idNumber(user.second) == idNumber(idText) ? 1 : 0;
+    return owners > 1;
+}
+
+void QoProfilesReports::removeReportsOf(const std::string& idText) {
+    const std::string path = reportsPath(idText);
+    if (!idShared(idText)) {
+        eng::FileUtils::getInstance().removeFile(path);
+        return;
+    }
+    ActivitiesMap others;
+    for (auto& list : readReportsFile(path))
+        if (list->getUserId() != idText) others[list->getUserId()].push_back(list);
+    writeFile(reportsXML(others), path);
+}
+
 void QoProfilesReports::deleteUser(const std::string& name) {
     const auto it = _users.find(name);
     if (it == _users.end() || it->second.empty()) return;
@@ -244,23 +269,33 @@ void QoProfilesReports::deleteUser(const std::string& name) {
         eng::log("QOERROR::QoProfilesReports::deleteUser: the root user \"%s\" stays", name.c_str());
         return;
     }
+    if (_users.size() == 1) {
+        eng::log("QOERROR::QoProfilesReports::deleteUser: \"%s\" is the last user; only its reports go", name.c_str());
+        deleteReportsFor(name);
+        return;
+    }
     const std::string id = it->second;
+    const bool shared = idShared(id);
     const bool wasCurrent = QoHelp::stringEquals(name, _currentUser);
+    removeReportsOf(id);
+    _activities.erase(id);
     _users.erase(it);
-    if (wasCurrent) _currentUser = getRootUserName();
+    if (wasCurrent) {
+        const std::string root = getRootUserName();
+        _currentUser = _users.count(root) ? root : _users.begin()->first;
+    }
     saveUsersToDisk();
-    // Ids like "0" and "00" name the same file: it goes only with its last user.
-    const bool fileShared = std::any_of(_users.begin(), _users.end(), [&](const auto& user) {
-        return reportsPath(user.second) == reportsPath(id);
-    });
-    if (!fileShared) eng::FileUtils::getInstance().removeFile(reportsPath(id));
-    if (wasCurrent) loadActivitiesForCurrentUser();
+    if (_delegate) _delegate->userDeleted(idNumber(id), shared);
+    if (wasCurrent) {
+        loadActivitiesForCurrentUser();
+        userSelectionUpdated();
+    }
 }
 
 void QoProfilesReports::deleteReportsFor(const std::string& name) {
     const auto it = _users.find(name);
     if (it == _users.end()) return;
-    eng::FileUtils::getInstance().removeFile(reportsPath(it->second));
+    removeReportsOf(it->second);
     const auto lists = _activities.find(it->second);
     if (lists == _activities.end()) return;
     for (const auto& list : lists->second) list->removeAllResults();

@@ -46,16 +46,20 @@ public:
     /// The first user in name order whose id reads as 0; "Root User not found" when none.
     std::string getRootUserName() const;
     bool isRootUser(const std::string& name) const;
-    /// The cleaned name, or the first "name N" (N = 2, 3, ...) that no user has; "" for an empty name.
+    /// The stored form of name, or the first "name N" (N = 2, 3, ...) that no user has; "" for an empty name.
     std::string createUniqueName(const std::string& name) const;
-    /// Adds a user under the cleaned name and saves; makeCurrent also selects it and loads its results.
-    /// The new id, or -1 (nothing changed, logged) when the name is empty or already taken.
+    /// Adds a user under the stored form of name and saves; makeCurrent also selects it and loads its
+    /// results. The new id, or -1 (nothing changed, logged) when the name is empty or already taken.
     int addUserAndIsCurrentUser(const std::string& name, bool makeCurrent);
-    /// Renames a user, keeping its id and results; refused (logged) when newName is empty or taken.
+    /// Renames a user, keeping its id and results; nothing happens when the stored form of newName is
+    /// the user's own name, and it is refused (logged) when empty or another user's.
     void updateUserName(const std::string& oldName, const std::string& newName);
-    /// Removes a user and its report file; the root user becomes current when it was. The root user stays.
+    /// Removes a user (exact name) with its reports, and tells the delegate so its settings go too; the
+    /// root user, or the first user left when there is none, becomes current when it was. The root user
+    /// stays (logged); the last user stays and loses only its reports.
     void deleteUser(const std::string& name);
-    /// Deletes the user's report file and empties its lists in memory.
+    /// Deletes the user's (exact name) results: its report file, or only its lists in a file that
+    /// another user's id names too, and its lists in memory.
     void deleteReportsFor(const std::string& name);
     /// Tells the delegate the current user and its id.
     void userSelectionUpdated();
@@ -65,6 +69,8 @@ public:
 
     /// name in NFC with control characters removed: the form every stored name takes.
     static std::string cleanUserName(const std::string& name);
+    /// cleanUserName without blanks at either end: the form a new or renamed user takes.
+    static std::string storedName(const std::string& name);
 
 protected:
     QoProfilesReports() = default;
@@ -79,6 +85,10 @@ private:
     void replaceActivities(ActivitiesMap activities);
     /// Some user other than except has name, compared in NFC (older files may hold other forms).
     bool nameTaken(const std::string& name, const std::string& except = std::string()) const;
+    /// Another user than idText's has an id that names the same files.
+    bool idShared(const std::string& idText) const;
+    /// Removes idText's lists from its report file (the whole file when no one else's id names it).
+    void removeReportsOf(const std::string& idText);
 
     QoProfilesReportsDelegate* _delegate = nullptr;
     std::map<std::string, std::string> _users;

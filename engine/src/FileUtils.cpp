@@ -35,6 +35,9 @@ bool isRegularFile(const std::string& path) {
 }
 
 bool readWhole(const std::string& path, std::string& out) {
+    // A folder opens as a stream that reads as empty: it is no file to read.
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream buf;
@@ -162,13 +165,19 @@ std::vector<std::string> FileUtils::listFiles(const std::string& dir) const {
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    std::string path = fullPathForFilename(filename);
     std::string text;
+    readStringFromFile(filename, text);
+    return text;
+}
+
+bool FileUtils::readStringFromFile(const std::string& filename, std::string& text) const {
+    std::string path = fullPathForFilename(filename);
     if (path.empty() || !readWhole(path, text)) {
         log("QOERROR::FileUtils::getStringFromFile cannot read %s", filename.c_str());
-        return "";
+        text.clear();
+        return false;
     }
-    return text;
+    return true;
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {

@@ -225,3 +225,17 @@ TEST(VoModelTest, WithoutDefaultsAFirstBootStillWorks) {
 }
 
 }  // namespace
+
+TEST(VoModelTest, ADeletedUsersSettingsFilesGoUnlessAnotherIdNamesThem) {
+    model_testing::ModelFixture f(themedList());
+    f.boot();
+    auto& files = eng::FileUtils::getInstance();
+    for (const char* name : {"userData5.plist", "QoSettings5.plist", "userData6.plist", "QoSettings6.plist"})
+        files.writeStringToFile("x", f.userFile(name));
+    VoModel::shared()->userDeleted(5, false);
+    VoModel::shared()->userDeleted(6, true);
+    EXPECT_FALSE(files.isFileExist(f.userFile("userData5.plist")));
+    EXPECT_FALSE(files.isFileExist(f.userFile("QoSettings5.plist")));
+    EXPECT_TRUE(files.isFileExist(f.userFile("userData6.plist")));
+    EXPECT_TRUE(files.isFileExist(f.userFile("QoSettings6.plist")));
+}

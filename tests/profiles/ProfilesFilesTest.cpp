@@ -80,12 +80,12 @@ TEST_F(ProfilesFilesTest, HostileUserNamesRoundTripThroughUsersAndReportFiles) {
         store->saveToDisk();
     }
     std::vector<std::string> expected = {"Player 1"};
-    for (const std::string& name : kHostile) expected.push_back(QoProfilesReports::cleanUserName(name));
+    for (const std::string& name : kHostile) expected.push_back(QoProfilesReports::storedName(name));
     std::sort(expected.begin(), expected.end());
 
     auto restarted = boot();
     EXPECT_EQ(restarted->getUsers(), expected);
-    EXPECT_EQ(restarted->getCurrentUser(), QoProfilesReports::cleanUserName(kHostile.back()));
+    EXPECT_EQ(restarted->getCurrentUser(), QoProfilesReports::storedName(kHostile.back()));
     restarted->loadActivitiesForAllUsers();
     for (const auto& entry : restarted->getActivitiesMap()) {
         for (const auto& list : entry.second) EXPECT_EQ(list->getUserName(), restarted->getUserName(entry.first));

@@ -20,6 +20,7 @@ class MockDelegate : public QoProfilesReportsDelegate {
 public:
     MOCK_METHOD(void, userSelectedAndUserID, (const std::string& name, int userId), (override));
     MOCK_METHOD(void, newUserCreated, (const std::string& name, int newId, int previousId), (override));
+    MOCK_METHOD(void, userDeleted, (int userId, bool idShared), (override));
 };
 
 std::string usersFile(const std::string& users) {
@@ -319,6 +320,72 @@ TEST_F(ProfilesReportsTest, ANameFromAnOlderFileInAnotherFormCountsAsTaken) {
     store->updateUserName("Zoe\xCC\x81", "Zo\xC3\xA9");
     EXPECT_THAT(store->getUsers(), ElementsAre("Root", "Zo\xC3\xA9"));
     EXPECT_EQ(store->getUserId("Zo\xC3\xA9"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfilesReportsTest, NamesAreTrimmedAndARenameOntoItselfWritesNothing) {
+    auto store = boot();
+    EXPECT_EQ(store->addUserAndIsCurrentUser("  Ann \t", false), 1);
+    EXPECT_EQ(store->addUserAndIsCurrentUser(" \n ", false), -1);
+    EXPECT_EQ(store->createUniqueName(" Ann "), "Ann 2");
+    const std::string before = readUserFile("users.xml");
+    writeUserFile("users.xml", before + "<!-- untouched -->");
+    store->updateUserName("Ann", "Ann ");
+    store->updateUserName("Ann", "\tAnn");
+    EXPECT_EQ(readUserFile("users.xml"), before + "<!-- untouched -->");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Ann", "Player 1"));
+}
+
+TEST_F(ProfilesReportsTest, DeletingTellsTheDelegateAndTheNextUserIsCurrentWithoutARoot) {
+    writeUserFile("users.xml", usersFile("\t<User name=\"Bea\" id=\"3\"/>\n"
+                                         "\t<User name=\"Cy\" id=\"4\" currentUser=\"true\"/>\n"));
+    MockDelegate delegate;
+    auto store = boot(&delegate);
+    recordWord(*store, "cat", 100);
+    {
+        ::testing::InSequence order;
+        EXPECT_CALL(delegate, userDeleted(4, false));
+        EXPECT_CALL(delegate, userSelectedAndUserID("Bea", 3));
+    }
+    store->deleteUser("Cy");
+    EXPECT_EQ(store->getCurrentUser(), "Bea");
+    EXPECT_FALSE(userFileExists("reports4.xml"));
+    ::testing::Mock::VerifyAndClearExpectations(&delegate);
+
+    // The last user stays and only loses its reports; an unknown name touches no one's.
+    recordWord(*store, "dog", 200);
+    store->deleteUser("Nobody");
+    store->deleteReportsFor("Nobody");
+    EXPECT_TRUE(userFileExists("reports3.xml"));
+    EXPECT_CALL(delegate, userDeleted(::testing::_, ::testing::_)).Times(0);
+    store->deleteUser("Bea");
+    EXPECT_THAT(store->getUsers(), ElementsAre("Bea"));
+    EXPECT_TRUE(words(*store).empty());
+}
+
+TEST_F(ProfilesReportsTest, AFileTwoIdsNameLosesOnlyTheDeletedUsersLists) {
+    writeUserFile("users.xml", usersFile("\t<User name=\"Root\" id=\"0\" currentUser=\"true\"/>\n"
+                                         "\t<User name=\"Twin\" id=\"00\"/>\n\t<User name=\"Zed\" id=\"x\"/>\n"));
+    writeUserFile("reports0.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProfilesAndReports>\n"
+                  "\t<ProfileActivities name=\"SpellingWords\" userId=\"0\" userName=\"Root\">\n"
+                  "\t\t<ActivityResult name=\"cat\" date=\"100\" details=\"\">\n\t\t</ActivityResult>\n"
+                  "\t</ProfileActivities>\n"
+                  "\t<ProfileActivities name=\"SpellingWords\" userId=\"00\" userName=\"Twin\">\n"
+                  "\t\t<ActivityResult name=\"dog\" date=\"200\" details=\"\">\n\t\t</ActivityResult>\n"
+                  "\t</ProfileActivities>\n</ProfilesAndReports>\n");
+    MockDelegate delegate;
+    auto store = boot(&delegate);
+    store->deleteReportsFor("Zed");
+    EXPECT_CALL(delegate, userDeleted(0, true));
+    store->deleteUser("Twin");
+    const std::string file = readUserFile("reports0.xml");
+    EXPECT_NE(file.find("\"cat\""), std::string::npos);
+    EXPECT_EQ(file.find("\"dog\""), std::string::npos);
+    EXPECT_THAT(boot()->getUsers(), ElementsAre("Root", "Zed"));
 }
 
 }  // namespace

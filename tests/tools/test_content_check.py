@@ -165,3 +165,25 @@ class DataFileFaults(ContentCopy):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PictureContrast(unittest.TestCase):
+    """Pictures as pale as their card need a dark rim; others pass as they are."""
+
+    def picture(self, folder, name, fill, rim=None):
+        from PIL import Image, ImageDraw
+        image = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+        ImageDraw.Draw(image).ellipse((4, 4, 60, 60), fill=fill, outline=rim, width=3 if rim else 0)
+        image.save(os.path.join(folder, name))
+
+    def test_pale_pictures_without_an_outline_are_reported(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.picture(folder, "ghost.png", (245, 245, 245, 255))
+            self.picture(folder, "sheep.png", (245, 245, 245, 255), rim=(60, 60, 60, 255))
+            self.picture(folder, "frog.png", (90, 180, 60, 255))
+            rows = [["ghost.png", "1f47b", "ghost"], ["sheep.png", "1f411+outline", "sheep"],
+                    ["frog.png", "1f438", "frog"], ["gone.png", "1f47b", "gone"]]
+            problems = []
+            content_check.check_picture_contrast(folder, rows, problems)
+        self.assertEqual(len(problems), 1)
+        self.assertIn("ghost.png", problems[0])

@@ -4,7 +4,8 @@
 Owns the rules that the game's content must meet before it ships: breakdown
 shape, phonic labels, themes, what the crossword generator needs, agreement
 with espeak-ng's pronunciation, and that the data files parse. Standard
-library only; it never imports game code. Every problem is one line.
+library only (PIL for the picture rule); it never imports game code. Every problem
+is one line.
 """
 import argparse
 import json
@@ -14,6 +15,9 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+import pictures  # noqa: E402  (the one reader of a picture source)
 
 FAMILIES = {
     "Consonant::Sounds": "b z y d f g h j k l m n p r s t v dʒ w".split(),
@@ -34,6 +38,11 @@ CATCH_ALL = "autres"
 THEME_PICTURES = {"Nature": "sea.png", "Food": "epi.png", "Clothes": "shorts.png", "City": "street.png",
                   "Vehicles": "bus.png", "Games": "de.png", "House": "canape.png", "Animals": "crab.png",
                   "Human Body": "thumb.png", "Colors": "blue.png", "Family": "baby.png", "Christmas": "santa.png"}
+# A word picture sits on a pale card: a pixel this bright in every channel is near its colour,
+# and a picture whose visible pixels are MOSTLY so needs a rim darker than DARK_RIM.
+PALE = 215
+MOSTLY = 0.5
+DARK_RIM = 140
 MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8}
 
 # What espeak-ng may write for each label. Reduced vowels, flaps and syllabic
@@ -352,11 +361,45 @@ def check_sources(rows, entries, emoji_dir, problems):
     for image, source, word in rows:
         if words.get(image, word) != word:
             problems.append(f"sources.tsv: {image} names {word!r}, the word list {words[image]!r}")
-        if source.startswith("own:"):
-            if not source.endswith(".svg"):
-                problems.append(f"sources.tsv: {image}: own drawing {source!r} is not an SVG name")
-        elif emoji_dir and not os.path.isfile(os.path.join(emoji_dir, source + ".svg")):
-            problems.append(f"sources.tsv: {image}: no emoji file {source}.svg")
+        parsed = pictures.parse_source(source)
+        if not parsed:
+            problems.append(f"sources.tsv: {image}: {source!r} is neither an emoji stem nor an own SVG drawing")
+        elif parsed[0] and emoji_dir and not os.path.isfile(os.path.join(emoji_dir, parsed[0] + ".svg")):
+            problems.append(f"sources.tsv: {image}: no emoji file {parsed[0]}.svg")
+
+
+def pale_share(path):
+    """(share of the visible pixels near the card's white, mean brightness of the picture's rim)."""
+    from PIL import Image  # only this rule needs it
+    picture = Image.open(path).convert("RGBA")
+    width, height = picture.size
+    px = picture.load()
+    visible = pale = rim = rim_light = 0
+    for y in range(height):
+        for x in range(width):
+            r, g, b, a = px[x, y]
+            if a < 128:
+                continue
+            visible += 1
+            pale += min(r, g, b) >= PALE
+            # the rim: visible pixels beside a transparent one, where a picture meets the card
+            if any(not (0 <= x + dx < width and 0 <= y + dy < height) or px[x + dx, y + dy][3] < 128
+                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                rim += 1
+                rim_light += (r + g + b) / 3
+    return pale / max(1, visible), rim_light / max(1, rim)
+
+
+def check_picture_contrast(picture_dir, rows, problems):
+    """A picture mostly as pale as the card it sits on must carry a dark outline."""
+    for image, _, word in rows:
+        path = os.path.join(picture_dir, image)
+        if not os.path.isfile(path):
+            continue
+        share, rim = pale_share(path)
+        if share > MOSTLY and rim > DARK_RIM:
+            problems.append(f"picture {image} ({word}): {share:.0%} of it is as pale as the card and nothing "
+                            f"dark outlines it; give its source +outline")
 
 
 def check_labels_table(rows, problems):
@@ -509,7 +552,7 @@ def read_allowed(path, problems):
     return {row[0]: row[1] for row in read_tsv(path, 2, problems) if row[1].strip()}
 
 
-def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None):
+def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None, picture_dir=None):
     """All checks; returns (problems, warnings) as lists of lines."""
     problems, warnings = [], []
     if emoji_dir and not os.path.isdir(emoji_dir):
@@ -521,6 +564,8 @@ def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version
     check_amounts(entries, problems)
     check_generator(entries, problems)
     check_sources(sources, entries, emoji_dir, problems)
+    if picture_dir:
+        check_picture_contrast(picture_dir, sources, problems)
     labels = read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 6, problems)
     check_labels_table(labels, problems)
     check_data_files(assets, problems, version)
@@ -538,8 +583,10 @@ def main():
     parser.add_argument("--allow", help="allow-list of pronunciation disagreements (word, reason)")
     parser.add_argument("--no-espeak", action="store_true", help="skip the pronunciation check")
     parser.add_argument("--version", help="the project version that base/version.txt must hold")
+    parser.add_argument("--pictures", help="a built folder of word pictures, to check each stands out on its card")
     args = parser.parse_args()
-    problems, warnings = run(args.assets, args.emoji_dir, not args.no_espeak, args.allow, version=args.version)
+    problems, warnings = run(args.assets, args.emoji_dir, not args.no_espeak, args.allow, version=args.version,
+                             picture_dir=args.pictures)
     for line in warnings:
         print("warning: " + line)
     for line in problems:

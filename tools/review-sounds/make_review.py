@@ -24,7 +24,7 @@ import make_speech  # noqa: E402
 def sections(word_list, labels):
     items = make_speech.plan(word_list, labels, make_speech.HERE / "sounds.tsv")
     sounds = [("base/element/%s.3gp" % i.key, i.key, i.caption) for i in items if i.engine == "espeak"]
-    words = [("base/element/%s.3gp" % i.key, i.key, i.caption) for i in items if i.engine == "festival"]
+    words = [("base/element/%s.3gp" % i.key, i.key, i.caption) for i in items if i.engine == "flite"]
     effects = [(path, name, name) for name, (path, _, _) in make_sfx.EFFECTS.items()]
     effects += [(copy, copy, "long sound") for copy in make_sfx.COPIES]
     return [("Letter and phonic sounds", sounds), ("Words", words), ("Effects and music", effects)]

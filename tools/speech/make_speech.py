@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Synthesises the spoken words, letter sounds and phonic sounds as base/element/<key>.3gp.
 
-Owns base/element/ under the asset root. Words are spoken by Festival's HTS voice,
+Owns base/element/ under the asset root. Words are spoken by flite's "rms" voice
+(the clearest single words of the voices compared by tools/review-sounds/compare_voices.py),
 isolated sounds by espeak-ng phoneme input (sounds.tsv beside this file).
-Depends on the letter-name table in tools/letters, sox, ffmpeg, festival, espeak-ng.
+Depends on the letter-name table in tools/letters, sox, ffmpeg, flite, espeak-ng.
 Invariant: file keys follow the game's rule (letter names, lower case, NFC), and a
 file is only synthesised again when its recipe changed (cache manifest).
 """
@@ -24,14 +25,15 @@ import letternames  # noqa: E402
 
 import audio  # noqa: E402
 
-VOICE = "cmu_us_slt_arctic_hts"
+VOICE = "rms"
 # A little slower than the voice's own pace: the listeners are learning to read.
-WORD_RATE = 0.9
+WORD_STRETCH = 1.1
+# Words the voice's own lexicon says wrongly, as text it says right.
+SPOKEN_AS = {"yoyo": "yo-yo"}
 ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
-RECIPE_VERSION = "1"  # bump to remake every file after a change to how items are spoken here
+RECIPE_VERSION = "3"  # bump to remake every file after a change to how items are spoken here
 # Any change to the shared processing (trim, levels, encoding) remakes every file too.
 PROCESSING = hashlib.sha1(pathlib.Path(audio.__file__).read_bytes()).hexdigest()
-LEXICON = HERE / "lexicon.scm"
 SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"}
 
 
@@ -56,9 +58,8 @@ class Item:
         self.speed = speed
 
     def recipe(self):
-        lexicon = LEXICON.read_text(encoding="utf-8") if self.engine == "festival" else ""
         return hashlib.sha1(json.dumps([RECIPE_VERSION, PROCESSING, self.engine, self.text, self.speed, ESPEAK, VOICE,
-                                        WORD_RATE, lexicon, audio.RATE, audio.BITRATE]).encode()).hexdigest()
+                                        WORD_STRETCH, audio.RATE, audio.BITRATE]).encode()).hexdigest()
 
 
 def read_sound_table(path):
@@ -82,9 +83,10 @@ def read_label_texts(path):
 
 
 def spoken_text(word):
-    """Festival's lexicon is ASCII: accents are dropped for it, not for the file name."""
+    """The voice's lexicon is ASCII: accents are dropped for it, not for the file name."""
     text = unicodedata.normalize("NFKD", word.replace("ß", "ss").replace("æ", "ae").replace("œ", "oe"))
-    return "".join(ch for ch in text if not unicodedata.combining(ch))
+    text = "".join(ch for ch in text if not unicodedata.combining(ch))
+    return SPOKEN_AS.get(text, text)
 
 
 def plan(word_list, labels_path, sound_table):
@@ -112,27 +114,13 @@ def plan(word_list, labels_path, sound_table):
     for entry in entries:
         key = file_key(entry.word)
         if key not in items:
-            items[key] = Item(key, "festival", spoken_text(entry.word), entry.word)
+            items[key] = Item(key, "flite", spoken_text(entry.word), entry.word)
     return list(items.values())
 
 
-def scheme_string(text):
-    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"')
-
-
-def festival_batch(items, raw_dir):
-    """Speaks a batch of words in one Festival process (loading the voice once)."""
-    lines = ["(voice_%s)" % VOICE, "(load %s)" % scheme_string(str(LEXICON)),
-             "(set! hts_engine_params (append hts_engine_params (list (list \"-r\" %s))))" % WORD_RATE]
-    for item in items:
-        lines.append("(utt.save.wave (utt.synth (eval (list 'Utterance 'Text %s))) %s 'riff)"
-                     % (scheme_string(item.text), scheme_string(str(raw_dir / (item.recipe() + ".wav")))))
-    with tempfile.NamedTemporaryFile("w", suffix=".scm", delete=False, encoding="utf-8") as f:
-        f.write("\n".join(lines) + "\n")
-    try:
-        audio.run(["festival", "--batch", f.name])
-    finally:
-        os.unlink(f.name)
+def flite_one(item, raw_dir):
+    audio.run(["flite", "-voice", VOICE, "--setf", "duration_stretch=%s" % WORD_STRETCH, "-t", item.text,
+               "-o", str(raw_dir / (item.recipe() + ".wav"))])
 
 
 def espeak_one(item, raw_dir):
@@ -140,8 +128,10 @@ def espeak_one(item, raw_dir):
 
 
 def finish_one(item, raw_dir, out_dir):
+    """Finishes one take; the length in seconds of the sound the voice made in it."""
     with tempfile.TemporaryDirectory() as work:
-        audio.finish(raw_dir / (item.recipe() + ".wav"), out_dir / (item.key + ".3gp"), work)
+        first, last = audio.finish(raw_dir / (item.recipe() + ".wav"), out_dir / (item.key + ".3gp"), work)
+        return last - first
 
 
 def build(items, out_root, cache, jobs):
@@ -152,17 +142,18 @@ def build(items, out_root, cache, jobs):
     raw_dir.mkdir(parents=True, exist_ok=True)
     manifest_path = cache / "manifest.json"
     manifest = json.loads(manifest_path.read_text()) if manifest_path.exists() else {}
+    # The tests check each shipped file against the length of sound its take held.
+    spans_path = cache / "spans.json"
+    spans = json.loads(spans_path.read_text()) if spans_path.exists() else {}
     todo = [i for i in items
             if manifest.get(i.key) != i.recipe() or not (out_dir / (i.key + ".3gp")).exists()]
-    words = [i for i in todo if i.engine == "festival"]
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        batches = [words[n::jobs] for n in range(jobs) if words[n::jobs]]
-        waits = [pool.submit(festival_batch, batch, raw_dir) for batch in batches]
-        waits += [pool.submit(espeak_one, i, raw_dir) for i in todo if i.engine == "espeak"]
+        speak = {"flite": flite_one, "espeak": espeak_one}
+        waits = [pool.submit(speak[i.engine], i, raw_dir) for i in todo]
         for w in waits:
             w.result()
-        for w in [pool.submit(finish_one, i, raw_dir, out_dir) for i in todo]:
-            w.result()
+        for item, w in [(i, pool.submit(finish_one, i, raw_dir, out_dir)) for i in todo]:
+            spans[item.key] = round(w.result(), 4)
     for item in todo:
         manifest[item.key] = item.recipe()
         (raw_dir / (item.recipe() + ".wav")).unlink(missing_ok=True)
@@ -172,7 +163,9 @@ def build(items, out_root, cache, jobs):
         print("make_speech: removing %s, no longer planned" % stale.name)
         stale.unlink()
         manifest.pop(stale.stem, None)
+        spans.pop(stale.stem, None)
     manifest_path.write_text(json.dumps(manifest, indent=0, sort_keys=True))
+    spans_path.write_text(json.dumps(spans, indent=0, sort_keys=True, ensure_ascii=False))
     # Unchanged files keep their content but must look newer than the inputs to the build.
     for item in items:
         os.utime(out_dir / (item.key + ".3gp"))

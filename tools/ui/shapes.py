@@ -417,7 +417,9 @@ def app_icon(entry, emoji):
 
 
 def spark(entry, emoji):
-    """White particle textures (the emitter tints them): dot, star or bubble."""
+    """White particle textures (the emitter tints them): dot, star, bubble, confetti or streamer.
+    The confetti shapes carry a grey shade on one side, so that a tinted piece
+    reads as a folded paper and not as a flat patch on the pale sky."""
     w, h = _box(entry)
     c = w / 2.0
     form = entry["form"]
@@ -432,6 +434,17 @@ def spark(entry, emoji):
         return (k.circle(c, c, c * 0.96, "white", "white", c * 0.1,
                          extra=' fill-opacity="0.25"')
                 + k.circle(c * 0.68, c * 0.66, c * 0.2, "white"))
+    if form == "confetti":
+        return (k.rounded(w * 0.2, h * 0.32, w * 0.6, h * 0.36, w * 0.05, "white")
+                + k.rounded(w * 0.2, h * 0.5, w * 0.6, h * 0.18, w * 0.05, "#9A9A9A", extra=' opacity="0.55"'))
+    if form == "streamer":
+        wave = "M %g %g C %g %g %g %g %g %g S %g %g %g %g" % (
+            w * 0.12, h * 0.5, w * 0.3, h * 0.15, w * 0.4, h * 0.85, w * 0.56, h * 0.5,
+            w * 0.78, h * 0.15, w * 0.9, h * 0.5)
+        return ('<path d="%s" fill="none" stroke="white" stroke-width="%g" stroke-linecap="round"/>'
+                % (wave, w * 0.16)
+                + '<path d="%s" fill="none" stroke="#9A9A9A" stroke-width="%g" stroke-linecap="round" opacity="0.5"'
+                  ' transform="translate(0 %g)"/>' % (wave, w * 0.05, w * 0.05))
     raise ValueError("unknown spark " + form)
 
 

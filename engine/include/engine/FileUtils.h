@@ -55,6 +55,9 @@ public:
     // ---- reading (search paths apply) -------------------------------------
     /// Whole file as text; "" when missing or unreadable.
     std::string getStringFromFile(const std::string& filename) const;
+    /// Whole file as text into text; false (logged, text empty) when missing or unreadable, so that
+    /// an empty file and a file that cannot be read can be told apart.
+    bool readStringFromFile(const std::string& filename, std::string& text) const;
     /// Whole file as bytes; empty when missing or unreadable.
     Data getDataFromFile(const std::string& filename) const;
     /// A property list whose root is a dict; empty when missing or malformed.

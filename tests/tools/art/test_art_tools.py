@@ -78,7 +78,10 @@ class WordPictureTable(unittest.TestCase):
                  "kite.png\tKITE\tkite",         # neither a stem nor own:
                  "no picture here",
                  "",
-                 "two-part.png\t1f468-200d-1f373\tcook\r"]
+                 "two-part.png\t1f468-200d-1f373\tcook\r",
+                 "red.png\town:crab.svg#E53935\tred",
+                 "ghost.png\t1f47b+outline\tghost",
+                 "tinted.png\t1f431#ff0000\tcat"]   # only own drawings are recoloured
         with tempfile.TemporaryDirectory() as tmp:
             table = os.path.join(tmp, "sources.tsv")
             with open(table, "w", encoding="utf-8", newline="") as f:
@@ -88,11 +91,29 @@ class WordPictureTable(unittest.TestCase):
             open(os.path.join(own, "crab.svg"), "w").close()
             warnings = []
             got = list(pictures.entries(table, own, "/emoji", warnings.append))
-        self.assertEqual(got, [("cat.png", "emoji", "/emoji/1f431.svg"),
-                               ("crab.png", "own", os.path.join(own, "crab.svg")),
-                               ("two-part.png", "emoji", "/emoji/1f468-200d-1f373.svg")])
-        self.assertEqual(len(warnings), 4)
+        self.assertEqual(got, [("cat.png", "emoji", "/emoji/1f431.svg", "", False),
+                               ("crab.png", "own", os.path.join(own, "crab.svg"), "", False),
+                               ("two-part.png", "emoji", "/emoji/1f468-200d-1f373.svg", "", False),
+                               ("red.png", "own", os.path.join(own, "crab.svg"), "e53935", False),
+                               ("ghost.png", "emoji", "/emoji/1f47b.svg", "", True)])
+        self.assertEqual(len(warnings), 5)
         self.assertTrue(all(table in w for w in warnings))
+
+
+    def test_a_touched_drawing_is_recoloured_and_outlined(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            source, out = os.path.join(tmp, "in.svg"), os.path.join(tmp, "out.svg")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 36 36">'
+                        '<path d="M0 0h36v36z" fill="#FFFFFF"/><circle r="3" fill="#123456"/></svg>')
+            pictures.draw(source, out, fill="e53935", outline=True)
+            with open(out, encoding="utf-8") as f:
+                drawn = f.read()
+        self.assertIn('fill="#e53935"', drawn)
+        self.assertIn('fill="#123456"', drawn)
+        self.assertIn("feMorphology", drawn)
+        self.assertIn('filter="url(#tamsel-outline)"', drawn)
+        self.assertNotIn('viewBox="0 0 36 36"', drawn)  # widened so the outline is not cut off
 
 
 class SheetLayout(unittest.TestCase):

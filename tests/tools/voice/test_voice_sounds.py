@@ -1,6 +1,7 @@
 """The built sound files decoded: AAC in 3GP, mono, plausible lengths, matched
-loudness, no long silence before a word, and a background loop whose end runs
-into its start without a jump. Needs the `assets` target built."""
+loudness, no long silence before a word, every onset and release kept, no
+sample at full scale, and a background loop whose end runs into its start
+without a jump. Needs the `assets` target built."""
 import array
 import concurrent.futures
 import json
@@ -11,7 +12,9 @@ import subprocess
 import unittest
 
 ASSETS = pathlib.Path(os.environ.get("TAMSEL_ASSETS", "")) / "base"
+SPANS = pathlib.Path(os.environ.get("TAMSEL_SPEECH_CACHE", "")) / "spans.json"
 RATE = 22050
+FRAME = 0.005
 
 
 def probe(path):
@@ -42,6 +45,15 @@ def lead_in(pcm, threshold=0.005):
     return len(pcm) / RATE
 
 
+def sound_edges(pcm):
+    """Seconds before the first and after the last frame within 40 dB of the loudest: a cut
+    onset or release would put such a frame right at the edge."""
+    n = int(FRAME * RATE)
+    frames = [rms_db(pcm[i:i + n]) for i in range(0, len(pcm), n)]
+    loud = [i for i, level in enumerate(frames) if level > max(frames) - 40]
+    return loud[0] * FRAME, (len(frames) - loud[-1] - 1) * FRAME
+
+
 class Sounds(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -63,13 +75,33 @@ class Sounds(unittest.TestCase):
             low, high = next((lo, hi) for part, lo, hi in bounds if part in str(path))
             self.assertTrue(low <= float(fmt["duration"]) <= high, "%s lasts %s s" % (path, fmt["duration"]))
 
+    @classmethod
+    def spoken(cls):
+        if not hasattr(cls, "_spoken"):
+            paths = [p for p in cls.files if p.parent.name == "element"]
+            with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+                cls._spoken = dict(zip(paths, pool.map(samples, paths)))
+        return cls._spoken
+
+    def test_speech_keeps_every_onset_and_release(self):
+        spans = json.loads(SPANS.read_text(encoding="utf-8"))
+        for path, pcm in self.spoken().items():
+            before, after = sound_edges(pcm)
+            self.assertGreaterEqual(before, 0.02, "%s starts in the middle of a sound" % path.name)
+            self.assertGreaterEqual(after, 0.02, "%s stops in the middle of a sound" % path.name)
+            self.assertIn(path.stem, spans, path.name)
+            self.assertGreaterEqual(len(pcm) / RATE, spans[path.stem], "%s is shorter than its take's sound" % path.name)
+
+    def test_no_decoded_sample_reaches_full_scale(self):
+        for path in self.files:
+            pcm = self.spoken().get(path) or samples(path)
+            self.assertLess(max(abs(x) for x in pcm), 32000, path.name)
+
     def test_speech_is_level_matched_and_starts_at_once(self):
-        spoken = [p for p in self.files if p.parent.name == "element"]
-        with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
-            decoded = dict(zip(spoken, pool.map(samples, spoken)))
-        for path, pcm in decoded.items():
+        for path, pcm in self.spoken().items():
             self.assertTrue(-24 <= rms_db(pcm) <= -12, "%s at %.1f dB" % (path.name, rms_db(pcm)))
-            self.assertLess(lead_in(pcm), 0.1, path.name)
+            # 60 ms of guard, plus the breath some takes draw before a stop's closure
+            self.assertLess(lead_in(pcm), 0.3, path.name)
 
     def test_background_loop_joins_without_a_jump(self):
         pcm = samples(ASSETS / "background" / "forest_background_sound.3gp")

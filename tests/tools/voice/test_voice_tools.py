@@ -78,8 +78,8 @@ class SpeechPlan(unittest.TestCase):
         for key in ["ship", "__eacute__-majclair", "cake", "blue", "a-eng", "z-eng", "r-eng-old", "l-eng-old",
                     "__loweresh__-eng", "e__vvowelprclsd__-eng", "u:-eng", "__eacute__-eng"]:
             self.assertIn(key, items)
-        self.assertEqual(items["ship"].engine, "festival")
-        self.assertEqual(items["__loweresh__-eng"].text, "[[S::]]")
+        self.assertEqual(items["ship"].engine, "flite")
+        self.assertEqual(items["__loweresh__-eng"].text, "[[S::S::]]")
         self.assertEqual(len(items), len(set(items)))
 
     def test_silent_letters_get_no_file_and_unknown_labels_use_the_label_table(self):
