@@ -1,16 +1,19 @@
 // Shared set-up for tests that run screens on the headless engine: the real
 // director on a fixed clock over a window of a chosen size, the generated
-// asset tree, a fresh user folder, the device metrics, and frame stepping.
+// asset tree, a fresh user folder (the game's own start-up step), the device
+// metrics, and frame stepping.
 // Suites install their search-path hook before calling SetUp.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "TempDir.h"
+#include "app/AppStartup.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -31,7 +34,7 @@ protected:
         const char* assets = std::getenv("TAMSEL_ASSETS");
         ASSERT_NE(assets, nullptr) << "TAMSEL_ASSETS names the generated asset tree";
         files.setAssetRoot(assets);
-        files.setWritablePath(_user.path());
+        ASSERT_TRUE(AppStartup::useUserFolder(_user.path()));
         QoNotification::shared()->setNotificationListener(nullptr, "test");
         QoNotification::shared()->setAppHasFocus(true);
         window(1024, 768);
@@ -61,13 +64,15 @@ protected:
     static void advance(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) director()->tick(1.f / 60);
     }
-    /// Runs frames until done() holds or the time runs out; true when it held.
-    static bool advanceUntil(const std::function<bool()>& done, float maxSeconds) {
-        for (int i = 0, n = static_cast<int>(maxSeconds * 60); i < n; ++i) {
-            if (done()) return true;
+    /// Runs 1/60 s frames until done() holds; false once maxSeconds of real time have passed
+    /// without it. The cap is real time, not frames, so a slow machine only takes longer.
+    static bool advanceUntil(const std::function<bool()>& done, double maxSeconds = 120) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
             director()->tick(1.f / 60);
         }
-        return done();
+        return true;
     }
     /// The world position of a node's centre (after the transforms of its ancestors).
     static eng::Vec2 centreOf(const eng::Node* node) {

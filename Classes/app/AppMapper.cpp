@@ -1,6 +1,8 @@
 // Application constants, switches and the hooks that need only the model.
 #include "app/AppMapper.h"
 
+#include <utility>
+
 #include "model/VoModel.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoLocalization.h"
@@ -8,6 +10,7 @@
 
 namespace {
 bool g_modelStarted = false;
+std::function<void()> g_sceneReadyWatcher;
 }
 
 std::string AppMapper::appTitle() { return LocaleHelper::getAppTitle(); }
@@ -33,6 +36,10 @@ std::string AppMapper::localForParentUrl() {
 std::string AppMapper::localizeHTML(const std::string& path) { return LocaleHelper::localizeHTML(path); }
 
 void AppMapper::onQoSettingsChange() { VoModel::shared()->qoSettingsHasBeenUpdated(); }
-void AppMapper::sceneReady() { QoSystemContext::shared()->checkJava(); }
+void AppMapper::sceneReady() {
+    QoSystemContext::shared()->checkJava();
+    if (g_sceneReadyWatcher) g_sceneReadyWatcher();
+}
+void AppMapper::setSceneReadyWatcher(std::function<void()> watcher) { g_sceneReadyWatcher = std::move(watcher); }
 void AppMapper::markModelStarted() { g_modelStarted = true; }
 bool AppMapper::isModelStarted() { return g_modelStarted; }

@@ -6,6 +6,7 @@
 // delegate in the screens library.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,12 @@ public:
     // ---- hooks ---------------------------------------------------------------
     /// The parents changed a setting: the model rereads them.
     static void onQoSettingsChange();
-    /// The home screen is ready: tells the host.
+    /// The home screen is ready (its first entry, and "ACT_START" while it is on show): tells
+    /// the host, then the watcher.
     static void sceneReady();
+    /// Called after each sceneReady on the main thread: a program's own watch for the first
+    /// home frame (one at a time; an empty function removes it).
+    static void setSceneReadyWatcher(std::function<void()> watcher);
     /// The splash has started the model; from now on resuming marks the application ready.
     static void markModelStarted();
     static bool isModelStarted();

@@ -1,15 +1,16 @@
 // CrosswordsGenerator: candidate lists by colour, the history window, the first
-// word and the crossing words. Restarts are a loop over the depth, each pass a
-// fresh attempt with a shorter history; nothing here can draw without bound.
+// word and the crossing words, and the worker the crossword screen's jobs run
+// on. Restarts are a loop over the depth, each pass a fresh attempt with a
+// shorter history; nothing here can draw without bound. Only Settings::fromModel
+// reads the model; a job only writes its result to it.
 #include "model/CrosswordsGenerator.h"
 
 #include <algorithm>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/WorkerThread.h"
 #include "model/CrosswordRandom.h"
 #include "model/TextMatch.h"
 #include "model/VoModel.h"
@@ -26,9 +27,10 @@ const size_t kUnexcluded = 4;
 const size_t kMaxCrossingLetters = 4;
 const int kRow = 3;
 
-std::mutex& jobMutex() {
-    static std::mutex mutex;
-    return mutex;
+// Never destroyed, like the model its jobs write to.
+eng::WorkerThread& worker() {
+    static eng::WorkerThread* thread = new eng::WorkerThread("crosswords");
+    return *thread;
 }
 
 struct Candidates {
@@ -211,13 +213,12 @@ WordBO* firstGameWord(const Candidates& c) {
     return nullptr;
 }
 
-void createFromList(const WordList& words) {
+void createFromList(const WordList& words, int k) {
     VoModel* model = VoModel::shared();
     if (words.empty()) {
         eng::log("CrosswordsGenerator: the chosen group or theme has no word, no game made");
         return;
     }
-    int k = model->getNextPhonicGroupIndex();
     if (k < 0 || static_cast<size_t>(k) >= words.size()) k = 0;
     model->setNextPhonicGroupIndex(static_cast<size_t>(k) + 1 >= words.size() ? 0 : k + 1);
     model->setCrosswords({place(words[k].get(), 0, kRow, false)});
@@ -229,43 +230,65 @@ bool CrosswordsGenerator::doNotContainWord(const std::string& word, const std::v
     return std::none_of(list.begin(), list.end(), [&word](const std::string& entry) { return textEquals(entry, word); });
 }
 
-void CrosswordsGenerator::createInBackground() {
-    // Its own pool: the main pool is drained every frame, which would free the worker's records mid-job.
-    std::thread([] {
-        eng::AutoreleasePool pool;
-        create(0);
-    }).detach();
+CrosswordsGenerator::Settings CrosswordsGenerator::Settings::fromModel() {
+    const VoModel* model = VoModel::shared();
+    Settings s;
+    s.usePhonicGroup = model->getUsePhonicGroup();
+    s.useTheme = model->getUseTheme();
+    s.level = model->getLevel();
+    s.forceOneWord = model->getForceOneWord();
+    s.nextIndex = model->getNextPhonicGroupIndex();
+    if (s.usePhonicGroup) {
+        const eng::RefPtr<PhonicGroup> group = model->getCurrentPhonicGroup();
+        if (group) s.listWords = group->getWords();
+    } else if (s.useTheme) {
+        s.listWords = model->getCurrentTheme();
+    } else {
+        s.wordList = model->getWordList();
+        s.previous = model->getPreviousCrosswords();
+    }
+    return s;
 }
 
-void CrosswordsGenerator::waitUntilIdle() { std::lock_guard<std::mutex> lock(jobMutex()); }
+void CrosswordsGenerator::createInBackground() {
+    worker().cancelPending();
+    worker().post([settings = Settings::fromModel()] { create(settings, 0); });
+}
+
+void CrosswordsGenerator::cancelPending() {
+    if (const size_t dropped = worker().cancelPending())
+        eng::log("CrosswordsGenerator: %zu crossword job(s) dropped before they started", dropped);
+}
+
+void CrosswordsGenerator::waitUntilIdle() { worker().waitUntilIdle(); }
 
 void CrosswordsGenerator::createWordForPhonicGroup() {
-    std::lock_guard<std::mutex> lock(jobMutex());
-    const eng::RefPtr<PhonicGroup> group = VoModel::shared()->getCurrentPhonicGroup();
-    createFromList(group ? group->getWords() : WordList{});
+    const VoModel* model = VoModel::shared();
+    const eng::RefPtr<PhonicGroup> group = model->getCurrentPhonicGroup();
+    createFromList(group ? group->getWords() : WordList{}, model->getNextPhonicGroupIndex());
 }
 
 void CrosswordsGenerator::createWordForTheme() {
-    std::lock_guard<std::mutex> lock(jobMutex());
-    createFromList(VoModel::shared()->getCurrentTheme());
+    const VoModel* model = VoModel::shared();
+    createFromList(model->getCurrentTheme(), model->getNextPhonicGroupIndex());
 }
 
-void CrosswordsGenerator::create(int depth) {
-    VoModel* model = VoModel::shared();
-    if (model->getUsePhonicGroup()) return createWordForPhonicGroup();
-    if (model->getUseTheme()) return createWordForTheme();
+void CrosswordsGenerator::create(int depth) { create(Settings::fromModel(), depth); }
 
-    std::lock_guard<std::mutex> lock(jobMutex());
-    const WordList words = model->getWordList();
+void CrosswordsGenerator::create(const Settings& settings, int depth) {
+    if (settings.usePhonicGroup || settings.useTheme) return createFromList(settings.listWords, settings.nextIndex);
+
+    VoModel* model = VoModel::shared();
+    const WordList& words = settings.wordList;
     if (words.empty()) return;
     const Candidates candidates = candidatesByColour(words);
-    const int level = model->getLevel();
-    const std::optional<Game> game = gameFor(level, model->getForceOneWord(), candidates);
+    const int level = settings.level;
+    const std::optional<Game> game = gameFor(level, settings.forceOneWord, candidates);
     if (!game) {
         eng::log("CrosswordsGenerator: level %i has no words, no game made", level);
         return;
     }
-    const Strings previous = model->getPreviousCrosswords();
+    const Strings& previous = settings.previous;
     if (previous.empty() && level == 0) {
         if (WordBO* cat = firstGameWord(candidates)) return model->setCrosswords({CrossWordBO::createWithWord(cat)});
     }

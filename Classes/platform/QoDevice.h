@@ -2,7 +2,8 @@
 // visible area in design units, tablet or phone, scale rules, fixed sizes), the
 // resolution class of the assets, the version text and the root folders.
 // Main thread only. Engine calls go through the installed QoDeviceScreen;
-// without one the metrics are computed but the engine is not told (logged).
+// without one the metrics are computed but the engine is not told (an error,
+// logged).
 #pragma once
 
 #include <string>
@@ -17,11 +18,13 @@ public:
     static constexpr float kDesignWidth = 1024.f;
     static constexpr float kDesignHeight = 768.f;
 
-    /// Uses screen for every engine call (not owned; the host installs QoDeviceDirector at start-up).
+    /// Uses screen for every engine call (not owned; the game's launch installs QoDeviceDirector
+    /// unless one is set, tests install a fake). Without one, updateScreenView logs an error.
     void setScreen(QoDeviceScreen* screen) {
         _screen = screen;
         _dpi = -1;
     }
+    bool hasScreen() const { return _screen != nullptr; }
 
     // ---- life cycle ------------------------------------------------------------
     /// Takes a surface size in pixels: resolution class, content scale, visible area, tablet test.

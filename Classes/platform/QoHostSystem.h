@@ -1,6 +1,7 @@
 // The host operations that need no activity: separator, device facts and
 // upper-casing. Each virtual answers with the default of a host that lacks
-// the operation (empty text). Installed once through QoSystem::setHost.
+// the operation (empty text; upper-casing by the full Unicode rules).
+// Installed once through QoSystem::setHost.
 #pragma once
 
 #include <string>
@@ -16,6 +17,6 @@ public:
     virtual std::string buildVersionSdk();
     /// A one-line description of the device.
     virtual std::string deviceInfos();
-    /// The host's upper-case form of UTF-8 text ("" when the host cannot).
+    /// The host's upper-case form of UTF-8 text (by default the full Unicode upper case, NFC).
     virtual std::string toUpper(const std::string& text);
 };

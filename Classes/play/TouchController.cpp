@@ -139,11 +139,11 @@ void TouchController::checkForDigraph(LetterSprite* tile, float duration, float 
 void TouchController::playPhonicsForPlaceHolder(eng::Touch* touch) {
     VoModel* model = VoModel::shared();
     if (!model->getAudioOnWordLetters()) return;
-    for (eng::Sprite* cell : _view->getPlaceholderSprites()) {
-        if (!testOverPlaceHolder(cell, touch->getLocation())) continue;
+    const BoardState& board = _view->getBoardState();
+    for (int cell = 0; cell < board.cellCount(); ++cell) {
+        if (!testOverPlaceHolder(_view->getCellSprite(cell), touch->getLocation())) continue;
         if (!model->isDigraphsEnabledForCurrentCrossword())
-            for (eng::Sprite* neighbour : _view->getNextPlaceHoldersWithSamePhonics(cell))
-                higlightBrieflyPlaceHolder(neighbour, true);
+            for (int neighbour : board.sameSoundNeighbours(cell)) higlightBrieflyPlaceHolder(neighbour, true);
         higlightBrieflyPlaceHolder(cell, true);
         if (model->getAudioForPhonics()) _view->playPhonicsForPlaceHolder(cell);
         return;
@@ -191,14 +191,15 @@ std::string TouchController::highlightPicture(int letters) {
 void TouchController::checkifOnPlaceHolder(eng::Touch* touch) {
     const float scale = _view->getRatioForCase();
     const float grow = QoDevice::shared()->isTablet() ? 1.1f : 1.2f;
-    for (eng::Sprite* cell : _view->getPlaceholderSprites()) {
-        if (_highlights.count(cell) || !_view->isPlaceHolderSpriteAcceptingLetters(cell) ||
-            !testOverPlaceHolder(cell, touch->getLocation()))
+    const BoardState& board = _view->getBoardState();
+    for (int cell = 0; cell < board.cellCount(); ++cell) {
+        if (_highlights.count(cell) || !board.acceptsLetters(cell) ||
+            !testOverPlaceHolder(_view->getCellSprite(cell), touch->getLocation()))
             continue;
-        const int letters = QoHelp::numberOfLetter(_view->getPlaceHolderLetter(cell));
+        const int letters = QoHelp::numberOfLetter(board.expectedText(cell));
         eng::Sprite* highlight = eng::Sprite::create(highlightPicture(letters));
         if (!highlight) continue;
-        highlight->setPosition(cell->getPosition());
+        highlight->setPosition(_view->getCellSprite(cell)->getPosition());
         _view->addChild(highlight, 30, VoView::kHighlightTag);
         highlight->setScale(scale * 0.8f);
         highlight->runAction(eng::ScaleTo::create(0.2f, scale * grow));
@@ -209,13 +210,14 @@ void TouchController::checkifOnPlaceHolder(eng::Touch* touch) {
 
 void TouchController::removePlaceHolderHighlight(const std::vector<eng::Touch*>& touches, bool all) {
     const float scale = _view->getRatioForCase();
-    std::vector<eng::Node*> gone;
+    std::vector<int> gone;
     for (const auto& entry : _highlights) {
         bool over = false;
-        for (eng::Touch* touch : touches) over = over || testOverPlaceHolder(entry.first, touch->getLocation());
+        for (eng::Touch* touch : touches)
+            over = over || testOverPlaceHolder(_view->getCellSprite(entry.first), touch->getLocation());
         if (all || !over) gone.push_back(entry.first);
     }
-    for (eng::Node* cell : gone) {
+    for (int cell : gone) {
         eng::Node* highlight = _highlights[cell];
         _highlights.erase(cell);
         highlight->runAction(eng::Sequence::create(
@@ -226,13 +228,13 @@ void TouchController::removePlaceHolderHighlight(const std::vector<eng::Touch*>&
     }
 }
 
-void TouchController::higlightBrieflyPlaceHolder(eng::Sprite* cell, bool quick) {
-    const std::string expected = _view->getPlaceHolderLetter(cell);
+void TouchController::higlightBrieflyPlaceHolder(int cell, bool quick) {
+    const std::string expected = _view->getBoardState().expectedText(cell);
     if (expected.empty()) return;
     eng::Sprite* highlight = eng::Sprite::create(highlightPicture(QoHelp::numberOfLetter(expected)));
     if (!highlight) return;
     const float scale = _view->getRatioForCase();
-    highlight->setPosition(cell->getPosition());
+    highlight->setPosition(_view->getCellSprite(cell)->getPosition());
     highlight->setScale(scale);
     _view->addChild(highlight, 30);
     highlight->runAction(eng::Sequence::create(
@@ -240,10 +242,6 @@ void TouchController::higlightBrieflyPlaceHolder(eng::Sprite* cell, bool quick) 
         eng::Spawn::create(eng::ScaleTo::create(0.2f, scale),
                            eng::Sequence::create(eng::DelayTime::create(quick ? 0.1f : 0.6f), eng::FadeOut::create(0.2f))),
         eng::RemoveSelf::create()));
-}
-
-void TouchController::removeHighlight(eng::Node* node) {
-    if (node) node->removeFromParent();
 }
 
 void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
@@ -257,16 +255,16 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
         const eng::Vec2 start = _startPositions[touch];
         const bool moved = _movedTiles.contains(tile);
         bool placed = false;
-        const eng::Vector<eng::Sprite*> cells = _view->getPlaceholderSprites();
-        for (eng::Sprite* cell : cells) {
-            if (!moved || !testOverPlaceHolder(cell, p)) continue;
-            if (!_view->isPlaceHolderSpriteAcceptingLetters(cell)) continue;
-            if (QoHelp::stringEquals(_view->getPlaceHolderLetter(cell), tile->getLetter())) {
-                _view->setLetterCompletedForPlaceHolder(cell, !placed, tile);
+        const BoardState& board = _view->getBoardState();
+        for (int index = 0; moved && index < board.cellCount(); ++index) {
+            eng::Sprite* cell = _view->getCellSprite(index);
+            if (!testOverPlaceHolder(cell, p) || !board.acceptsLetters(index)) continue;
+            if (QoHelp::stringEquals(board.expectedText(index), tile->getLetter())) {
+                _view->setLetterCompletedForPlaceHolder(index, !placed, tile);
                 placed = true;
                 continue;
             }
-            const int letters = QoHelp::numberOfLetter(_view->getPlaceHolderLetter(cell));
+            const int letters = QoHelp::numberOfLetter(board.expectedText(index));
             if (eng::Sprite* error = eng::Sprite::create(sizedPicture("case-error.png", "case-error-%iletters.png", letters))) {
                 error->setPosition(cell->getPosition());
                 error->setScaleX(cell->getScaleX());

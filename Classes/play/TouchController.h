@@ -1,7 +1,8 @@
 // TouchController: picking keyboard tiles on the crossword screen, dragging
 // them over the grid with drop-target highlights, and dropping them on cells
-// (placing, refusing or sending home). Owns the drag state of every touch;
-// judging a placed letter is the screen's. Holds the screen without owning it.
+// (placing, refusing or sending home). Owns the drag state of every touch.
+// Asks the screen's board state what each cell expects and accepts; placing
+// and judging are the screen's. Holds the screen without owning it.
 // Invariant: a tile is dragged by at most one touch.
 #pragma once
 
@@ -40,9 +41,8 @@ public:
     bool testOverPlaceHolder(eng::Node* cell, const eng::Vec2& point);
     void checkifOnPlaceHolder(eng::Touch* touch);
     void removePlaceHolderHighlight(const std::vector<eng::Touch*>& touches, bool all);
-    /// A short pulse on a cell that expects a letter (quick fades sooner).
-    void higlightBrieflyPlaceHolder(eng::Sprite* cell, bool quick);
-    void removeHighlight(eng::Node* node);
+    /// A short pulse on a board cell that expects a letter (quick fades sooner).
+    void higlightBrieflyPlaceHolder(int cell, bool quick);
     void playPhonicsForPlaceHolder(eng::Touch* touch);
     void checkForDigraph(LetterSprite* tile, float duration, float scale);
     void moveLetter(LetterSprite* tile, const eng::Vec2& from, const eng::Vec2& to, bool animated);
@@ -64,7 +64,7 @@ private:
     int _borderY = 10;
     VoView* _view;
     eng::Vector<LetterSprite*> _movedTiles;
-    std::unordered_map<eng::Node*, eng::Node*> _highlights;  // cell -> highlight, both retained below
+    std::unordered_map<int, eng::Node*> _highlights;  // board cell -> highlight, retained below
     eng::Vector<eng::Node*> _highlightNodes;
     std::unordered_map<eng::Touch*, LetterSprite*> _draggedTiles;  // tiles retained below
     eng::Vector<LetterSprite*> _draggedList;

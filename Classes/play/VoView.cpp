@@ -4,7 +4,6 @@
 #include "play/VoView.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 
 #include "audio/QoSound.h"
@@ -23,6 +22,7 @@
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
+#include "play/EmitterFit.h"
 #include "play/WaitSprite.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
@@ -45,14 +45,14 @@ VoView* VoView::create() {
 
 VoView::~VoView() {
     if (_touchController) _touchController->release();
-    if (_finishEmitter) _finishEmitter->release();
-    if (_secondEmitter) _secondEmitter->release();
 }
 
 bool VoView::init() {
     if (!AbstractView::init()) return false;
     _touchController = TouchController::create(this);
     _touchController->retain();
+    _pane = SolutionPane::create();
+    addChild(_pane, 40);
     return true;
 }
 
@@ -110,7 +110,7 @@ void VoView::stopSpeech() {
 
 void VoView::subRedraw() {
     stopSpeech();
-    if (_finishRunning) endFinishParticle();
+    if (_finish.isRunning()) _finish.end();
     _successFrames.clear();
     for (int i = 0; i <= 18; ++i) {
         char name[40];
@@ -178,31 +178,13 @@ void VoView::hideProgress() {
     }
 }
 
-void VoView::adaptEmitterForPhone(eng::ParticleSystem* emitter, float radiusScale, bool sizes) {
-    if (QoDevice::shared()->isTablet()) return;
-    const eng::Vec2 p = emitter->getPosition(), v = emitter->getPosVar();
-    emitter->setPosition(p.x * _widthRatio, p.y * _heightRatio);
-    emitter->setPosVar(eng::Vec2(v.x * _widthRatio, v.y * _heightRatio));
-    if (emitter->getEmitterMode() == eng::ParticleSystem::Mode::Radius) {
-        emitter->setStartRadius(emitter->getStartRadius() * radiusScale);
-        emitter->setStartRadiusVar(emitter->getStartRadiusVar() * radiusScale);
-        emitter->setEndRadius(emitter->getEndRadius() * radiusScale);
-    }
-    if (!sizes) return;
-    const float k = 2 * _widthRatio;
-    emitter->setStartSize(emitter->getStartSize() * k);
-    emitter->setStartSizeVar(emitter->getStartSizeVar() * k);
-    emitter->setEndSize(emitter->getEndSize() * k);
-    emitter->setEndSizeVar(emitter->getEndSizeVar() * k);
-}
-
 void VoView::showStartParticle() {
     eng::ParticleSystem* particles = eng::ParticleSystem::create("pd_start.plist");
     if (!particles) return;
     particles->setBlendAdditive(true);
     particles->setStartColor(eng::Color4F(1, 1, 1, 0.7f));
     particles->setEndColor(eng::Color4F(1, 1, 1, 0.5f));
-    adaptEmitterForPhone(particles, _gridScale, false);
+    fitEmitterToPhone(particles, getScreenRatio(), _gridScale, false);
     addChild(particles, 900);
     particles->runAction(eng::Sequence::create(eng::DelayTime::create(3.f), eng::RemoveSelf::create()));
 }
@@ -219,15 +201,11 @@ float VoView::getAvailableWidthForBoard() const {
 }
 
 float VoView::getXBoardPosition(int col) const {
-    return _gridOriginX + _cellWidth * static_cast<float>(col - _minCol + 1) + _cellWidth / 2;
+    return _gridOriginX + _cellWidth * static_cast<float>(col - _extent.minCol + 1) + _cellWidth / 2;
 }
 
 float VoView::getYBoardPosition(int row) const {
-    return _gridOriginY + _cellHeight * static_cast<float>(_maxRow - row) + _cellHeight / 2;
-}
-
-std::string VoView::getSolutionFontFile() const {
-    return VoModel::shared()->getLetterType() == LETTER_CURSIVE ? "font52-cursive.fnt" : "font42.fnt";
+    return _gridOriginY + _cellHeight * static_cast<float>(_extent.maxRow - row) + _cellHeight / 2;
 }
 
 float VoView::menuBandHeight() {
@@ -243,7 +221,7 @@ void VoView::initData() {
     VoModel* model = VoModel::shared();
     QoDevice* device = QoDevice::shared();
     const float kp = getKeyboardPadding(), keyboard = getAvailableHeightForKeyboard();
-    const bool single = isSingleWord();
+    const bool single = _board.isSingleWord();
     const bool portraitLike = single || device->isPortraitLayout();
     _boardWidth = getAvailableWidthForBoard();
     _boardHeight = winSize().height - 2 * kp - keyboard;
@@ -252,61 +230,55 @@ void VoView::initData() {
     _boardHeight -= menuBandHeight();
     _paneWidth = portraitLike ? _boardWidth : winSize().width - 2 * kp - _boardWidth;
     _paneHeight = portraitLike ? winSize().height - 2 * kp - keyboard - _boardHeight : _boardHeight;
-    _paneGap = 12;
 }
 
 void VoView::reinitBoard() {
-    _crosswordCompleted = false;
-    _words = VoModel::shared()->getCrosswords();
+    VoModel* model = VoModel::shared();
+    BoardState::Rules rules;
+    rules.digraphs = model->isDigraphsEnabledForCurrentCrossword();
+    rules.forcedOrder = model->getForceWordLetterOrder();
+    _board.build(model->getCrosswords(), rules);
     initData();
     _touchController->reinitBorderForPlaceHolders();
     QoDevice* device = QoDevice::shared();
-    const bool single = isSingleWord();
+    const CrossWordList& words = _board.words();
+    const bool single = _board.isSingleWord();
     const bool portraitLike = single || device->isPortraitLayout();
-    _maxRow = INT_MIN;
-    _minCol = INT_MAX;
-    _minRow = INT_MAX;
-    int maxAcross = 0, lowest = INT_MIN;
-    for (const auto& cw : _words) {
-        const int n = QoHelp::numberOfLetter(cw->getWordBO()->getWord());
-        const int y = cw->getY();
-        _maxRow = std::max(_maxRow, cw->getVertical() ? y + n - 1 : y);
-        lowest = std::max(lowest, cw->getVertical() ? y + n : y);
-        _minCol = std::min(_minCol, cw->getX());
-        _minRow = std::min(_minRow, y);
-        if (!cw->getVertical()) maxAcross = std::max(maxAcross, n + 1);
-    }
-    _columns = std::max(1, maxAcross);
-    _rows = _words.empty() ? 0 : lowest - _minRow + 1;
+    _extent = _board.extent();
     eng::Sprite* cell = eng::Sprite::create("case.png");
-    if (_columns * _rows == 0 || !cell) return;
+    if (_extent.columns * _extent.rows == 0 || !cell) {
+        // Nothing can be drawn: no cells either, so no drop can land on a cell without a sprite.
+        _board.clearCells();
+        _cellWidth = _cellHeight = 0;
+        return;
+    }
     const eng::Size cs = cell->getContentSize();
 
-    float m = single ? 100.f : (VoModel::shared()->getShowSolution() ? 20.f : 10.f);
+    float m = single ? 100.f : (model->getShowSolution() ? 20.f : 10.f);
     m = std::min({m, 0.2f * _boardWidth, 0.2f * _boardHeight});
-    if (device->isPortraitLayout() && !(single && _words.front()->getWordBO()->getWord().size() < 5)) m = 10;
+    if (device->isPortraitLayout() && !(single && words.front()->getWordBO()->getWord().size() < 5)) m = 10;
     float mv = m;
-    if (cs.height * _rows > 2 * m && single && device->computeDiagonal() > 7.0f && !device->isPortraitLayout())
+    if (cs.height * _extent.rows > 2 * m && single && device->computeDiagonal() > 7.0f && !device->isPortraitLayout())
         mv = device->isBitStretched() ? m : 1.5f * m;
-    _gridScale = std::min((_boardWidth - 2 * m) / (cs.width * _columns), (_boardHeight - 2 * mv) / (cs.height * _rows));
+    _gridScale = std::min((_boardWidth - 2 * m) / (cs.width * _extent.columns),
+                          (_boardHeight - 2 * mv) / (cs.height * _extent.rows));
 
     eng::Sprite* backing = eng::Sprite::create("sous-image-small.png");
     if (!backing) eng::log(" no sous-image-small.png");
-    _backingWidth = backing ? backing->getContentSize().width : 80.f;
-    _backingRatio = cs.width / _backingWidth;
-    _pictureScale = _backingRatio * _gridScale;
+    const float backingWidth = backing ? backing->getContentSize().width : 80.f;
+    _pictureScale = cs.width / backingWidth * _gridScale;
 
     if (!_lettersSprite.empty()) {
         _ratioForBoardLetter = _gridScale * cs.height / _lettersSprite.front()->getContentSize().height;
-        const LetterType type = VoModel::shared()->getLetterType();
+        const LetterType type = model->getLetterType();
         if (type == LETTER_CURSIVE) _ratioForBoardLetter *= 1.1f;
         if (type == LETTER_CAPITALS) _ratioForBoardLetter *= 0.95f;
     }
     eng::Sprite* cover = eng::Sprite::create("cache-solution.png");
-    const float pair = _backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
+    const float pair = backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
     float d = pair;
     if (portraitLike) {
-        const float n = static_cast<float>(_words.size());
+        const float n = static_cast<float>(words.size());
         d = 12 * 6 * (n - 1) + pair * n;
         if (single) d *= device->isPortraitLayout() ? 1.6f : 2.6f;
     }
@@ -314,8 +286,8 @@ void VoView::reinitBoard() {
     _cellHeight = cs.height * _gridScale;
     _cellWidth = cs.width * _gridScale;
     const float kp = getKeyboardPadding(), keyboard = getAvailableHeightForKeyboard();
-    _gridOriginX = origin().x + kp + m + (_boardWidth - 2 * m - _columns * _cellWidth) / 2;
-    _gridOriginY = origin().y + kp + keyboard + mv + (_boardHeight - 2 * mv - _rows * _cellHeight) / 2;
+    _gridOriginX = origin().x + kp + m + (_boardWidth - 2 * m - _extent.columns * _cellWidth) / 2;
+    _gridOriginY = origin().y + kp + keyboard + mv + (_boardHeight - 2 * mv - _extent.rows * _cellHeight) / 2;
     if (_lettersBO.empty()) {
         createLetters();
     } else {
@@ -332,37 +304,21 @@ void VoView::clearBoard() {
             if (!tile || !_lettersAndDigraphsSprites.contains(tile)) board->removeChild(child);
         }
     }
-    auto removeAll = [this](const auto& list) {
-        for (eng::Node* node : list)
-            if (node->getParent()) node->removeFromParent();
-    };
-    removeAll(_boardPictures);
-    removeAll(_solutionPictures);
-    removeAll(_solutionCovers);
-    removeAll(_paneNodes);
-    removeAll(_placeholders);
-    for (eng::Sprite* animation : _emptyAnimationList) {
-        animation->stopAllActions();
-        if (animation->getParent()) animation->removeFromParent();
+    for (eng::Node* node : _boardPictures)
+        if (node->getParent()) node->removeFromParent();
+    for (eng::Node* node : _cells)
+        if (node->getParent()) node->removeFromParent();
+    for (const auto& sparkle : _idleSparkles) {
+        if (!sparkle) continue;
+        sparkle->stopAllActions();
+        if (sparkle->getParent()) sparkle->removeFromParent();
     }
+    _pane->reset(SolutionPane::Layout());
     _boardPictures.clear();
-    _solutionPictures.clear();
-    _solutionCovers.clear();
-    _paneNodes.clear();
-    _placeholders.clear();
-    _emptyAnimationList.clear();
-    _emptyAnimations.clear();
-    _wordPlaceholders.clear();
-    _placeholderLetter.clear();
-    _placeholderPhonic.clear();
-    _completedCells.clear();
+    _cells.clear();
+    _idleSparkles.clear();
     _placedLetters.clear();
-    _coverFlipped.clear();
-    _coverWord.clear();
-    _coverLayer.clear();
-    _pictureCover.clear();
-    _solutionLabels.clear();
-    _seenSolutionWords.clear();
+    _board.clearCells();
     QoHelp::removeByTag(this, kFinishButtonTag);
 }
 
@@ -379,26 +335,12 @@ void VoView::updateLetterCase() {
     AbstractView::updateLetterCase();
     const LetterType type = VoModel::shared()->getLetterType();
     for (LetterSprite* tile : _placedLetters) tile->setLetterType(type);
-    eng::Vector<eng::Label*> labels;
-    for (eng::Label* old : _solutionLabels) {
-        eng::Node* parent = old->getParent();
-        const std::string text = type == LETTER_CAPITALS ? QoHelp::toUpper(old->getString()) : QoHelp::toLower(old->getString());
-        eng::Label* label = eng::Label::createWithBMFont(getSolutionFontFile(), text);
-        if (!label || !parent) continue;
-        label->setScaleX(old->getScaleX());
-        label->setScaleY(old->getScaleY());
-        const float dw = (label->getContentSize().width - old->getContentSize().width) * old->getScaleX();
-        label->setPosition(old->getPositionX() + dw / 2, old->getPositionY());
-        parent->addChild(label, 30);
-        old->removeFromParent();
-        labels.pushBack(label);
-    }
-    _solutionLabels = labels;
+    _pane->updateLetterCase(type);
 }
 
 void VoView::didGoBackButton() {
-    if (_finishRunning) {
-        endFinishParticle();
+    if (_finish.isRunning()) {
+        _finish.end();
         return;
     }
     AbstractView::didGoBackButton();
@@ -432,17 +374,24 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
             if (next) x = std::max(x, next->getBoundingBox().getMaxX() + q + box.width / 2);
             const eng::Vec2 p(x, o.y + w.height - (q + box.height / 2));
             const eng::Rect at(p.x - box.width / 2, p.y - box.height / 2, box.width, box.height);
-            for (eng::Sprite* cover : _solutionCovers) {
-                const eng::Rect c = cover->getBoundingBox();
-                if (c.intersectsRect(at)) return {c.getMidX(), c.getMinY() - q - box.height / 2};
+            for (const SolutionPane::Entry& entry : _pane->entries()) {
+                const eng::Rect c = entry.cover->getBoundingBox();
+                // Under the cover, but whole on screen: the cover sits in the corner and the counter is wider.
+                if (c.intersectsRect(at))
+                    return {std::min(c.getMidX(), o.x + w.width - q - box.width / 2), c.getMinY() - q - box.height / 2};
             }
             return p;
         }
-        if (device->isPortraitLayout() && device->isBitStretched() && next) {
+        const eng::Vec2 corner(o.x + w.width - (q + box.width / 2), o.y + w.height - (q + box.height / 2));
+        // On a narrow screen the counter would lie over the next button: it goes just under it.
+        const bool crowded =
+            next && next->getBoundingBox().intersectsRect(
+                        eng::Rect(corner.x - box.width / 2, corner.y - box.height / 2, box.width, box.height));
+        if (device->isPortraitLayout() && next && (device->isBitStretched() || crowded)) {
             const eng::Size nb = next->getBoundingBox().size;
-            return {o.x + w.width - (q + box.width / 2), next->getPositionY() - nb.height / 2 - (q + box.height / 2)};
+            return {corner.x, next->getPositionY() - nb.height / 2 - (q + box.height / 2)};
         }
-        return {o.x + w.width - (q + box.width / 2), o.y + w.height - (q + box.height / 2)};
+        return corner;
     }
     if (tag == kNextButtonTag) {
         eng::Node* help = getChildByTag(kHelpButtonTag);
@@ -470,8 +419,8 @@ void VoView::showHelpSprites() {
         layer->addChild(arrow, 10);
         arrow->showWithDelay(delay);
     };
-    if (!_solutionCovers.empty()) {
-        eng::Sprite* cover = _solutionCovers.front();
+    if (!_pane->entries().empty()) {
+        eng::Sprite* cover = _pane->entries().front().cover;
         const eng::Vec2 tip(cover->getPositionX() - 5, cover->getPositionY() - cover->getBoundingBox().size.height / 2 - 10);
         add("Solution", tip, tip + eng::Vec2(0, -70), 0, 0, false);
     }

@@ -1,40 +1,38 @@
-// VoView: the crossword play screen. Owns the grid cells, the word pictures,
-// the solution pane, the tiles placed on the grid, the celebration and the
-// finish animation, and the touch controller that drags keyboard tiles.
-// The crossword comes from the generator on a worker thread; the screen only
-// schedules work for the main thread from there. Must not use screens/.
-// Invariant: every cell is in `placeholders` and in exactly one word's list
-// (a crossing cell is shared as two sprites, one per word).
+// VoView: the crossword play screen. Wires its parts: the board state (what
+// each cell expects and holds, judging), the grid it draws from it (cells,
+// word pictures, placed tiles), the solution pane, the touch controller that
+// drags keyboard tiles and the finish piece. The crossword comes from the
+// generator on a worker thread; the screen only schedules work for the main
+// thread from there. Must not use screens/.
+// Invariant: the grid's cell sprites are the board state's cells, in its order.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/Vector.h"
-#include "model/CrossWordBO.h"
 #include "play/AbstractView.h"
+#include "play/BoardState.h"
+#include "play/CrosswordFinish.h"
 #include "play/ImageSprite.h"
+#include "play/SolutionPane.h"
 #include "play/TouchController.h"
 
 namespace eng {
-class Label;
-class ParticleSystem;
 class SpriteFrame;
-}  // namespace eng
-class QoLayerColor;
+}
 
 class VoView : public AbstractView {
 public:
-    static constexpr int kFinishButtonTag = 18600001;
+    static constexpr int kFinishButtonTag = CrosswordFinish::kFinishButtonTag;
     static constexpr int kWordsCompletedTag = 18600002;
     static constexpr int kNextButtonTag = 18600004;
     static constexpr int kSpinnerTag = 18600005;
     static constexpr int kErrorCellTag = 18600006;
-    static constexpr int kCoverTag = 18600007;
+    static constexpr int kCoverTag = SolutionPane::kCoverTag;
     static constexpr int kGridPictureTag = 18600008;
-    static constexpr int kSolutionPictureTag = 18600009;
+    static constexpr int kSolutionPictureTag = SolutionPane::kPictureTag;
     static constexpr int kFirstCellTag = 18600010;
     static constexpr int kMiddleCellTag = 18600011;
     static constexpr int kLastCellTag = 18600012;
@@ -51,158 +49,120 @@ public:
     /// May run on the generator's thread for "NEW_CROSSWORD": then it only posts to the main thread.
     void modelChanged(const std::string& name) override;
     void layoutLetters(bool animated) override;
+    /// The sound a keyboard letter makes in the crossword on the grid.
     std::string getPhonicsToSay(const std::string& text) override;
     void subRedraw() override;
+    /// Ends the finish show when it runs, else asks before going home.
     void didGoBackButton() override;
     bool takeMoreSpaceForABCLayout() override;
     void showHelpSprites() override;
     void updateLetterCase() override;
 
-    // ---- touches (routed as one gesture) ---------------------------------------------
+    // ---- touches of a gesture: to the finish show, the pictures and pane, or the controller ----
     void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    bool testImageTouch(eng::Touch* touch);
-    bool testCoverSolution(eng::Touch* touch);
 
-    // ---- drawing -------------------------------------------------------------------
-    void refreshBoardForNewCrosswordAfterDelay();
-    void refreshBoardForNewCrossword();
-    void generateCrosswordAsync();
-    void clearBoard();
-    void updateWordsCompleted();
-    eng::Vec2 positionToShowSubViewButton(int tag);
-    bool isPortraitLayoutLikeMode() const;
-    float getAvailableWidthForBoard() const;
+    // ---- the parts ---------------------------------------------------------------------
+    const BoardState& getBoardState() const { return _board; }
+    SolutionPane* getSolutionPane() const { return _pane; }
+    CrosswordFinish& getFinish() { return _finish; }
+    TouchController* getTouchController() const { return _touchController; }
+
+    // ---- the grid: cell sprites are numbered as the board state's cells --------------------
+    const eng::Vector<eng::Sprite*>& getPlaceholderSprites() const { return _cells; }
+    eng::Sprite* getCellSprite(int cell) const { return _cells.at(static_cast<std::size_t>(cell)); }
+    const eng::Vector<ImageSprite*>& getBoardPictures() const { return _boardPictures; }
+    const eng::Vector<LetterSprite*>& getPlacedLetters() const { return _placedLetters; }
+    /// Centre of a grid column or row on the screen (rows grow downwards).
     float getXBoardPosition(int col) const;
     float getYBoardPosition(int row) const;
-    std::string getSolutionFontFile() const;
-    void showProgress();
-    void hideProgress();
-
-    // ---- cells and judging ---------------------------------------------------------------
-    const eng::Vector<eng::Sprite*>& getPlaceholderSprites() const { return _placeholders; }
-    std::string getPlaceHolderLetter(eng::Node* cell) const;
-    bool isPlaceHolderSpriteCompleted(eng::Node* cell) const;
-    bool isNextLetterToCompleteWord(eng::Node* cell) const;
-    bool isPlaceHolderSpriteAcceptingLetters(eng::Node* cell) const;
-    bool isLetterCompletedAndLetterIndex(CrossWordBO* word, int letterIndex) const;
-    bool isWordCompleted(CrossWordBO* word) const;
-    bool isCrosswordCompleted() const;
-    CrossWordBO* getCrosswordFromPlaceHolder(eng::Node* cell) const;
-    /// The cells of a word in letter order (empty for an unknown word).
-    std::vector<eng::Sprite*> getCellsOfWord(CrossWordBO* word) const;
-    void setLetterCompletedForPlaceHolder(eng::Sprite* cell, bool firstDrop, LetterSprite* tile);
-    void checkforCompletedWordOrCrossword(CrossWordBO* word, eng::Sprite* cell, bool firstDrop);
-    float getVerySpecificScaleCorrectionOnPlaceholder(LetterSprite* tile);
-    std::vector<LetterSprite*> getDigraphForLetter(LetterSprite* tile);
-    std::vector<eng::Sprite*> getNextPlaceHoldersWithSamePhonics(eng::Node* cell);
-    void playPhonicsForPlaceHolder(eng::Node* cell);
-    void higlightBrieflyPlaceHolderAfter(eng::Sprite* cell);
-    void playAudioWord(const std::string& word);
-    /// Records the word (none when empty) and one more completed word in a single save.
-    void saveInReports(const std::string& word);
-    bool hasSeenSolutionForWord(const std::string& word) const;
-    void removeErrorSpriteWithDelay();
-    void playMoveBackSoundWithDelay();
-    /// The next button.
-    void resetOK(eng::Ref* sender);
-    float getScaleForDraggedLetter() const;
     float getRatioForCase() const { return _gridScale; }
     float getBoardHeight() const { return _boardHeight; }
     float getRatioForBoardLetter() const { return _ratioForBoardLetter; }
-    TouchController* getTouchController() const { return _touchController; }
-    const eng::Vector<LetterSprite*>& getPlacedLetters() const { return _placedLetters; }
-    const eng::Vector<ImageSprite*>& getBoardPictures() const { return _boardPictures; }
-    bool isCrosswordReady() const { return _crosswordReady; }
+    /// Scale of a keyboard tile while it is dragged over the grid.
+    float getScaleForDraggedLetter() const;
+    /// Window size / design size, per axis.
+    eng::Vec2 getScreenRatio() const { return {_widthRatio, _heightRatio}; }
     bool isBoardReady() const { return _boardReady; }
-    bool isFinishRunning() const { return _finishRunning; }
-    bool isCrosswordDone() const { return _crosswordCompleted; }
     bool isProgressShown() const { return _progressShown; }
-    int getFireworkType() const { return _fireworkType; }
-    /// The crossword on the grid (the words the cells were made for).
-    const CrossWordList& getDrawnWords() const { return _words; }
+    /// Where the screen's own buttons and counter go ((0, 0) for a missing child).
+    eng::Vec2 positionToShowSubViewButton(int tag);
+    /// Pictures, cells and placed tiles fade out (the finish show takes the screen).
+    void fadeOutGrid(float duration);
 
-    // ---- finishing ---------------------------------------------------------------------------
-    void showFinishButton();
-    void finishButtonCallback();
-    void gotoFinish(eng::Ref* sender);
-    void showFinish();
-    void showFinishParticle();
-    eng::ParticleSystem* createFinishEmitter(int type);
-    void hideSolutionsSprites(float duration);
-    void hideButtonsForAnimation();
-    void showButtonsAfterAnimation();
-    void handleTouchOnFinishAndBegan(const std::vector<eng::Touch*>& touches, bool began);
-    void handleEndTouchOnFinish(const std::vector<eng::Touch*>& touches);
-    void hideFinishParticle();
-    void endFinishParticle();
+    // ---- playing (the touch controller's drops and taps) ----------------------------------
+    /// A correct drop on a cell: its own tile flies in from the dropped one, then the word is judged.
+    void setLetterCompletedForPlaceHolder(int cell, bool firstDrop, LetterSprite* tile);
+    /// The keyboard letters that spell the sound of tile's letter another way in these words.
+    std::vector<LetterSprite*> getDigraphForLetter(LetterSprite* tile);
+    void playPhonicsForPlaceHolder(int cell);
+    void removeErrorSpriteWithDelay();
+    void playMoveBackSoundWithDelay();
+
+    // ---- moving on -------------------------------------------------------------------------
+    /// The next button: a new crossword unless one is being made.
+    void resetOK(eng::Ref* sender);
+    /// Clears the grid, shows the spinner and asks the generator for a crossword.
+    void generateCrosswordAsync();
 
 private:
-    VoView() = default;
+    VoView() : _finish(*this) {}
     bool init() override;
     void addVoViewButtons();
+    void updateWordsCompleted();
+    void showProgress();
+    void hideProgress();
     void showStartParticle();
-    void initData();
+    bool isPortraitLayoutLikeMode() const;
+    float getAvailableWidthForBoard() const;
     /// Height of the strip along the top that the menu buttons take (0 without them).
     float menuBandHeight();
+    void initData();
     void reinitBoard();
-    void addWordCells(CrossWordBO* word, int wordIndex);
-    void addSolutionEntry(CrossWordBO* word, std::size_t index, eng::Vec2& offset);
+    void clearBoard();
+    void refreshBoardForNewCrossword();
+    /// A new crossword has arrived: draw it.
+    void refreshBoardForNewCrosswordAfterDelay();
+    void addWordPicture(CrossWordBO* word);
+    void addCellSprites();
+    SolutionPane::Layout paneLayout() const;
     void runEntranceAnimation();
-    void createPlaceholdersAnimations(const std::vector<eng::Sprite*>& cells);
-    void createAnimationForEmptyPlaceHolder(eng::Sprite* cell, bool next);
-    void updatePlaceholderAnimationsAfterCompletedLetter(eng::Sprite* cell);
-    eng::Sprite* makeSparkle(eng::Sprite* cell);
+    void createPlaceholdersAnimations();
+    void createAnimationForEmptyPlaceHolder(int cell, bool next);
+    void updatePlaceholderAnimationsAfterCompletedLetter(int cell);
+    /// The tile of a completed cell at rest on the grid; null when no letter record spells the cell.
+    LetterSprite* addPlacedTile(int cell);
+    eng::Sprite* makeSparkle(int cell);
+    void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
+    /// Records the word and one more completed word in a single save.
+    void saveInReports(const std::string& word);
+    /// Speaks a word, the user's own recording first.
+    void playAudioWord(const std::string& word);
+    bool testImageTouch(eng::Touch* touch);
+    bool testCoverSolution(eng::Touch* touch);
     /// Runs an action on the screen tagged as delayed speech.
     void runSpeechAction(float delay, std::function<void()> fn);
     /// Stops every delayed speaking action of the screen.
     void stopSpeech();
-    void flipCover(eng::Sprite* cover);
-    void adaptEmitterForPhone(eng::ParticleSystem* emitter, float radiusScale, bool sizes);
-    bool isSingleWord() const { return _words.size() == 1; }
 
+    BoardState _board;
+    CrosswordFinish _finish;
+    SolutionPane* _pane = nullptr;  // a child of the screen
+    TouchController* _touchController = nullptr;
     bool _crosswordReady = false;
-    bool _crosswordCompleted = false;
     bool _boardReady = false;
     bool _progressShown = false;
-    bool _finishRunning = false;
-    int _maxRow = 0, _minCol = 0, _minRow = 0;
-    int _columns = 0, _rows = 0;
+    BoardState::Extent _extent;
     float _cellHeight = 0, _cellWidth = 0;
     float _gridOriginX = 0, _gridOriginY = 0;
     float _boardWidth = 0, _boardHeight = 0;
     float _paneWidth = 0, _paneHeight = 0;
     float _solutionScale = 1, _gridScale = 1, _pictureScale = 1;
-    float _backingRatio = 1, _backingWidth = 80, _paneGap = 12;
-    TouchController* _touchController = nullptr;
-    CrossWordList _words;
-    eng::Vector<eng::Sprite*> _placeholders;
-    std::vector<std::pair<CrossWordBO*, std::vector<eng::Sprite*>>> _wordPlaceholders;
-    std::unordered_map<eng::Node*, std::string> _placeholderLetter;
-    std::unordered_map<eng::Node*, std::string> _placeholderPhonic;
-    std::unordered_map<eng::Node*, int> _completedCells;
+    eng::Vector<eng::Sprite*> _cells;
     eng::Vector<ImageSprite*> _boardPictures;
     eng::Vector<LetterSprite*> _placedLetters;
-    std::unordered_map<eng::Node*, eng::Sprite*> _emptyAnimations;  // retained by _emptyAnimationList
-    eng::Vector<eng::Sprite*> _emptyAnimationList;
+    std::vector<eng::RefPtr<eng::Sprite>> _idleSparkles;  // per cell, null once placed
     eng::Vector<eng::SpriteFrame*> _successFrames;
-    eng::Vector<ImageSprite*> _solutionPictures;
-    eng::Vector<eng::Sprite*> _solutionCovers;
-    std::unordered_map<eng::Node*, eng::Sprite*> _coverFlipped;
-    std::unordered_map<eng::Node*, std::string> _coverWord;
-    std::unordered_map<eng::Node*, QoLayerColor*> _coverLayer;
-    std::unordered_map<eng::Node*, eng::Sprite*> _pictureCover;
-    eng::Vector<eng::Node*> _paneNodes;  // keeps every pane node of the maps alive
-    eng::Vector<eng::Label*> _solutionLabels;
-    std::vector<std::string> _seenSolutionWords;
-    int _fireworkType = 1;
-    int _firstFireworkType = 0;  // 0: no finish animation yet
-    eng::ParticleSystem* _finishEmitter = nullptr;
-    eng::ParticleSystem* _secondEmitter = nullptr;
-    std::vector<eng::Touch*> _finishTouches;
-    bool _touchEndsAnimation = false;
-    bool _boardFadePending = false;
-    bool _finishMessagePending = true;
 };

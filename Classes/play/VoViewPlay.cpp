@@ -1,5 +1,5 @@
-// VoView: the game itself — cell state, placing a letter, judging words and
-// the crossword, what the child hears, and recording completed words.
+// VoView: playing — placing the tile of a correct drop, celebrating what the
+// board state judged, what the child hears, and recording completed words.
 #include <algorithm>
 
 #include "audio/QoAudioRecordHelper.h"
@@ -16,140 +16,34 @@
 #include "profiles/ActivityResult.h"
 #include "profiles/ProfilesReports.h"
 
-// ---- cell state -----------------------------------------------------------------------
+namespace {
 
-std::string VoView::getPlaceHolderLetter(eng::Node* cell) const {
-    auto it = _placeholderLetter.find(cell);
-    return it == _placeholderLetter.end() ? std::string() : it->second;
+/// The one letter drawn otherwise: the "s" of a crossword that starts with "santa" is a capital
+/// at 0.8 of the board scale. Answers the scale factor.
+float specialCaseScale(LetterSprite* tile, const CrossWordList& words) {
+    if (VoModel::shared()->getLetterType() == LETTER_CAPITALS || words.empty() || !tile) return 1.0f;
+    if (!QoHelp::stringEquals(words.front()->getWordBO()->getWord(), "santa") || tile->getLetter() != "s") return 1.0f;
+    tile->setLetterType(LETTER_CAPITALS);
+    return 0.8f;
 }
 
-bool VoView::isPlaceHolderSpriteCompleted(eng::Node* cell) const {
-    auto it = _completedCells.find(cell);
-    return it != _completedCells.end() && it->second == 1;
-}
-
-bool VoView::isNextLetterToCompleteWord(eng::Node* cell) const {
-    if (!cell) return false;
-    for (eng::Sprite* c : _placeholders)
-        if (!isPlaceHolderSpriteCompleted(c)) return c == cell;
-    return false;
-}
-
-bool VoView::isPlaceHolderSpriteAcceptingLetters(eng::Node* cell) const {
-    if (!cell || isPlaceHolderSpriteCompleted(cell)) return false;
-    VoModel* model = VoModel::shared();
-    if (!model->getForceWordLetterOrder() || model->isACrossword()) return true;
-    return isNextLetterToCompleteWord(cell);
-}
-
-std::vector<eng::Sprite*> VoView::getCellsOfWord(CrossWordBO* word) const {
-    for (const auto& entry : _wordPlaceholders)
-        if (entry.first == word) return entry.second;
-    return {};
-}
-
-bool VoView::isLetterCompletedAndLetterIndex(CrossWordBO* word, int letterIndex) const {
-    int a = 0;
-    for (eng::Sprite* cell : getCellsOfWord(word)) {
-        const int n = QoHelp::numberOfLetter(getPlaceHolderLetter(cell));
-        if (a == letterIndex || (a < letterIndex && letterIndex < a + n)) return isPlaceHolderSpriteCompleted(cell);
-        a += n;
-    }
-    return false;
-}
-
-bool VoView::isWordCompleted(CrossWordBO* word) const {
-    const auto cells = getCellsOfWord(word);
-    return std::all_of(cells.begin(), cells.end(), [this](eng::Sprite* c) { return isPlaceHolderSpriteCompleted(c); });
-}
-
-bool VoView::isCrosswordCompleted() const {
-    return std::all_of(_placeholders.begin(), _placeholders.end(),
-                       [this](eng::Sprite* c) { return isPlaceHolderSpriteCompleted(c); });
-}
-
-CrossWordBO* VoView::getCrosswordFromPlaceHolder(eng::Node* cell) const {
-    for (const auto& entry : _wordPlaceholders)
-        if (std::find(entry.second.begin(), entry.second.end(), cell) != entry.second.end()) return entry.first;
-    eng::log("ERROR - does not find the crossword from placeholder");
-    return nullptr;
-}
+}  // namespace
 
 // ---- sounds of letters ------------------------------------------------------------------
 
-std::string VoView::getPhonicsToSay(const std::string& text) {
-    const bool digraphs = VoModel::shared()->isDigraphsEnabledForCurrentCrossword();
-    if (QoHelp::numberOfLetter(text) >= 2) {
-        if (_words.empty()) return "";
-        WordBO* word = _words.front()->getWordBO();
-        const auto runs = word->getDigraphs(false), labels = word->getDigraphs(true);
-        for (std::size_t j = 0; j < runs.size() && j < labels.size(); ++j)
-            if (QoHelp::stringEquals(runs[j], text)) return labels[j];
-        return "";
-    }
-    std::string answer = text;
-    bool first = true;
-    for (const auto& cw : _words) {
-        WordBO* word = cw->getWordBO();
-        const auto letters = word->getLetters(), phonics = word->getPhonics();
-        for (std::size_t i = 0; i < letters.size() && i < phonics.size(); ++i) {
-            if (digraphs && word->isLetterDigraphAtIndex(static_cast<int>(i))) continue;
-            if (!QoHelp::stringEquals(letters[i], text)) continue;
-            const bool placed =
-                isLetterCompletedAndLetterIndex(cw.get(), word->phonogramIndexToLetterIndex(static_cast<int>(i)));
-            if (first || !placed) answer = phonics[i];
-            if (!placed) return answer;
-            first = false;
-        }
-    }
-    return answer;
-}
+std::string VoView::getPhonicsToSay(const std::string& text) { return _board.phonicsToSay(text); }
 
 std::vector<LetterSprite*> VoView::getDigraphForLetter(LetterSprite* tile) {
     std::vector<LetterSprite*> result;
     if (!tile) return result;
-    const std::string s = tile->getLetter();
-    const std::string p = getPhonicsToSay(s);
-    if (p.empty()) return result;
-    std::vector<std::string> spellings;
-    for (const auto& cw : _words) {
-        const auto letters = cw->getWordBO()->getLetters(), phonics = cw->getWordBO()->getPhonics();
-        for (std::size_t k = 0; k < letters.size() && k < phonics.size(); ++k)
-            if (QoStr::contains(phonics[k], p) && QoHelp::numberOfLetter(phonics[k]) == QoHelp::numberOfLetter(p) &&
-                !QoStr::contains(letters[k], s))
-                spellings.push_back(letters[k]);
-    }
-    for (const std::string& c : spellings)
+    for (const std::string& c : _board.alternativeSpellings(tile->getLetter()))
         for (LetterSprite* other : _lettersSprite)
             if (QoStr::contains(other->getLetter(), c)) result.push_back(other);
     return result;
 }
 
-std::vector<eng::Sprite*> VoView::getNextPlaceHoldersWithSamePhonics(eng::Node* cell) {
-    for (const auto& entry : _wordPlaceholders) {
-        const auto& cells = entry.second;
-        auto it = std::find(cells.begin(), cells.end(), cell);
-        if (it == cells.end()) continue;
-        const auto phonics = entry.first->getWordBO()->getPhonics();
-        const long i = it - cells.begin();
-        const long n = std::min(static_cast<long>(phonics.size()), static_cast<long>(cells.size()));
-        std::vector<eng::Sprite*> result;
-        if (i >= n) return result;
-        const std::string label = phonics[static_cast<std::size_t>(i)];
-        for (long j = i + 1; j < n && QoHelp::stringEquals(phonics[j], label); ++j) result.push_back(cells[j]);
-        for (long j = i - 1; j >= 0 && QoHelp::stringEquals(phonics[j], label); --j) result.push_back(cells[j]);
-        return result;
-    }
-    return {};
-}
-
-void VoView::playPhonicsForPlaceHolder(eng::Node* cell) {
-    auto it = _placeholderPhonic.find(cell);
-    if (it != _placeholderPhonic.end()) playPhonicString(it->second, 1.0f, false);
-}
-
-void VoView::higlightBrieflyPlaceHolderAfter(eng::Sprite* cell) {
-    if (cell) _touchController->higlightBrieflyPlaceHolder(cell, true);
+void VoView::playPhonicsForPlaceHolder(int cell) {
+    if (cell >= 0 && cell < _board.cellCount()) playPhonicString(_board.cell(cell).phonic, 1.0f, false);
 }
 
 void VoView::playAudioWord(const std::string& word) {
@@ -165,18 +59,29 @@ float VoView::getScaleForDraggedLetter() const {
 
 // ---- placing and judging ---------------------------------------------------------------------
 
-float VoView::getVerySpecificScaleCorrectionOnPlaceholder(LetterSprite* tile) {
-    VoModel* model = VoModel::shared();
-    if (model->getLetterType() == LETTER_CAPITALS || _words.empty() || !tile) return 1.0f;
-    if (!QoHelp::stringEquals(_words.front()->getWordBO()->getWord(), "santa") || tile->getLetter() != "s") return 1.0f;
-    tile->setLetterType(LETTER_CAPITALS);
-    return 0.8f;
+void VoView::setLetterCompletedForPlaceHolder(int index, bool firstDrop, LetterSprite* tile) {
+    if (!_board.markCompleted(index)) return;
+    updatePlaceholderAnimationsAfterCompletedLetter(index);
+    LetterSprite* placed = addPlacedTile(index);
+    if (!placed) return;
+    const eng::Vec2 target = placed->getPosition();
+    const float rest = placed->getScale();
+    const float s = getScaleForDraggedLetter();
+    if (tile) placed->setPosition(tile->getPosition());
+    placed->setScale(s);
+    placed->runAction(eng::Sequence::create(
+        eng::Spawn::create(eng::EaseIn::create(eng::ScaleTo::create(0.2f, 2 * s), 2),
+                           eng::EaseOut::create(eng::ScaleTo::create(0.15f, s), 2),
+                           eng::EaseIn::create(eng::ScaleTo::create(0.2f, 1.5f * s), 2),
+                           eng::MoveTo::create(0.55f, target)),
+        eng::EaseOut::create(eng::ScaleTo::create(0.5f, rest), 2)));
+    const BoardState::Verdict verdict = _board.judge(index);
+    if (verdict.word >= 0) celebrate(verdict, index, firstDrop);
 }
 
-void VoView::setLetterCompletedForPlaceHolder(eng::Sprite* cell, bool firstDrop, LetterSprite* tile) {
-    _completedCells[cell] = 1;
-    updatePlaceholderAnimationsAfterCompletedLetter(cell);
-    const std::string expected = getPlaceHolderLetter(cell);
+LetterSprite* VoView::addPlacedTile(int index) {
+    const std::string expected = _board.expectedText(index);
+    eng::Sprite* cell = getCellSprite(index);
     LetterSprite* placed = nullptr;
     for (LetterBO* record : _lettersBO)
         if (QoHelp::stringEquals(record->getLetter(), expected)) {
@@ -190,94 +95,82 @@ void VoView::setLetterCompletedForPlaceHolder(eng::Sprite* cell, bool firstDrop,
                 break;
             }
     eng::Node* board = getBoard();
-    if (!placed || !board) return;
+    if (!placed || !board) return nullptr;
     const LetterType type = VoModel::shared()->getLetterType();
     placed->setLetterType(type);
     eng::Vec2 target = cell->getPosition() - origin();
     if (type == LETTER_CAPITALS) target.y -= 16 * _gridScale;
     if (type == LETTER_LOWER_CASE) target.y += 4 * _gridScale;
-    placed->setPosition(tile ? tile->getPosition() : target);
+    placed->setPosition(target);
     board->addChild(placed, 30);
     _placedLetters.pushBack(placed);
-    const float c = getVerySpecificScaleCorrectionOnPlaceholder(placed);
-    const float s = getScaleForDraggedLetter();
-    placed->setScale(s);
-    placed->runAction(eng::Sequence::create(
-        eng::Spawn::create(eng::EaseIn::create(eng::ScaleTo::create(0.2f, 2 * s), 2),
-                           eng::EaseOut::create(eng::ScaleTo::create(0.15f, s), 2),
-                           eng::EaseIn::create(eng::ScaleTo::create(0.2f, 1.5f * s), 2),
-                           eng::MoveTo::create(0.55f, target)),
-        eng::EaseOut::create(eng::ScaleTo::create(0.5f, _ratioForBoardLetter * c), 2)));
-    if (CrossWordBO* word = getCrosswordFromPlaceHolder(cell)) checkforCompletedWordOrCrossword(word, cell, firstDrop);
+    placed->setScale(_ratioForBoardLetter * specialCaseScale(placed, _board.words()));
+    return placed;
 }
 
-eng::Sprite* VoView::makeSparkle(eng::Sprite* cell) {
+eng::Sprite* VoView::makeSparkle(int index) {
     eng::Sprite* sparkle = eng::Sprite::createWithSpriteFrameName("letter_success_00000.png");
     if (!sparkle) return nullptr;
-    sparkle->setPosition(cell->getPosition());
+    sparkle->setPosition(getCellSprite(index)->getPosition());
     sparkle->setScale(2 * _gridScale);
-    sparkle->setScaleX(sparkle->getScaleX() * static_cast<float>(QoHelp::numberOfLetter(getPlaceHolderLetter(cell))));
+    sparkle->setScaleX(sparkle->getScaleX() * static_cast<float>(QoHelp::numberOfLetter(_board.expectedText(index))));
     addChild(sparkle, 20);
     return sparkle;
 }
 
-void VoView::checkforCompletedWordOrCrossword(CrossWordBO* word, eng::Sprite* cell, bool firstDrop) {
+void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool firstDrop) {
     VoModel* model = VoModel::shared();
     auto removeSparkle = eng::CallFuncN::create([this](eng::Node* node) {
         if (node->getParent() == this) node->removeFromParent();
     });
-    if (!isWordCompleted(word)) {
-        eng::Sprite* sparkle = makeSparkle(cell);
+    if (!verdict.wordCompleted) {
+        eng::Sprite* sparkle = makeSparkle(index);
         if (!sparkle) return;
         sparkle->setOpacity(0);
         sparkle->runAction(eng::Sequence::create(eng::FadeIn::create(0.2f),
                                                  eng::Animate::create(eng::Animation::create(_successFrames, 0.05f)),
                                                  eng::FadeOut::create(0.5f), removeSparkle));
-        if (!model->isDigraphsEnabledForCurrentCrossword())
-            for (eng::Sprite* other : getNextPlaceHoldersWithSamePhonics(cell))
+        if (!_board.rules().digraphs)
+            for (int other : _board.sameSoundNeighbours(index))
                 _touchController->higlightBrieflyPlaceHolder(other, false);
         if (firstDrop) QoSound::shared()->playEffect("chime-kling", 0.6f);
         return;
     }
-    WordBO* record = word->getWordBO();
-    saveInReports(record ? record->getWord() : std::string());
+    const std::string text = _board.words()[static_cast<std::size_t>(verdict.word)]->getWordBO()->getWord();
+    saveInReports(text);
     updateWordsCompleted();
-    const bool done = isCrosswordCompleted();
-    const bool replay = isSingleWord() && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
-    const std::vector<eng::Sprite*> cells = getCellsOfWord(word);
+    const bool done = verdict.crosswordCompleted;
+    const bool replay = _board.isSingleWord() && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
+    const std::vector<int> cells = _board.cellsOfWord(verdict.word);
     float t = 1.2f;
     if (replay) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            // The action owns its cell: a new crossword may clear the board before it runs, or stop it.
-            eng::RefPtr<eng::Sprite> c(cells[i]);
-            const std::string phonic = _placeholderPhonic[cells[i]];
-            runSpeechAction(1.2f + 0.9f * static_cast<float>(i), [this, c, phonic] {
-                higlightBrieflyPlaceHolderAfter(c.get());
+            // A new crossword may clear the grid before the action runs: it lights its cell only while shown.
+            const int cell = cells[i];
+            eng::RefPtr<eng::Sprite> sprite(getCellSprite(cell));
+            const std::string phonic = _board.cell(cell).phonic;
+            runSpeechAction(1.2f + 0.9f * static_cast<float>(i), [this, cell, sprite, phonic] {
+                if (cell < static_cast<int>(_cells.size()) && getCellSprite(cell) == sprite.get())
+                    _touchController->higlightBrieflyPlaceHolder(cell, true);
                 playPhonicAfter(phonic);
             });
         }
         t = 1.2f + 0.9f * static_cast<float>(cells.size());
     }
-    if (record) {
-        const std::string text = record->getWord();
-        runSpeechAction(t, [this, text] { playAudioWord(text); });
-    }
+    runSpeechAction(t, [this, text] { playAudioWord(text); });
     QoSound::shared()->playEffect(done && !replay ? "chimes_2s" : "chimes_word", done && replay ? 0.2f : 0.4f);
-    const std::vector<eng::Sprite*> celebrated =
-        done ? std::vector<eng::Sprite*>(_placeholders.begin(), _placeholders.end()) : cells;
-    const float replayWait = replay ? 0.9f * static_cast<float>(_placeholderPhonic.size()) : 0.f;
-    auto finishStep = [this] {
-        if (VoModel::shared()->getInteractAfterCompletion()) {
-            showFinishButton();
-        } else {
-            gotoFinish(nullptr);
-        }
-    };
+    std::vector<int> celebrated = cells;
+    if (done) {
+        celebrated.clear();
+        for (int i = 0; i < _board.cellCount(); ++i) celebrated.push_back(i);
+    }
+    const float replayWait = replay ? 0.9f * static_cast<float>(_board.cellCount()) : 0.f;
     for (std::size_t i = 0; i < celebrated.size(); ++i) {
         eng::Sprite* sparkle = makeSparkle(celebrated[i]);
         if (!sparkle) {
             // Without the sparkle the finish still comes when it would have ended.
-            if (done && i == 0) scheduleOnce([finishStep](float) { finishStep(); }, 2.5f + replayWait, "VoView.finishStep");
+            if (done && i == 0)
+                scheduleOnce([this](float) { _finish.afterCelebration(); }, 2.5f + replayWait, "VoView.finishStep");
             continue;
         }
         eng::Animation* frames = eng::Animation::create(_successFrames, 0.05f);
@@ -286,7 +179,7 @@ void VoView::checkforCompletedWordOrCrossword(CrossWordBO* word, eng::Sprite* ce
                                                   forwards ? forwards->reverse() : nullptr, eng::FadeOut::create(0.5f)};
         if (done && i == 0) {
             steps.push_back(eng::DelayTime::create(std::max(replayWait, 0.001f)));
-            steps.push_back(eng::CallFunc::create(finishStep));
+            steps.push_back(eng::CallFunc::create([this] { _finish.afterCelebration(); }));
             steps.push_back(eng::DelayTime::create(1.0f));
         }
         steps.push_back(removeSparkle->clone());
@@ -294,7 +187,6 @@ void VoView::checkforCompletedWordOrCrossword(CrossWordBO* word, eng::Sprite* ce
         sparkle->setOpacity(0);
         sparkle->runAction(eng::Sequence::createWithVector(steps));
     }
-    if (done) _crosswordCompleted = true;
 }
 
 void VoView::saveInReports(const std::string& word) {
@@ -303,22 +195,14 @@ void VoView::saveInReports(const std::string& word) {
         eng::log("QOERROR::VoView::saveInReports no profiles store, %s not recorded", word.c_str());
         return;
     }
-    ActivityResult* result = nullptr;  // a word without a record still counts
-    if (!word.empty()) {
-        result = ActivityResult::create();
-        result->setName(word);
-        result->setDate(static_cast<int32_t>(QoHelp::timeSinceZero()));
-        std::string details;
-        if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
-        if (hasSeenSolutionForWord(word)) details += "solution";
-        result->setDetails(details);
-    }
+    ActivityResult* result = ActivityResult::create();
+    result->setName(word);
+    result->setDate(static_cast<int32_t>(QoHelp::timeSinceZero()));
+    std::string details;
+    if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
+    if (_board.hasSeenSolution(word)) details += "solution";
+    result->setDetails(details);
     profiles->recordCompletedWord(result);
-}
-
-bool VoView::hasSeenSolutionForWord(const std::string& word) const {
-    return std::any_of(_seenSolutionWords.begin(), _seenSolutionWords.end(),
-                       [&](const std::string& s) { return QoHelp::stringEquals(s, word); });
 }
 
 void VoView::removeErrorSpriteWithDelay() {
@@ -336,4 +220,10 @@ void VoView::resetOK(eng::Ref*) {
     stopSpeech();
     _touchController->resetAll();
     if (_crosswordReady) generateCrosswordAsync();
+}
+
+void VoView::fadeOutGrid(float duration) {
+    for (ImageSprite* picture : _boardPictures) picture->runAction(eng::FadeOut::create(duration));
+    for (eng::Sprite* cell : _cells) cell->runAction(eng::FadeOut::create(duration));
+    for (LetterSprite* tile : _placedLetters) tile->runAction(eng::FadeOut::create(duration));
 }

@@ -5,11 +5,22 @@
 #include "engine/Director.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
+#include "platform/QoDeviceDirector.h"
 #include "screens/AppHelper.h"
 #include "screens/HomeLayer.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
 #include "settings/QoSettingsStore.h"
+
+namespace {
+
+// The device metrics talk to the engine's director unless a test installed its own screen.
+void installDefaultScreen() {
+    static QoDeviceDirector* screen = new QoDeviceDirector();
+    if (!QoDevice::shared()->hasScreen()) QoDevice::shared()->setScreen(screen);
+}
+
+}  // namespace
 
 void AppDelegate::installHooks() {
     QoAppHooks::shared()->loadResolutionPaths = &AppHelper::loadResolutionPaths;
@@ -23,6 +34,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // The window itself is the engine's (opened before launch); only its title is ours.
     if (eng::Application* app = eng::Application::getInstance()) app->setWindowTitle(AppMapper::appTitle());
     director->setAnimationInterval(1.0 / 60);
+    installDefaultScreen();
     QoDevice::shared()->updateScreenView(director->getFrameSize(), true);
     QoDevice::shared()->prepareVersion();
     director->runWithScene(SplashLayer::createScene());

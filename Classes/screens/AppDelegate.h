@@ -7,7 +7,8 @@
 
 class AppDelegate : public eng::ApplicationDelegate {
 public:
-    /// Installs the hooks, sets up the screen metrics and runs the splash scene; true.
+    /// Installs the hooks and the device metrics' screen (the director, unless one is set), sets
+    /// up the screen metrics and runs the splash scene; true.
     bool applicationDidFinishLaunching() override;
     /// Stops animating, stops every sound and marks the application not ready.
     void applicationDidEnterBackground() override;

@@ -3,6 +3,7 @@
 
 #include "engine/Create.h"
 #include "engine/Log.h"
+#include "model/CrosswordsGenerator.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenScene.h"
 
@@ -20,4 +21,9 @@ void GameLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (eng::Node* view = getChildByTag(kViewTag)) return PlayScreens::menuBackAction(view);
     eng::log("GameLayer: no play screen hosted, back goes home");
     ScreenScene::goHome();
+}
+
+void GameLayer::onExit() {
+    CrosswordsGenerator::cancelPending();
+    QoGameLayer::onExit();
 }

@@ -52,7 +52,9 @@ void HomeLayer::onEnter() {
     showGraphics();
     showIntroAnim();
     QoDevice* device = QoDevice::shared();
-    if (device->isFirstCall()) device->setFirstCallEnd();
+    if (!device->isFirstCall()) return;
+    device->setFirstCallEnd();
+    AppMapper::sceneReady();
 }
 
 void HomeLayer::onExit() {

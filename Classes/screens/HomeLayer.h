@@ -11,6 +11,7 @@
 #include "model/ModelListener.h"
 #include "model/VoTypes.h"
 #include "platform/QoNotificationListener.h"
+#include "screens/HomeTags.h"
 #include "toolkit/QoHomeLayer.h"
 #include "toolkit/QoViewNode.h"
 
@@ -21,35 +22,11 @@ class Scene;
 }
 
 class HomeLayer : public QoHomeLayer,
+                  public HomeTags,
                   public QoViewNodeDelegate,
                   public QoNotificationListener,
                   public ModelListener {
 public:
-    // ---- tags ----------------------------------------------------------------
-    static constexpr int kLayerTag = 19950002;
-    static constexpr int kBackgroundTag = 19900001;
-    static constexpr int kTitleTag = 19900002;
-    static constexpr int kLevel1Tag = 19890002;
-    static constexpr int kLevel2Tag = 19890003;
-    static constexpr int kLevel3Tag = 19890004;
-    static constexpr int kLevel4Tag = 19890005;
-    static constexpr int kFocusTag = 19890006;
-    static constexpr int kAlphabetTag = 19890007;
-    static constexpr int kThemeTag = 19890008;
-    static constexpr int kSettingsTag = 19890009;
-    static constexpr int kUsersTag = 19900007;
-    static constexpr int kParentsTag = 19900005;
-    static constexpr int kUserNameTag = 19890010;
-    static constexpr int kParticleTag = 19890201;
-    static constexpr int kChooserTag = 19890202;
-    static constexpr int kTooStretchedTag = 19950004;
-    // Panels.
-    static constexpr int kSettingsPanelTag = 19890101;
-    static constexpr int kPhonicsPanelTag = 19890102;
-    static constexpr int kThemesPanelTag = 19890103;
-    static constexpr int kParentsPanelTag = 19900006;
-    static constexpr int kProfilesPanelTag = 19900008;
-    static constexpr int kUnusedPanelTag = 19900004;
     // ---- z-orders ------------------------------------------------------------
     static constexpr int kButtonZ = 1000;
     static constexpr int kParticleZ = 990;

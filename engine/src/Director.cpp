@@ -18,6 +18,7 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/WorkerThread.h"
 
 namespace eng {
 
@@ -136,6 +137,9 @@ void Director::mainLoop() {
 }
 
 void Director::tick(float dt) {
+    // A fixed clock promises the same frames on any machine, so work posted in an earlier
+    // frame lands before this one; the cap keeps a stuck job from hanging the run.
+    if (_fixedClock) WorkerThread::waitUntilAllIdle(5.0, "Director");
     _deltaTime = std::max(0.f, dt);
     _scheduler->update(_deltaTime);
     _actionManager->update(_deltaTime);

@@ -1,14 +1,7 @@
-// The order matters: the writable path must be set before anything reads the
-// user folder, and the screen before the first updateScreenView.
+// The desktop's parts and folders; the game's start-up installs them.
 #include "DesktopHost.h"
 
 #include "DesktopPaths.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "platform/QoDevice.h"
-#include "platform/QoSystem.h"
-
-const char* const DesktopHost::kLogFileName = "tamsel.log";
 
 DesktopHost& DesktopHost::shared() {
     static DesktopHost* host = new DesktopHost();
@@ -23,15 +16,10 @@ std::string DesktopHost::shareDir() const {
     return _shareDir.empty() ? DesktopPaths::sharableRoot() : DesktopPaths::absoluteDir(_shareDir);
 }
 
-void DesktopHost::install() {
-    if (_activity) return;
-    QoSystem::setHost(&_system);
-    const std::string user = userDir();
-    auto& files = eng::FileUtils::getInstance();
-    if (!files.createDirectory(user)) eng::log("QOERROR::DesktopHost::install cannot create %s", user.c_str());
-    files.setWritablePath(user);
-    eng::setLogFile(user + kLogFileName);
-    QoDevice::shared()->setScreen(&_screen);
-    _activity = new DesktopActivity(shareDir(), _launcher);
-    _activity->release();  // the RefPtr holds the only reference
+QoHostParts DesktopHost::parts(QoHostAudio* audio) {
+    if (!_activity) {
+        _activity = new DesktopActivity(shareDir(), _launcher);
+        _activity->release();  // the RefPtr holds the only reference
+    }
+    return {&_system, _activity.get(), audio};
 }

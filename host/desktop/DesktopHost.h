@@ -1,8 +1,7 @@
-// DesktopHost: wires the desktop's host operations into the game once, at
-// program start: the system operations, the user folder as the engine's
-// writable path and the home of the log file, the device metrics' screen (the
-// Director) and the activity that the entry points hand to the game. Owns them
-// for the process's life.
+// DesktopHost: the desktop's host parts for the process's life: the system
+// operations, the activity over the sharable root, and the two folders (the
+// XDG defaults, the environment or the program's options). The game's own
+// start-up (AppStartup) installs them; nothing here wires the game.
 #pragma once
 
 #include <memory>
@@ -11,27 +10,24 @@
 #include "DesktopActivity.h"
 #include "DesktopLauncher.h"
 #include "DesktopSystem.h"
-#include "platform/QoDeviceDirector.h"
+#include "platform/QoHostParts.h"
 
 class DesktopHost {
 public:
     /// The program's one host (never destroyed).
     static DesktopHost& shared();
 
-    /// Replace the user folder / sharable root (program options); call before install().
+    /// Replace the user folder / sharable root (program options); call before parts().
     void setUserDir(const std::string& path) { _userDir = path; }
     void setShareDir(const std::string& path) { _shareDir = path; }
     /// The folders in use (the XDG defaults or the environment unless set).
     std::string userDir() const;
     std::string shareDir() const;
 
-    /// The log file kept in the user folder.
-    static const char* const kLogFileName;
-
-    /// Installs everything; the user folder is created and the log also goes to its log file.
-    /// Safe to call again (nothing changes).
-    void install();
-    /// The activity handed to cppAndroidActivityStart (null before install()).
+    /// The parts to install, with audio as the sound players; the activity is made on the first
+    /// call, over shareDir(), and stays the same afterwards.
+    QoHostParts parts(QoHostAudio* audio);
+    /// The activity (null before parts()).
     DesktopActivity* activity() const { return _activity.get(); }
 
 private:
@@ -41,6 +37,5 @@ private:
     std::string _shareDir;
     DesktopSystem _system;
     SpawnLauncher _launcher;
-    QoDeviceDirector _screen;
     eng::RefPtr<DesktopActivity> _activity;
 };

@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "DesktopLocale.h"
-#include "UpperCase.h"
 
 namespace {
 
@@ -62,4 +61,3 @@ std::string DesktopSystem::deviceInfos() {
     return info;
 }
 
-std::string DesktopSystem::toUpper(const std::string& text) { return UpperCase::full(text); }

@@ -1,6 +1,6 @@
 // DesktopSystem: the host operations without activity on a Linux desktop:
 // "/" as separator, language from the locale, system version from uname, the
-// device from /etc/os-release and uname, and full Unicode upper-casing.
+// device from /etc/os-release and uname; upper-casing is the platform's own.
 #pragma once
 
 #include <string>
@@ -18,7 +18,6 @@ public:
     std::string buildVersionSdk() override;
     /// "Debian GNU/Linux 12 (bookworm) x86_64" (PRETTY_NAME, else NAME VERSION, then the machine).
     std::string deviceInfos() override;
-    std::string toUpper(const std::string& text) override;
 
     /// PRETTY_NAME (else NAME and VERSION) of os-release text; "" when neither.
     static std::string osNameFrom(const std::string& osReleaseText);

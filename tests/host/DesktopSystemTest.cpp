@@ -1,36 +1,15 @@
-// The desktop's device facts, locale and upper-casing.
+// The desktop's device facts and locale, and the game reaching them through the installed host.
 #include <gtest/gtest.h>
 
 #include "DesktopLocale.h"
 #include "DesktopSystem.h"
 #include "ScopedEnv.h"
 #include "TempDir.h"
-#include "UpperCase.h"
 #include "engine/FileUtils.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystem.h"
 
 namespace {
-
-TEST(UpperCase, FullMappingIncludingSpecialCases) {
-    struct Case { const char* text; const char* upper; };
-    const Case cases[] = {
-        {"abc", "ABC"},
-        {"stra\xC3\x9F" "e", "STRASSE"},                      // straße
-        {"\xEF\xAC\x81n", "FIN"},                             // ﬁn
-        {"\xEF\xAC\x83", "FFI"},                              // ﬃ
-        {"\xEF\xAC\x86", "ST"},                               // ﬆ
-        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},           // été
-        {"u\xCC\x80", "\xC3\x99"},                            // decomposed ù gives precomposed Ù
-        {"\xC5\x93", "\xC5\x92"},                             // œ
-        {"\xC7\xB0", "J\xCC\x8C"},                            // ǰ has no precomposed capital
-        {"\xCE\xB1\xCF\x82", "\xCE\x91\xCE\xA3"},             // ας (final sigma)
-        {"\xE3\x81\x82", "\xE3\x81\x82"},                     // あ unchanged
-        {"a\xFF", "A\xEF\xBF\xBD"},                           // invalid byte
-        {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(UpperCase::full(c.text), c.upper) << c.text;
-}
 
 TEST(DesktopLocale, LanguageAndCountryOfLocaleNames) {
     struct Case { const char* locale; const char* language; const char* country; };

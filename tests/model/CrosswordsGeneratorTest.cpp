@@ -275,13 +275,17 @@ TEST_F(GeneratorThreadsTest, ScreensThatLeaveDuringJobsAreNeverCalledAfterTheirE
     eng::AutoreleasePool::main().drain();
 }
 
-TEST_F(GeneratorThreadsTest, BackgroundJobAnnouncesOnItsOwnThread) {
-    model->setLevel(LEVEL_2);
-    CrosswordsGenerator::createInBackground();
-    for (int i = 0; i < 500 && counter->crosswords() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    CrosswordsGenerator::waitUntilIdle();
-    EXPECT_EQ(counter->crosswords(), 1);
-    EXPECT_EQ(CrosswordCheck::problem(model->getCrosswords(), 1, false), "");
+TEST_F(GeneratorThreadsTest, BackgroundJobsAreWaitedForFromTheirRequestAndUseTheSettingsOfThatMoment) {
+    for (int i = 0; i < 50; ++i) {
+        // Asked for a one-word violet game; the settings change before the job has run.
+        model->setLevel(LEVEL_3);
+        CrosswordsGenerator::createInBackground();
+        model->setLevel(LEVEL_4);
+        CrosswordsGenerator::waitUntilIdle();  // at once: the job may not have started yet
+        ASSERT_EQ(counter->crosswords(), i + 1);
+        ASSERT_EQ(CrosswordCheck::problem(model->getCrosswords(), LEVEL_3, false), "") << i;
+        ASSERT_EQ(model->getCrosswords().front()->getWordBO()->getColor(), "violet") << i;
+    }
 }
 
 }  // namespace

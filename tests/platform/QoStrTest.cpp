@@ -44,7 +44,26 @@ TEST(QoStr, UpperCaseHandsTheNfcFormToTheHost) {
     EXPECT_EQ(host.upperArgument, kUGravePre);
 }
 
-TEST(QoStr, UpperCaseWithoutHostIsEmpty) { EXPECT_EQ(QoStr::toUpper("abc"), ""); }
+// Without a host the capital labels must still show: the default upper-cases by the full rules.
+TEST(QoStr, UpperCaseWithoutHostFollowsTheFullUnicodeRules) {
+    struct Case { const char* text; const char* upper; };
+    const Case cases[] = {
+        {"abc", "ABC"},
+        {"stra\xC3\x9F" "e", "STRASSE"},                      // straße
+        {"\xEF\xAC\x81n", "FIN"},                             // ﬁn
+        {"\xEF\xAC\x83", "FFI"},                              // ﬃ
+        {"\xEF\xAC\x86", "ST"},                               // ﬆ
+        {"\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"},           // été
+        {"u\xCC\x80", "\xC3\x99"},                            // decomposed ù gives precomposed Ù
+        {"\xC5\x93", "\xC5\x92"},                             // œ
+        {"\xC7\xB0", "J\xCC\x8C"},                            // ǰ has no precomposed capital
+        {"\xCE\xB1\xCF\x82", "\xCE\x91\xCE\xA3"},             // ας (final sigma)
+        {"\xE3\x81\x82", "\xE3\x81\x82"},                     // あ unchanged
+        {"a\xFF", "A\xEF\xBF\xBD"},                           // invalid byte
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QoStr::toUpper(c.text), c.upper) << c.text;
+}
 
 TEST(QoStr, Trim) {
     const std::string e = kEAcute;

@@ -1,25 +1,21 @@
-// Judging on the crossword screen over hand-made crosswords: which sound a
-// letter makes here, forced letter order, the details of a recorded word and
-// the one capital "s" of "santa".
+// Playing on the crossword screen over hand-made crosswords: forced letter
+// order on the grid, the details of a recorded word, the finish show, digraph
+// cells, drop zones and the one capital "s" of "santa".
 #include <gtest/gtest.h>
 
+#include "HandMadeCrossword.h"
 #include "ScreenFixture.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
+#include "toolkit/QoLayerColor.h"
 
 namespace {
 
+using play_test::Placed;
 using play_test::ScreenFixture;
-
-struct Placed {
-    const char* word;
-    const char* phonetic;  // letter,label pairs
-    int x, y;
-    bool vertical;
-};
 
 class VoViewPlayTest : public ScreenFixture {
 protected:
@@ -40,32 +36,20 @@ protected:
             director()->tick(0);
             VoModel::shared()->addModelListener(view);
         }
-        if (!advanceUntil([this] { return view->isBoardReady() && !view->isCrosswordDone(); }, 20)) return nullptr;
-        CrossWordList list;
-        for (const Placed& p : words) {
-            WordBO* w = WordBO::create();
-            w->setWord(p.word);
-            w->setImage("cat.png");
-            w->setPhonetic(p.phonetic);
-            CrossWordBO* cw = CrossWordBO::createWithWord(w);
-            cw->setX(p.x);
-            cw->setY(p.y);
-            cw->setVertical(p.vertical);
-            list.emplace_back(cw);
-        }
-        VoModel::shared()->setCrosswords(list);
+        if (!advanceUntil([this] { return view->isBoardReady() && !view->getBoardState().isDone(); })) return nullptr;
+        VoModel::shared()->setCrosswords(play_test::handMadeCrossword(words));
         const std::string first = words.front().word;
         if (!advanceUntil([&] {
-                return view->isBoardReady() && !view->getDrawnWords().empty() &&
-                       view->getDrawnWords().front()->getWordBO()->getWord() == first;
-            }, 20))
+                const CrossWordList& drawn = view->getBoardState().words();
+                return view->isBoardReady() && !drawn.empty() && drawn.front()->getWordBO()->getWord() == first;
+            }))
             return nullptr;
         return view;
     }
-    eng::Sprite* cell(std::size_t word, std::size_t index) const {
-        return view->getCellsOfWord(view->getDrawnWords()[word].get())[index];
-    }
-    void place(std::size_t word, std::size_t index) {
+    /// The board cell of a word's letter (or digraph) and its sprite.
+    int cell(int word, std::size_t index) const { return view->getBoardState().cellsOfWord(word).at(index); }
+    eng::Sprite* sprite(int word, std::size_t index) const { return view->getCellSprite(cell(word, index)); }
+    void place(int word, std::size_t index) {
         view->setLetterCompletedForPlaceHolder(cell(word, index), true, view->getLettersSprite().front());
     }
     const ActivityResult* lastResult() const {
@@ -75,39 +59,43 @@ protected:
     VoView* view = nullptr;
 };
 
-TEST_F(VoViewPlayTest, ALetterSaysTheSoundOfItsFirstOccurrenceStillWaiting) {
-    ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
-    EXPECT_EQ(view->getPhonicsToSay("g"), "j");
-    EXPECT_EQ(view->getPhonicsToSay("z"), "z") << "a letter in no word says itself";
-    EXPECT_EQ(view->getPhonicsToSay("sh"), "") << "a digraph absent from the first word says nothing";
-    place(0, 0);
-    EXPECT_EQ(view->getPhonicsToSay("g"), "g") << "the next occurrence still waiting";
-    place(1, 0);
-    EXPECT_EQ(view->getPhonicsToSay("g"), "j") << "all placed: the first occurrence";
-}
-
 TEST_F(VoViewPlayTest, ForcedOrderHoldsOnlyForASingleWord) {
     VoModel::shared()->setForceWordLetterOrder(true);
     ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}}), nullptr);
-    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 0)));
-    EXPECT_FALSE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 1)));
-    EXPECT_EQ(cell(0, 1)->getColor(), eng::Color3B(200, 200, 200)) << "grey until its turn";
+    const BoardState& board = view->getBoardState();
+    EXPECT_TRUE(board.acceptsLetters(cell(0, 0)));
+    EXPECT_FALSE(board.acceptsLetters(cell(0, 1)));
+    EXPECT_EQ(sprite(0, 1)->getColor(), eng::Color3B(200, 200, 200)) << "grey until its turn";
     place(0, 0);
-    EXPECT_FALSE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 0))) << "completed";
-    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 1)));
-    EXPECT_EQ(cell(0, 1)->getColor(), eng::Color3B::WHITE);
+    EXPECT_FALSE(board.acceptsLetters(cell(0, 0))) << "completed";
+    EXPECT_TRUE(board.acceptsLetters(cell(0, 1)));
+    EXPECT_EQ(sprite(0, 1)->getColor(), eng::Color3B::WHITE);
 
     ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
-    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(0, 2)));
-    EXPECT_TRUE(view->isPlaceHolderSpriteAcceptingLetters(cell(1, 1)));
+    EXPECT_TRUE(view->getBoardState().acceptsLetters(cell(0, 2)));
+    EXPECT_TRUE(view->getBoardState().acceptsLetters(cell(1, 1)));
 }
 
+// A cover opens on the first tap (even while it still fades in) and shuts on the next; the word
+// stays recorded as seen.
 TEST_F(VoViewPlayTest, AWordOfACrosswordWhoseSolutionWasOpenedIsRecordedWithBothDetails) {
     VoModel::shared()->setShowSolution(true);
     ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
-    eng::Node* cover = view->getChildByTag(VoView::kCoverTag);
+    eng::Node* cover = view->getSolutionPane()->getChildByTag(VoView::kCoverTag);
     ASSERT_NE(cover, nullptr);
+    const SolutionPane::Entry& first = view->getSolutionPane()->entries().front();
     tap(cover->getPosition());
+    EXPECT_TRUE(view->getBoardState().isSolutionOpen(0));
+    advance(0.6f);
+    EXPECT_TRUE(first.layer->isVisible()) << "the word shows where the cover was";
+    tap(cover->getPosition());
+    EXPECT_FALSE(view->getBoardState().isSolutionOpen(0)) << "a second tap covers it again";
+    tap(cover->getPosition());  // while that turn still runs
+    EXPECT_TRUE(view->getBoardState().isSolutionOpen(0));
+    advance(0.6f);
+    EXPECT_FLOAT_EQ(cover->getScaleX(), cover->getScaleY()) << "a turn cut short leaves no squeezed cover";
+    EXPECT_FLOAT_EQ(first.layer->getScaleX(), 1.f);
+    EXPECT_EQ(first.layer->getOpacity(), 255);
     place(1, 0);
     place(1, 1);
     ASSERT_NE(lastResult(), nullptr);
@@ -129,19 +117,20 @@ TEST_F(VoViewPlayTest, FirstFinishShowsFireworkOneLaterOnesTwoOrThreeAndATouchEn
             ASSERT_NE(show({sun}, false), nullptr);
         }
         for (std::size_t i = 0; i < 3; ++i) place(0, i);
-        ASSERT_TRUE(view->isCrosswordDone());
-        view->gotoFinish(nullptr);
-        ASSERT_TRUE(view->isFinishRunning());
+        ASSERT_TRUE(view->getBoardState().isDone());
+        CrosswordFinish& finish = view->getFinish();
+        finish.gotoFinish();
+        ASSERT_TRUE(finish.isRunning());
         if (round == 0) {
-            EXPECT_EQ(view->getFireworkType(), 1);
+            EXPECT_EQ(finish.getFireworkType(), 1);
         } else {
-            EXPECT_TRUE(view->getFireworkType() == 2 || view->getFireworkType() == 3) << view->getFireworkType();
+            EXPECT_TRUE(finish.getFireworkType() == 2 || finish.getFireworkType() == 3) << finish.getFireworkType();
         }
         EXPECT_EQ(view->getChildByTag(AbstractView::kBackButtonTag)->getOpacity(), 255);
         advance(1.1f);
         EXPECT_EQ(view->getChildByTag(AbstractView::kBackButtonTag)->getOpacity(), 0) << "buttons fade for the show";
         tap(eng::Vec2(500, 400));
-        EXPECT_FALSE(view->isFinishRunning()) << "with time 0 the first touch ends the show";
+        EXPECT_FALSE(finish.isRunning()) << "with time 0 the first touch ends the show";
         EXPECT_TRUE(view->isProgressShown()) << "and the next crossword is on its way";
     }
     model->setAnimationTime(animationTime);
@@ -152,8 +141,8 @@ TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
     model->setUseDigraph(true);
     ASSERT_NE(show({{"ship", "s,sh,h,sh,i,i,p,p", 0, 0, false}}), nullptr);
     ASSERT_EQ(view->getPlaceholderSprites().size(), 3u);
-    eng::Sprite* wide = cell(0, 0);
-    EXPECT_EQ(view->getPlaceHolderLetter(wide), "sh");
+    eng::Sprite* wide = sprite(0, 0);
+    EXPECT_EQ(view->getBoardState().expectedText(cell(0, 0)), "sh");
     EXPECT_NEAR(wide->getPositionX(), (view->getXBoardPosition(0) + view->getXBoardPosition(1)) / 2, 1e-3)
         << "centred on the two columns it spans";
     advance(1.2f);
@@ -171,7 +160,7 @@ TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
         }
     }
     drag(tile->getParent()->convertToWorldSpace(tile->getPosition()), wide->getPosition());
-    EXPECT_TRUE(view->isPlaceHolderSpriteCompleted(wide));
+    EXPECT_TRUE(view->getBoardState().isCompleted(cell(0, 0)));
     ASSERT_EQ(view->getPlacedLetters().size(), 1u);
     EXPECT_TRUE(view->getPlacedLetters().at(0)->isDigraphTile());
     model->setUseDigraph(false);
@@ -181,7 +170,7 @@ TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
 TEST_F(VoViewPlayTest, ASingleWordHasATallerDropZone) {
     ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}}), nullptr);
     TouchController* touch = view->getTouchController();
-    eng::Sprite* c = cell(0, 1);
+    eng::Sprite* c = sprite(0, 1);
     const float h = c->getContentSize().height * c->getScaleY();
     const eng::Vec2 above = c->getPosition() + eng::Vec2(0, h / 2 + 20 * c->getScaleY());
     EXPECT_EQ(touch->getBorderY(), 50);
@@ -189,7 +178,7 @@ TEST_F(VoViewPlayTest, ASingleWordHasATallerDropZone) {
     EXPECT_FALSE(touch->testOverPlaceHolder(c, c->getPosition() + eng::Vec2(0, view->getBoardHeight())));
 
     ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}, false), nullptr);
-    c = cell(0, 1);
+    c = sprite(0, 1);
     EXPECT_LE(touch->getBorderY(), 4);
     EXPECT_FALSE(touch->testOverPlaceHolder(c, c->getPosition() + eng::Vec2(0, c->getContentSize().height * c->getScaleY() / 2 + 20 * c->getScaleY())));
     EXPECT_TRUE(touch->testOverPlaceHolder(c, c->getPosition()));
@@ -201,10 +190,10 @@ TEST_F(VoViewPlayTest, AWordWithoutPhonicLabelsCanStillBeSpelled) {
     ASSERT_EQ(view->getPlaceholderSprites().size(), 3u);
     const char* letters[] = {"s", "u", "n"};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(view->getPlaceHolderLetter(cell(0, i)), letters[i]);
+        EXPECT_EQ(view->getBoardState().expectedText(cell(0, i)), letters[i]);
         place(0, i);
     }
-    EXPECT_TRUE(view->isCrosswordDone());
+    EXPECT_TRUE(view->getBoardState().isDone());
     ASSERT_NE(lastResult(), nullptr);
     EXPECT_EQ(lastResult()->getName(), "sun");
 }

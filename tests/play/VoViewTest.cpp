@@ -9,6 +9,7 @@
 #include "ScreenFixture.h"
 #include "engine/Log.h"
 #include "model/VoModel.h"
+#include "platform/QoDevice.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
@@ -30,7 +31,7 @@ protected:
         return view;
     }
     bool waitForBoard() {
-        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); }, 20);
+        return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); });
     }
     /// Where a keyboard tile is on screen.
     static eng::Vec2 tileOnScreen(const LetterSprite* tile) {
@@ -50,23 +51,24 @@ protected:
 TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextBringsAnother) {
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(waitForBoard());
-    const CrossWordList words = view->getDrawnWords();
+    const BoardState& board = view->getBoardState();
+    const CrossWordList words = board.words();
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(view->getBoardPictures().size(), words.size());
     const int before = VoModel::shared()->getAllTimeWordsCompleted();
     const int resultsBefore = results();
-    for (const auto& word : words) {
-        for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
-            if (view->isPlaceHolderSpriteCompleted(cell)) continue;  // a crossing placed by the other word
-            LetterSprite* tile = tileFor(view->getPlaceHolderLetter(cell));
-            ASSERT_NE(tile, nullptr) << view->getPlaceHolderLetter(cell);
+    for (int w = 0; w < static_cast<int>(words.size()); ++w) {
+        for (int cell : board.cellsOfWord(w)) {
+            if (board.isCompleted(cell)) continue;  // a crossing placed by the other word
+            LetterSprite* tile = tileFor(board.expectedText(cell));
+            ASSERT_NE(tile, nullptr) << board.expectedText(cell);
             advance(0.7f);  // the previous tile is home again
-            drag(tileOnScreen(tile), cell->getPosition());
-            EXPECT_TRUE(view->isPlaceHolderSpriteCompleted(cell)) << word->getWordBO()->getWord();
+            drag(tileOnScreen(tile), view->getCellSprite(cell)->getPosition());
+            EXPECT_TRUE(board.isCompleted(cell)) << words[static_cast<std::size_t>(w)]->getWordBO()->getWord();
         }
-        EXPECT_TRUE(view->isWordCompleted(word.get()));
+        EXPECT_TRUE(board.isWordCompleted(w));
     }
-    EXPECT_TRUE(view->isCrosswordDone());
+    EXPECT_TRUE(board.isDone());
     EXPECT_EQ(VoModel::shared()->getAllTimeWordsCompleted(), before + static_cast<int>(words.size()));
     ASSERT_EQ(results(), resultsBefore + static_cast<int>(words.size()));
     const auto& recorded = VoModel::shared()->getProfiles()->getActivities("SpellingWords")->getResults();
@@ -88,22 +90,23 @@ TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextB
     view->resetOK(nullptr);
     EXPECT_TRUE(view->isProgressShown());
     ASSERT_TRUE(waitForBoard());
-    EXPECT_FALSE(view->isCrosswordDone());
-    for (eng::Sprite* cell : view->getPlaceholderSprites()) EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+    EXPECT_FALSE(board.isDone());
+    for (int cell = 0; cell < board.cellCount(); ++cell) EXPECT_FALSE(board.isCompleted(cell));
 }
 
 TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(waitForBoard());
-    eng::Sprite* cell = view->getPlaceholderSprites().front();
-    const std::string expected = view->getPlaceHolderLetter(cell);
+    const BoardState& board = view->getBoardState();
+    eng::Sprite* cell = view->getCellSprite(0);
+    const std::string expected = board.expectedText(0);
     LetterSprite* wrong = nullptr;
     for (LetterSprite* tile : view->getLettersSprite())
         if (tile->getLetter() != expected && !tile->getDisabledForCurrentWords()) wrong = tile;
     ASSERT_NE(wrong, nullptr);
     const eng::Vec2 home = wrong->getLayoutPosition();
     drag(tileOnScreen(wrong), cell->getPosition());
-    EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+    EXPECT_FALSE(board.isCompleted(0));
     EXPECT_NE(view->getChildByTag(VoView::kErrorCellTag), nullptr);
     // Caught while it shakes on its way home, it snaps to its place instead of being picked up.
     advance(0.2f);
@@ -123,7 +126,7 @@ TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
     ASSERT_NE(right, nullptr);
     const eng::Vec2 from = tileOnScreen(right), to = cell->getPosition();
     drag(from, to, static_cast<int>(from.distance(to) / 4) + 1);
-    EXPECT_FALSE(view->isPlaceHolderSpriteCompleted(cell));
+    EXPECT_FALSE(board.isCompleted(0));
 }
 
 TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotThereYet) {
@@ -188,6 +191,7 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
         {{1366, 768}, LEVEL_4, false},
         {{1366, 768}, LEVEL_4, true},
         {{1024, 768}, LEVEL_1, true},  // a single word: its cover sits in the top-right corner
+        {{768, 1024}, LEVEL_4, true},  // portrait: the pane is a row above the grid, the counter under the buttons
     };
     for (const auto& c : cases) {
         const eng::Size size = c.size;
@@ -195,8 +199,8 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
         VoModel::shared()->setLevel(c.level);
         VoModel::shared()->setShowSolution(c.solution);
         ASSERT_NE(start(), nullptr);
-        ASSERT_TRUE(waitForBoard());
-        ASSERT_EQ(view->getDrawnWords().size() > 1, c.level == LEVEL_4);
+        ASSERT_TRUE(waitForBoard()) << size.width << "x" << size.height << " level " << c.level;
+        ASSERT_EQ(view->getBoardState().words().size() > 1, c.level == LEVEL_4);
         advance(1.0f);
         std::vector<eng::Rect> buttons;
         for (int tag : {AbstractView::kBackButtonTag, AbstractView::kSettingsButtonTag, AbstractView::kHelpButtonTag,
@@ -205,11 +209,16 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
             ASSERT_NE(button, nullptr) << tag;
             buttons.push_back(button->getBoundingBox());
         }
-        for (eng::Node* child : view->getChildren())
+        for (eng::Node* child : view->getSolutionPane()->getChildren())
             if (child->getTag() == VoView::kCoverTag && child->isVisible()) buttons.push_back(child->getBoundingBox());
         std::vector<eng::Node*> drawn(view->getBoardPictures().begin(), view->getBoardPictures().end());
         drawn.insert(drawn.end(), view->getPlaceholderSprites().begin(), view->getPlaceholderSprites().end());
-        drawn.push_back(view->getChildByTag(VoView::kWordsCompletedTag));
+        eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
+        drawn.push_back(counter);
+        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        EXPECT_TRUE(window.containsPoint(eng::Vec2(counter->getBoundingBox().getMinX(), counter->getBoundingBox().getMinY())) &&
+                    window.containsPoint(eng::Vec2(counter->getBoundingBox().getMaxX(), counter->getBoundingBox().getMaxY())))
+            << "the counter is whole on screen, " << size.width << "x" << size.height << " level " << c.level;
         for (eng::Node* node : drawn)
             for (const eng::Rect& button : buttons)
                 EXPECT_FALSE(node->getBoundingBox().intersectsRect(button))

@@ -1,9 +1,13 @@
-// Start-up: the search paths of each resolution class, and the launch that
-// leaves the splash on stage with the model started.
+// Start-up: the user folder, the search paths of each resolution class, the
+// launch that leaves the splash on stage with the model started and the device
+// metrics on the director, and the signal of the first home entry.
 #include <vector>
 
 #include "ScreensFixture.h"
 #include "app/AppMapper.h"
+#include "app/AppStartup.h"
+#include "engine/Log.h"
+#include "screens/HomeLayer.h"
 #include "engine/FileUtils.h"
 #include "screens/AppDelegate.h"
 #include "screens/AppHelper.h"
@@ -42,6 +46,42 @@ TEST_F(StartupTest, LaunchRunsTheSplashAtSixtyFramesASecond) {
     EXPECT_NE(onStage<SplashLayer>(SplashLayer::kLayerTag), nullptr);
     EXPECT_TRUE(AppMapper::isModelStarted());
     EXPECT_TRUE(QoNotification::shared()->getAppReady());
+}
+
+TEST_F(StartupTest, TheUserFolderIsMadeOrItsFailureLogged) {
+    auto& files = eng::FileUtils::getInstance();
+    const std::string nested = userFile("a/b");
+    EXPECT_TRUE(AppStartup::useUserFolder(nested));
+    EXPECT_TRUE(files.isDirectoryExist(nested));
+    EXPECT_EQ(files.getWritablePath(), nested + "/");
+    ASSERT_TRUE(files.writeStringToFile("x", userFile("plain")));
+    EXPECT_FALSE(AppStartup::useUserFolder(userFile("plain/user")));  // a file stands in the way
+    EXPECT_NE(eng::lastLogLine().find("QOERROR::AppStartup::useUserFolder"), std::string::npos);
+}
+
+TEST_F(StartupTest, LaunchPutsTheDeviceMetricsOnTheDirectorWhenNoScreenIsSet) {
+    QoDevice::shared()->setScreen(nullptr);
+    director()->setFrameSize(1920, 1080);
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    EXPECT_TRUE(QoDevice::shared()->hasScreen());
+    EXPECT_EQ(QoDevice::shared()->getRes(), "ipadhd");
+    EXPECT_EQ(QoDevice::shared()->getWinSize(), director()->getVisibleSize());
+    EXPECT_EQ(QoDevice::shared()->getWinSize(), eng::Size(1024, 576));
+}
+
+TEST_F(StartupTest, TheFirstHomeEntryIsSignalledAsTheSceneReady) {
+    int ready = 0;
+    AppMapper::setSceneReadyWatcher([&ready] { ++ready; });
+    AppDelegate app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    director()->tick(0);
+    EXPECT_EQ(ready, 0);  // the splash is no home screen
+    EXPECT_TRUE(advanceUntil([&ready] { return ready > 0; }));
+    EXPECT_TRUE(advanceUntil([] { return onStage<HomeLayer>(HomeLayer::kLayerTag) != nullptr; }));
+    advance(1.f);
+    EXPECT_EQ(ready, 1);
+    AppMapper::setSceneReadyWatcher({});
 }
 
 TEST_F(StartupTest, BackgroundStopsAnimatingAndForegroundResumes) {

@@ -6,7 +6,8 @@
 //              it finishes), getRunningScene, end (quit at the end of the frame)
 //   frames     mainLoop (one frame by the clock), drawScene, setAnimationInterval,
 //              stopAnimation / startAnimation (no time jump on resume),
-//              setFixedClock (tests: every frame advances by the interval), tick(dt)
+//              setFixedClock (tests: every frame advances by the interval and waits
+//              for background jobs), tick(dt)
 //   geometry   setFrameSize (pixels), setDesignResolutionSize (no border),
 //              getFrameSize, getWinSize (design size), getVisibleSize, getVisibleOrigin,
 //              set/getContentScaleFactor, getDpi, designToFrame / frameToDesign
@@ -56,7 +57,8 @@ public:
     /// Resumes; the first frame after counts as one interval, never the time away.
     void startAnimation();
     bool isAnimating() const { return !_stopped; }
-    /// When on, every mainLoop advances time by exactly one interval (tests, headless).
+    /// When on, every frame advances time by exactly one interval and first waits (up to 5 s of
+    /// real time, then logged) for the jobs of every WorkerThread (tests, headless, the robot).
     void setFixedClock(bool fixed) { _fixedClock = fixed; }
     bool isFixedClock() const { return _fixedClock; }
     /// One frame: measures dt by the clock (or the fixed interval) and calls tick.

@@ -7,6 +7,7 @@
 #include "Backend.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/WorkerThread.h"
 
 namespace eng {
 
@@ -89,6 +90,8 @@ int Application::run(ApplicationDelegate* delegate, const Config& config) {
 void Application::tearDown() {
     if (!_backend) return;
     if (_delegate) _delegate->applicationWillQuit();
+    // A job cut off at exit could leave a half-written file behind.
+    WorkerThread::waitUntilAllIdle(5.0, "Application");
     Director* director = Director::getInstance();
     if (director->getRenderer() == _backend->renderer()) director->setRenderer(nullptr);
     _backend.reset();

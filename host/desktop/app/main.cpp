@@ -1,6 +1,6 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
-// tree, installs the desktop host and its sound, and runs the game's delegate,
-// replaying scripted input and writing a screenshot when asked.
+// tree, hands the desktop's host parts to the game's start-up, and runs the
+// game's delegate, replaying scripted input and writing a screenshot when asked.
 #include <SDL_hints.h>
 
 #include <chrono>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "AssetLocator.h"
-#include "DesktopAppDelegate.h"
 #include "DesktopHost.h"
 #include "DesktopHostAudio.h"
 #include "DesktopOptions.h"
@@ -20,17 +19,12 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
+#include "app/AppMapper.h"
+#include "app/AppStartup.h"
 #include "screens/AppDelegate.h"
-#include "screens/HomeLayer.h"
+#include "screens/AppLifecycle.h"
 
 namespace {
-
-/// The frame just drawn showed the home screen.
-bool homeOnStage() {
-    const eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    return scene && scene->getChildByTag(HomeLayer::kLayerTag);
-}
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "tamsel-crosswords: %s\n", message.c_str());
@@ -56,7 +50,8 @@ int main(int argc, char** argv) {
     const std::string assets =
         AssetLocator::locate(options.assets, AssetLocator::executableDir(), &AssetLocator::looksLikeAssetTree);
     if (assets.empty()) return fail("no asset tree found beside the program; give one with --assets DIR");
-    if (!AssetLocator::looksLikeAssetTree(assets)) return fail("no asset tree at " + DesktopOptions::quoted(assets) + " (no base folder)");
+    if (!AssetLocator::looksLikeAssetTree(assets))
+        return fail("no asset tree at " + DesktopOptions::quoted(assets) + " (no base folder)");
     eng::FileUtils::getInstance().setAssetRoot(assets);
 
     // The dummy driver must be chosen before the sound output opens.
@@ -64,12 +59,12 @@ int main(int argc, char** argv) {
     DesktopHost& host = DesktopHost::shared();
     if (!options.userDir.empty()) host.setUserDir(options.userDir);
     if (!options.shareDir.empty()) host.setShareDir(options.shareDir);
-    host.install();
     desktop_audio::DesktopHostAudio audio;
-    host.activity()->setAudio(&audio);
+    const QoHostParts parts = host.parts(&audio);
+    AppStartup::install(parts, host.userDir());
 
     AppDelegate game;
-    DesktopAppDelegate delegate(game, host.activity());
+    AppLifecycle delegate(game, parts.activity);
     eng::Application::Config config;
     config.title = "Tamsel Crosswords";
     config.width = options.width;
@@ -78,26 +73,29 @@ int main(int argc, char** argv) {
     config.headless = options.headless;
     config.maxFrames = options.frames;
 
+    bool homeReady = false, homeLogged = false;
+    AppMapper::setSceneReadyWatcher([&homeReady] { homeReady = true; });
     eng::Application app;
     if (!app.setUp(&delegate, config)) return fail("the window could not be opened (see the log)");
     eng::Director* director = eng::Director::getInstance();
-    bool homeSeen = false;
     RobotPlayer robot(robotOptions);
     for (bool more = true; more;) {
         script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
         robot.update();
         more = app.step();
-        if (!homeSeen && (homeSeen = homeOnStage())) {
-            // The start-up benchmark waits for this line.
+        if (homeReady && !homeLogged) {
+            // The start-up benchmark waits for this line; the frame just drawn showed the home screen.
+            homeLogged = true;
             const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
             eng::log("tamsel-crosswords: first home frame (frame %lu, %.1f ms after start)", director->getTotalFrames(),
                      ms.count());
         }
     }
+    AppMapper::setSceneReadyWatcher({});
 
     int status = robot.isEnabled() ? robot.end() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
-    host.activity()->setAudio(nullptr);
+    AppStartup::uninstall(parts);
     return status;
 }

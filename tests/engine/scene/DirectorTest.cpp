@@ -1,13 +1,17 @@
 // Director: the no-border mapping, scene hand-over with and without
-// transitions (input blocked meanwhile), the clock across stop/start.
+// transitions (input blocked meanwhile), the clock across stop/start, and the
+// fixed clock's wait for background jobs.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "engine/EventListener.h"
 #include "engine/Transition.h"
+#include "engine/WorkerThread.h"
 
 using namespace eng;
 using scene_test::SceneFixture;
@@ -187,6 +191,31 @@ TEST_F(DirectorTest, ResumingAnimationDoesNotJumpTime) {
     director()->startAnimation();
     frames(1);
     EXPECT_FLOAT_EQ(director()->getDeltaTime(), static_cast<float>(director()->getAnimationInterval()));
+}
+
+TEST_F(DirectorTest, AFixedClockFrameRunsWhatAJobPostedBeforeItWhateverTheMachineSpeed) {
+    runScene();
+    WorkerThread worker("test");
+    std::vector<unsigned long> landed;  // the frame in which each job's answer ran
+    for (int i = 0; i < 20; ++i) {
+        const unsigned long frame = director()->getTotalFrames();
+        worker.post([&landed, frame] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // a job slower than a frame
+            Director::getInstance()->getScheduler()->performFunctionInMainThread([&landed, frame] {
+                landed.push_back(Director::getInstance()->getTotalFrames() - frame);
+            });
+        });
+        frames(1);
+    }
+    EXPECT_EQ(landed, std::vector<unsigned long>(20, 0));  // each in the very next frame
+
+    director()->setFixedClock(false);  // a real clock never blocks the frame for a job
+    std::promise<void> gate;
+    worker.post([wait = gate.get_future().share()] { wait.wait(); });
+    frames(3);
+    EXPECT_FALSE(worker.isIdle());
+    gate.set_value();
+    worker.waitUntilIdle();
 }
 
 TEST_F(DirectorTest, EndExitsTheSceneAfterTheFrame) {

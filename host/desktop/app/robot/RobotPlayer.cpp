@@ -13,7 +13,7 @@
 #include "model/VoModel.h"
 #include "play/VoView.h"
 #include "screens/GameLayer.h"
-#include "screens/HomeLayer.h"
+#include "screens/HomeTags.h"
 #include "screens/WordCrosswordChoose.h"
 
 namespace {
@@ -45,7 +45,7 @@ bool settled(const eng::Node* node) { return node && node->getNumberOfRunningAct
 /// The words of the crossword on show, each after a blank, as the log lines give them.
 std::string wordsOf(VoView* view) {
     std::string words;
-    for (const auto& word : view->getDrawnWords()) words += " " + word->getWordBO()->getWord();
+    for (const auto& word : view->getBoardState().words()) words += " " + word->getWordBO()->getWord();
     return words;
 }
 
@@ -74,7 +74,7 @@ void RobotPlayer::finish() {
 eng::Node* RobotPlayer::findHome() const {
     eng::Scene* scene = director()->getRunningScene();
     if (!scene || director()->isInTransition()) return nullptr;
-    return scene->getChildByTag(HomeLayer::kLayerTag);
+    return scene->getChildByTag(HomeTags::kLayerTag);
 }
 
 void RobotPlayer::shoot(const char* suffix) {
@@ -143,10 +143,12 @@ void RobotPlayer::planBoard(VoView* view) {
     // Outside checks read these lines: a new crossword came on show after each completed one,
     // and what each of its squares expects.
     eng::log("robot: crossword %i on show:%s", _completed + 1, wordsOf(view).c_str());
-    for (const auto& word : view->getDrawnWords()) {
+    const BoardState& board = view->getBoardState();
+    for (int w = 0; w < static_cast<int>(board.words().size()); ++w) {
         std::string squares;
-        for (eng::Sprite* cell : view->getCellsOfWord(word.get())) {
-            const std::string letter = view->getPlaceHolderLetter(cell);
+        for (int index : board.cellsOfWord(w)) {
+            eng::Sprite* cell = view->getCellSprite(index);
+            const std::string letter = board.expectedText(index);
             squares += (squares.empty() ? "" : "|") + letter;
             // A crossing is one square on screen: filling it once fills both words.
             const eng::Vec2 at = onScreen(cell);
@@ -156,7 +158,8 @@ void RobotPlayer::planBoard(VoView* view) {
             taken.push_back(at);
             _plan.push_back({cell, letter});
         }
-        eng::log("robot: squares of %s: %s", word->getWordBO()->getWord().c_str(), squares.c_str());
+        eng::log("robot: squares of %s: %s", board.words()[static_cast<std::size_t>(w)]->getWordBO()->getWord().c_str(),
+                 squares.c_str());
     }
 }
 
@@ -164,7 +167,7 @@ RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng
     // The second square of every four: each crossword of two squares or more gets a slip.
     if (_slipped || _next % 4 != 1) return Slip::None;
     // With the order forced, the likely slip is the right letter for a later square.
-    if (view->getDrawnWords().size() == 1 && VoModel::shared()->getForceWordLetterOrder() && _next + 1 < _plan.size()) {
+    if (view->getBoardState().isSingleWord() && VoModel::shared()->getForceWordLetterOrder() && _next + 1 < _plan.size()) {
         const Step& later = _plan[_next + 1];
         tile = tileFor(view, later.letter);
         cell = later.cell.get();
@@ -219,7 +222,7 @@ void RobotPlayer::update() {
     case State::WaitHome: {
         if (_frame > 60 * kFps) return giveUp("the home screen never showed");
         eng::Node* home = findHome();
-        eng::Node* level = home ? home->getChildByTag(HomeLayer::kLevel1Tag + _options.level - 1) : nullptr;
+        eng::Node* level = home ? home->getChildByTag(HomeTags::kLevel1Tag + _options.level - 1) : nullptr;
         if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
             if (!settled(level)) _stateFrame = _frame;
             return;
@@ -232,7 +235,7 @@ void RobotPlayer::update() {
     case State::WaitChooser: {
         eng::Node* home = findHome();
         const int tag = _options.singleWord ? WordCrosswordChoose::kSingleWordTag : WordCrosswordChoose::kCrosswordTag;
-        eng::Node* button = home ? findByTag(home->getChildByTag(HomeLayer::kChooserTag), tag) : nullptr;
+        eng::Node* button = home ? findByTag(home->getChildByTag(HomeTags::kChooserTag), tag) : nullptr;
         if (!button || _frame - _stateFrame < static_cast<long>(1.0f * kFps)) return;
         tapNode(button);
         enter(State::WaitBoard, 30);
@@ -241,7 +244,7 @@ void RobotPlayer::update() {
     case State::WaitBoard:
     case State::WaitNext: {
         VoView* view = findView();
-        if (!view || !view->isBoardReady() || view->getPlaceholderSprites().empty() || view->isCrosswordDone()) return;
+        if (!view || !view->isBoardReady() || view->getPlaceholderSprites().empty() || view->getBoardState().isDone()) return;
         if (_state == State::WaitNext && !_plan.empty() && _plan.front().cell == view->getPlaceholderSprites().front())
             return;
         planBoard(view);
@@ -285,8 +288,8 @@ void RobotPlayer::update() {
         if (!view) return giveUp("the crossword screen went away");
         eng::Node* finishButton = view->getChildByTag(VoView::kFinishButtonTag);
         eng::Node* next = view->getChildByTag(VoView::kNextButtonTag);
-        const bool fireworks = view->isFinishRunning();
-        if (!fireworks && !(view->isCrosswordDone() && finishButton && next)) return;  // still celebrating
+        const bool fireworks = view->getFinish().isRunning();
+        if (!fireworks && !(view->getBoardState().isDone() && finishButton && next)) return;  // still celebrating
         shoot("done");
         logCompleted(view);
         // Every second crossword the child asks for the fireworks before the next one.
@@ -301,7 +304,7 @@ void RobotPlayer::update() {
     case State::EndFinish: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
-        if (!view->isFinishRunning()) {
+        if (!view->getFinish().isRunning()) {
             if (view->getChildByTag(VoView::kFinishButtonTag)) return;  // the tap on it is still on its way
             eng::log("robot: fireworks over");
             return enter(State::WaitNext, 30);

@@ -1,4 +1,4 @@
-// Window events become the host's entry points around the game's own answers:
+// The engine's life-cycle calls become the host's entry points around the game's own answers:
 // launch starts the activity and then reports it in the foreground, focus loss
 // stops it after the game went to the background, a resize posts "FRAMESIZE".
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DesktopAppDelegate.h"
+#include "screens/AppLifecycle.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHostActivity.h"
 #include "platform/QoNotification.h"
@@ -33,7 +33,7 @@ public:
     bool launches = true;
 };
 
-class DesktopAppDelegateTest : public ::testing::Test {
+class AppLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_events.clear();
@@ -54,8 +54,8 @@ private:
     eng::RefPtr<Listener> _listener;
 };
 
-TEST_F(DesktopAppDelegateTest, LaunchStartsTheActivityFirstAndReportsTheForegroundAfter) {
-    DesktopAppDelegate host(game, _activity.get());
+TEST_F(AppLifecycleTest, LaunchStartsTheActivityFirstAndReportsTheForegroundAfter) {
+    AppLifecycle host(game, _activity.get());
     ASSERT_TRUE(host.applicationDidFinishLaunching());
     EXPECT_EQ(g_events, (std::vector<std::string>{"ACT_START", "launch with activity", "ACT_START"}));
     EXPECT_TRUE(QoSystemContext::shared()->isActivityAvailable());
@@ -67,8 +67,8 @@ TEST_F(DesktopAppDelegateTest, LaunchStartsTheActivityFirstAndReportsTheForegrou
     EXPECT_EQ(g_events.back(), "launch with activity");  // a refused launch reports no foreground
 }
 
-TEST_F(DesktopAppDelegateTest, FocusLossAndReturnDriveTheActivity) {
-    DesktopAppDelegate host(game, _activity.get());
+TEST_F(AppLifecycleTest, FocusLossAndReturnDriveTheActivity) {
+    AppLifecycle host(game, _activity.get());
     ASSERT_TRUE(host.applicationDidFinishLaunching());
     g_events.clear();
     host.applicationDidEnterBackground();
@@ -80,8 +80,8 @@ TEST_F(DesktopAppDelegateTest, FocusLossAndReturnDriveTheActivity) {
     EXPECT_TRUE(QoNotification::shared()->getAppHasFocus());
 }
 
-TEST_F(DesktopAppDelegateTest, ResizeHandsTheFrameSizeOnAndPostsFrameSize) {
-    DesktopAppDelegate host(game, _activity.get());
+TEST_F(AppLifecycleTest, ResizeHandsTheFrameSizeOnAndPostsFrameSize) {
+    AppLifecycle host(game, _activity.get());
     host.applicationFrameSizeChanged(1600, 900);
     EXPECT_EQ(g_events, (std::vector<std::string>{"FRAMESIZE"}));
     EXPECT_EQ(QoDevice::shared()->getFrameSize(), eng::Size(1600, 900));

@@ -1,17 +1,18 @@
-// DesktopAppDelegate: the game's delegate as the desktop runs it. Turns window
-// events into the host's activity entry points (start, stop, resume, frame
-// size) around the game's own answers. Owns neither the game delegate nor the
-// activity. Invariant: the activity is started before the game launches.
+// AppLifecycle: the engine delegate a host runs around the game's own. Turns
+// the engine's launch, background, foreground and resize calls into the host
+// activity's entry points (start, stop, resume, frame size) in the order the
+// game relies on. Owns neither the game delegate nor the activity. Invariant:
+// the activity is started before the game launches.
 #pragma once
 
 #include "engine/Application.h"
 
 class QoHostActivity;
 
-class DesktopAppDelegate : public eng::ApplicationDelegate {
+class AppLifecycle : public eng::ApplicationDelegate {
 public:
     /// game and activity are not owned and must outlive the run.
-    DesktopAppDelegate(eng::ApplicationDelegate& game, QoHostActivity* activity) : _game(game), _activity(activity) {}
+    AppLifecycle(eng::ApplicationDelegate& game, QoHostActivity* activity) : _game(game), _activity(activity) {}
 
     /// Starts the activity, launches the game, then reports the window shown ("ACT_START").
     bool applicationDidFinishLaunching() override;

@@ -1,4 +1,5 @@
-// UpperCase: full Unicode upper-casing of UTF-8 text for the desktop host.
+// QoUpperCase: full Unicode upper-casing of UTF-8 text, the answer of a host
+// that has no upper-casing of its own.
 // The simple per-letter mapping plus the special cases that grow a letter
 // into several (ß to SS, the Latin and Armenian ligatures, ŉ, ǰ, ẖ...).
 // The result is NFC; invalid bytes become U+FFFD.
@@ -6,7 +7,7 @@
 
 #include <string>
 
-class UpperCase {
+class QoUpperCase {
 public:
     static std::string full(const std::string& text);
 };

@@ -1,9 +1,9 @@
-// Window events to the host entry points.
-#include "DesktopAppDelegate.h"
+// The engine's life-cycle calls to the host entry points.
+#include "screens/AppLifecycle.h"
 
 #include "platform/QoEntryPoints.h"
 
-bool DesktopAppDelegate::applicationDidFinishLaunching() {
+bool AppLifecycle::applicationDidFinishLaunching() {
     cppAndroidActivityStart(_activity);
     if (!_game.applicationDidFinishLaunching()) return false;
     // The window is up with the first scene in it: the host is now in the foreground.
@@ -11,17 +11,17 @@ bool DesktopAppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void DesktopAppDelegate::applicationDidEnterBackground() {
+void AppLifecycle::applicationDidEnterBackground() {
     _game.applicationDidEnterBackground();
     cppAndroidActivityStop();
 }
 
-void DesktopAppDelegate::applicationWillEnterForeground() {
+void AppLifecycle::applicationWillEnterForeground() {
     _game.applicationWillEnterForeground();
     cppAndroidActivityResume(_activity);
 }
 
-void DesktopAppDelegate::applicationFrameSizeChanged(int widthPx, int heightPx) {
+void AppLifecycle::applicationFrameSizeChanged(int widthPx, int heightPx) {
     _game.applicationFrameSizeChanged(widthPx, heightPx);
     cppFrameSizeChanged(widthPx, heightPx);
 }

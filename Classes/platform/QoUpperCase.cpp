@@ -1,7 +1,7 @@
 // The unconditional multi-letter upper cases of the Unicode special-casing
 // table for the scripts the game may show; every other letter takes utf8proc's
 // simple mapping.
-#include "UpperCase.h"
+#include "platform/QoUpperCase.h"
 
 #include <utf8proc.h>
 
@@ -50,7 +50,7 @@ void append(std::string& out, utf8proc_int32_t cp) {
 
 }  // namespace
 
-std::string UpperCase::full(const std::string& text) {
+std::string QoUpperCase::full(const std::string& text) {
     const std::string valid = QoStr::nfc(text);
     std::string out;
     out.reserve(valid.size());
