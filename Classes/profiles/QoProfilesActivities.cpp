@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "profiles/QoProfilesReports.h"
 #include "profiles/QoProfilesXMLHelper.h"
+#include "profiles/QoProfilesReports.h"
 
 namespace {
 bool newerThan(const eng::RefPtr<ActivityResult>& a, const eng::RefPtr<ActivityResult>& b) {

@@ -4,9 +4,9 @@
 
 #include <tinyxml2.h>
 
-
 #include "engine/Log.h"
 #include "engine/Value.h"
+#include "engine/XmlEscape.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoStr.h"
@@ -77,23 +77,8 @@ std::string QoProfilesXMLHelper::cleanAttribute(const std::string& text) {
     return withoutControls(QoStr::validUtf8(text), true);
 }
 
-std::string QoProfilesXMLHelper::escapeAttribute(const std::string& raw) {
-    const std::string text = cleanAttribute(raw);
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\t': out += "&#9;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
-            default: out += c; break;
-        }
-    }
-    return out;
+std::string QoProfilesXMLHelper::escapeAttribute(const std::string& text) {
+    return eng::escapeXml(cleanAttribute(text));
 }
 
 std::string QoProfilesXMLHelper::usersToXML(const std::map<std::string, std::string>& users,

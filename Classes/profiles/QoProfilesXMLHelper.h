@@ -18,8 +18,7 @@ public:
     /// The closing lines shared by both files.
     static const char* const kFooter;
 
-    /// text made safe inside a double-quoted attribute: cleanAttribute, then &, <, >, ", tab,
-    /// newline and CR as references.
+    /// text as the files hold it: cleanAttribute, then eng::escapeXml.
     static std::string escapeAttribute(const std::string& text);
     /// What an attribute keeps: valid UTF-8 (each invalid byte U+FFFD) without control characters
     /// (C0, DEL, C1) or U+FFFE/U+FFFF; tab, newline and CR stay. Not normalised: a word keeps

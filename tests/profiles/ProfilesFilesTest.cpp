@@ -255,9 +255,11 @@ TEST_F(ProfilesFilesTest, TemporaryFilesOfStoppedWritersGoAtStartUp) {
         EXPECT_EQ(std::count(files.begin(), files.end(), kept), 1) << kept;
 }
 
-TEST(QoProfilesXMLHelperTest, EscapesWhatAnAttributeCannotHoldAndDropsWhatXmlCannotCarry) {
+TEST(QoProfilesXMLHelperTest, AttributesAreCleanedThenEscaped) {
     EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e'f");
-    EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("1\t2\n3\r4\x01" "5"), "1&#9;2&#10;3&#13;45");
+    EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("1\t2\n3\r4\x01" "5\x7f" "6\xc2\x85" "7\xef\xbf\xbe" "8\xff"),
+              "1&#9;2&#10;3&#13;45678\xEF\xBF\xBD");
+    EXPECT_EQ(QoProfilesXMLHelper::cleanAttribute("Zoe\xCC\x81"), "Zoe\xCC\x81");  // not normalised
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST(DesktopOptionsTest, ErrorsShowArgumentsOnOneLine) {
     std::string error;
     EXPECT_FALSE(DesktopOptions::parse({"--bo\ngus\t\x1b[2J"}, out, error));
     EXPECT_EQ(error, "unknown argument \"--bo\\ngus\\t\\x1b[2J\" (see --help)");
-    EXPECT_EQ(DesktopOptions::quoted("plain é"), "\"plain é\"");
+    EXPECT_FALSE(DesktopOptions::parse({"--input"}, out, error));  // a value missing: no argument to show
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 
 }  // namespace

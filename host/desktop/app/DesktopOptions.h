@@ -22,7 +22,4 @@ struct DesktopOptions {
     static bool parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);
     /// The --help text.
     static std::string usage();
-    /// text in double quotes with control characters written as \n, \t, \r or \xNN, so an
-    /// error that shows an argument or a path stays on one line.
-    static std::string quoted(const std::string& text);
 };

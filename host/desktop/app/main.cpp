@@ -1,6 +1,6 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
-// tree, hands the desktop's host parts to the game's start-up, and runs the
-// game's delegate, replaying scripted input and writing a screenshot when asked.
+// tree, hands the desktop's host parts to the game's start-up and its page host to the engine,
+// and runs the game's delegate, replaying scripted input and writing a screenshot when asked.
 #include <SDL_hints.h>
 
 #include <chrono>
@@ -16,9 +16,11 @@
 #include "InputScript.h"
 #include "RobotPlayer.h"
 #include "engine/Application.h"
+#include "engine/ArgReader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ui/WebView.h"
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
 #include "screens/AppDelegate.h"
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
         AssetLocator::locate(options.assets, AssetLocator::executableDir(), &AssetLocator::looksLikeAssetTree);
     if (assets.empty()) return fail("no asset tree found beside the program; give one with --assets DIR");
     if (!AssetLocator::looksLikeAssetTree(assets))
-        return fail("no asset tree at " + DesktopOptions::quoted(assets) + " (no base folder)");
+        return fail("no asset tree at " + eng::ArgReader::quoted(assets) + " (no base folder)");
     eng::FileUtils::getInstance().setAssetRoot(assets);
 
     // The dummy driver must be chosen before the sound output opens.
@@ -62,6 +64,7 @@ int main(int argc, char** argv) {
     desktop_audio::DesktopHostAudio audio;
     const QoHostParts parts = host.parts(&audio);
     AppStartup::install(parts, host.userDir());
+    eng::ui::WebView::setPageHost(&host.webPages());  // the game's pages, laid out by litehtml
 
     AppDelegate game;
     AppLifecycle delegate(game, parts.activity);
@@ -96,6 +99,7 @@ int main(int argc, char** argv) {
     int status = robot.isEnabled() ? robot.end() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
+    eng::ui::WebView::setPageHost(nullptr);
     AppStartup::uninstall(parts);
     return status;
 }
