@@ -31,7 +31,7 @@ Value parseDict(const XMLElement* e) {
         if (!v) break;
         // An element of no known type is dropped (logged): kept as null it would be written back as text.
         Value value = parseElement(v);
-        if (!value.isNull()) map[k->GetText() ? k->GetText() : ""] = std::move(value);
+        if (!value.isNull()) map[xmlCarried(k->GetText() ? k->GetText() : "")] = std::move(value);
         k = v;
     }
     return Value(std::move(map));
@@ -47,8 +47,9 @@ Value parseElement(const XMLElement* e) {
             if (Value value = parseElement(c); !value.isNull()) vec.push_back(std::move(value));
         return Value(std::move(vec));
     }
+    // Texts keep only what the writer can write back, so a save changes nothing.
     if (!std::strcmp(name, "string") || !std::strcmp(name, "date") || !std::strcmp(name, "data"))
-        return Value(std::string(text));
+        return Value(xmlCarried(text));
     if (!std::strcmp(name, "integer")) {
         errno = 0;
         long long v = std::strtoll(text, nullptr, 10);

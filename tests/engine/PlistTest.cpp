@@ -60,4 +60,9 @@ TEST(Plist, ReadsDataDateAndSkipsUnknown) {
                                  "<key>c</key><array><x/><integer>1</integer></array></dict></plist>");
     EXPECT_EQ(dropped.getDescription(), "{b: true, c: [1]}");
     EXPECT_EQ(plist::parse(plist::serialize(dropped)), dropped);
+
+    // A control byte the writer cannot write was kept on reading, so a save changed the key.
+    Value controls = plist::parse("<plist><dict><key>a&#1;b</key><string>c&#2;d\te</string></dict></plist>");
+    EXPECT_EQ(controls.getDescription(), "{ab: \"cd\te\"}");
+    EXPECT_EQ(plist::parse(plist::serialize(controls)), controls);
 }
