@@ -175,7 +175,9 @@ void ParticleSystem::resetSystem() {
     _active = true;
     _elapsed = 0;
     _emitCounter = 0;
+    if (!_particles.empty()) setNeedsRedraw();
     _particles.clear();
+    if (isRunning()) scheduleUpdate();
 }
 
 void ParticleSystem::stopSystem() {
@@ -237,6 +239,7 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::update(float dt) {
+    if (!_particles.empty()) setNeedsRedraw();
     for (Particle& p : _particles) {
         p.timeToLive -= dt;
         if (p.timeToLive > 0) advance(p, dt);
@@ -249,12 +252,17 @@ void ParticleSystem::update(float dt) {
         if (_particles.size() < _maxParticles) _emitCounter += dt;
         while (_particles.size() < _maxParticles && _emitCounter >= interval) {
             emit();
+            setNeedsRedraw();
             _emitCounter -= interval;
         }
         _elapsed += dt;
         if (_duration >= 0 && _elapsed >= _duration) stopSystem();
     }
-    if (_autoRemove && !_active && _particles.empty() && getParent()) removeFromParent();
+    if (!_active && _particles.empty()) {
+        // Spent: nothing moves until resetSystem, so the run loop may rest.
+        unscheduleUpdate();
+        if (_autoRemove && getParent()) removeFromParent();
+    }
 }
 
 void ParticleSystem::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {

@@ -1,6 +1,7 @@
 // Drawing: axis-aligned pieces go through SDL_RenderCopyEx (fast in the
 // software renderer); rotated or skewed ones through SDL_RenderGeometry from
-// their world transform, so any transform is drawn exactly. Headless, pieces
+// their world transform, so any transform is drawn exactly. Into a surface
+// (headless, or a window composed in software), pieces
 // (plain, scaled, tinted, faded or additive; upright or turned) and particle
 // quads are blended straight into the target surface instead.
 #include "SdlRenderer.h"
@@ -18,8 +19,12 @@
 
 namespace eng {
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* target)
-    : _renderer(renderer), _present(present), _target(target) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : _renderer(renderer), _target(target) {}
+
+void SdlRenderer::setTarget(SDL_Renderer* renderer, SDL_Surface* target) {
+    _renderer = renderer;
+    _target = target;
+}
 
 namespace {
 // Pixel coordinates beyond this are no picture anyone sees, and would overflow int.
@@ -110,7 +115,6 @@ void SdlRenderer::drawFrame(Node* root) {
     SDL_RenderClear(_renderer);
     if (root) root->visit(this, AffineTransform::IDENTITY, false);
     SDL_RenderFlush(_renderer);
-    if (_present) SDL_RenderPresent(_renderer);
 }
 
 static SDL_BlendMode sdlBlend(BlendMode blend) {

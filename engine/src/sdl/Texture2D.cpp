@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <unordered_set>
 
 #include "engine/Create.h"
 #include "engine/Director.h"
@@ -26,6 +28,45 @@ bool pngClaimsTooMuch(const std::vector<std::uint8_t>& b) {
            word(20) > static_cast<std::uint32_t>(Texture2D::kMaxSide);
 }
 }  // namespace
+
+// Every native, so that a renderer going away can take its uploads with it.
+static std::mutex g_nativesMutex;
+static std::unordered_set<TextureNative*>& natives() {
+    static auto* all = new std::unordered_set<TextureNative*>();
+    return *all;
+}
+
+TextureNative::TextureNative() {
+    std::lock_guard<std::mutex> lock(g_nativesMutex);
+    natives().insert(this);
+}
+
+TextureNative::~TextureNative() {
+    {
+        std::lock_guard<std::mutex> lock(g_nativesMutex);
+        natives().erase(this);
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+SDL_Texture* TextureNative::textureFor(SDL_Renderer* renderer) {
+    if (texture && owner == renderer) return texture;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+    owner = renderer;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void TextureNative::forgetRenderer(SDL_Renderer* renderer) {
+    std::lock_guard<std::mutex> lock(g_nativesMutex);
+    for (TextureNative* native : natives()) {
+        if (native->owner != renderer) continue;
+        native->texture = nullptr;
+        native->owner = nullptr;
+    }
+}
 
 // ARGB8888 is the format SDL's software blitters have fast alpha paths for.
 static TextureNative* nativeFromSurface(SDL_Surface* loaded) {

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     config.height = options.height;
     config.fullscreen = options.fullscreen;
     config.headless = options.headless;
+    config.gpu = options.gpu;
     config.maxFrames = options.frames;
 
     bool homeReady = false, homeLogged = false;
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
     for (bool more = true; more;) {
         script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
         robot.update();
+        const auto& events = script.events();
+        app.setKeepAwake(robot.isEnabled() ||
+                         (!events.empty() && static_cast<long>(director->getTotalFrames()) <= events.back().frame));
         more = app.step();
         if (homeReady && !homeLogged) {
             // The start-up benchmark waits for this line; the frame just drawn showed the home screen.

@@ -365,6 +365,32 @@ TEST_F(AssetParsingTest, PurgingCachesKeepsTexturesStillShown) {
     EXPECT_EQ(textures->getTextureForKey(dir.path() + "sheet.png"), nullptr);
 }
 
+TEST_F(AssetParsingTest, PicturesNoLongerShownAreKeptWithinABudgetAndDroppedWhenASceneLands) {
+    // Four 320 × 320 pictures hold 400 KiB each: the budget keeps two of those nothing shows.
+    TextureCache* textures = TextureCache::getInstance();
+    const std::string names[] = {"a.png", "b.png", "c.png", "d.png", "e.png"};
+    for (const std::string& name : names)
+        ASSERT_TRUE(scene_test::writePng(dir.path() + name, 320, 320, {255, 0, 0, 255}, {0, 0, 255, 255}));
+    RefPtr<Sprite> shown(Sprite::create(dir.path() + "a.png"));
+    for (const char* name : {"b.png", "c.png", "d.png"}) textures->addImage(dir.path() + name);
+    AutoreleasePool::main().drain();
+    textures->addImage(dir.path() + "b.png");  // asked for again: now the most recent
+    textures->addImage(dir.path() + "e.png");  // loading trims the unused ones first
+    AutoreleasePool::main().drain();
+    EXPECT_NE(textures->getTextureForKey(dir.path() + "a.png"), nullptr);  // shown
+    EXPECT_EQ(textures->getTextureForKey(dir.path() + "c.png"), nullptr);  // the oldest unused
+    EXPECT_NE(textures->getTextureForKey(dir.path() + "b.png"), nullptr);
+    EXPECT_NE(textures->getTextureForKey(dir.path() + "d.png"), nullptr);
+    EXPECT_LE(textures->getUnusedBytes(), TextureCache::kUnusedBudget + 320 * 320 * 4);
+
+    runScene();
+    director()->replaceScene(Scene::create());
+    frames(1);
+    EXPECT_EQ(textures->getUnusedBytes(), 0u);
+    EXPECT_EQ(textures->getTextureCount(), 1u);
+    EXPECT_EQ(textures->getTextureForKey(dir.path() + "a.png"), shown->getTexture());
+}
+
 }  // namespace
 
 namespace {
