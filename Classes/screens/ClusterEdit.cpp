@@ -32,6 +32,13 @@ constexpr float kEditBoxShift = 20.f;  // QoKeyboard's box starts this far right
 const eng::Color4B kFieldEdge{190, 198, 210, 255};
 
 int knownKind(int kind) { return kind == 1 || kind == 2 ? kind : 0; }
+
+std::vector<std::string> withoutEmpty(std::vector<std::string> clusters) {
+    clusters.erase(std::remove_if(clusters.begin(), clusters.end(),
+                                  [](const std::string& c) { return QoStr::trim(c).empty(); }),
+                   clusters.end());
+    return clusters;
+}
 std::string localized(const char* text) { return QoLocalization::getString(text, text); }
 }  // namespace
 
@@ -123,11 +130,7 @@ void ClusterEdit::dressInputRow(QoCellLayout* cell, unsigned row, const std::str
     cell->updateCell(row, "", QO_Cell_Plain);
 }
 
-void ClusterEdit::dropEmptyEntries() {
-    _clusters.erase(std::remove_if(_clusters.begin(), _clusters.end(),
-                                   [](const std::string& c) { return QoStr::trim(c).empty(); }),
-                    _clusters.end());
-}
+void ClusterEdit::dropEmptyEntries() { _clusters = withoutEmpty(_clusters); }
 
 void ClusterEdit::endEdit() {
     _editingIndex = -1;
@@ -201,10 +204,7 @@ void ClusterEdit::saveCluster(int k) {
 }
 
 bool ClusterEdit::saveCurrentListOnFile() {
-    std::vector<std::string> kept = _clusters;
-    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const std::string& c) { return QoStr::trim(c).empty(); }),
-               kept.end());
-    if (!ClusterListFile::write(_kind, kept)) {
+    if (!ClusterListFile::write(_kind, withoutEmpty(_clusters))) {
         tell(localized(kNotSaved));
         return false;
     }

@@ -45,6 +45,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 text\n", "a text wants"},             {"5 text a\\q\n", "escapes"},
         {"5 text \\x4\n", "escapes"},
         {"5 scroll 1 2\n", "DY"},
+        {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -54,8 +55,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     }
     InputScript script;
     std::string error;
-    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(script.load("/nonexistent/two\nlines.txt", error));
+    EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
 }
 
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {

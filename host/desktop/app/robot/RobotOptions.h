@@ -2,8 +2,9 @@
 // program's arguments before the desktop options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
 // [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
-// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end)
-// [--focus LABEL] (the sound-focus group instead of a level) [--cluster start|end|contains:TEXT].
+// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end);
+// or --robot --alphabet WORD [--letter-type T] [--layout A] [--shots PREFIX] on the alphabet screen.
+// or --robot --focus LABEL [--cluster start|end|contains:TEXT] [--crosswords K]: a sound-focus group.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ struct RobotOptions {
     bool digraphs = false;    // turn digraphs on for the session
     bool forcedOrder = false; // force the letter order for the session
     std::string shots;        // prefix of the pictures of the first crossword ("" for none)
+    std::string alphabet;     // the word to build on the alphabet screen ("" for crosswords)
     std::string focus;        // label of the sound-focus group to play ("" for a level game)
     int clusterKind = -1;     // list the cluster is added to (0 start, 1 end, 2 contains); -1 for none
     std::string clusterText;  // what is typed for it

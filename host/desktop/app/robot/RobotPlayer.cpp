@@ -3,7 +3,7 @@
 // it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
-#include "RobotNodes.h"
+#include "RobotScene.h"
 
 #include <algorithm>
 
@@ -20,20 +20,9 @@
 #include "screens/HomeTags.h"
 #include "screens/WordCrosswordChoose.h"
 
-using robot::centreOnScreen;
-using robot::findByTag;
-using robot::settled;
+using namespace robot_scene;
 
 namespace {
-
-constexpr float kFps = 60.f;
-constexpr int kTouchId = 7;
-constexpr int kDragFrames = 12;
-
-eng::Director* director() { return eng::Director::getInstance(); }
-eng::EventDispatcher* input() { return director()->getEventDispatcher(); }
-
-eng::Vec2 onScreen(const eng::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
 /// The words of the crossword on show, each after a blank, as the log lines give them.
 std::string wordsOf(VoView* view) {
@@ -51,14 +40,22 @@ void RobotPlayer::enter(State state, float budgetSeconds) {
 }
 
 void RobotPlayer::giveUp(const std::string& why) {
-    eng::log("robot: gave up after %i completed crosswords: %s", _completed, why.c_str());
+    if (alphabetMode()) {
+        eng::log("robot: alphabet gave up: %s", why.c_str());
+    } else {
+        eng::log("robot: gave up after %i completed crosswords: %s", _completed, why.c_str());
+    }
     _exitCode = 1;
     _done = true;
     director()->end();
 }
 
 void RobotPlayer::finish() {
-    eng::log("robot: completed %i crosswords", _completed);
+    if (alphabetMode()) {
+        eng::log("robot: alphabet done: \"%s\" built, moved, binned and erased", _options.alphabet.c_str());
+    } else {
+        eng::log("robot: completed %i crosswords", _completed);
+    }
     _exitCode = 0;
     _done = true;
     director()->end();
@@ -103,21 +100,30 @@ void RobotPlayer::typeText(const std::string& text) {
     });
 }
 
-void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { drag(onScreen(tile), to, kDragFrames, 0); }
+void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { dragFingers({onScreen(tile)}, {to}); }
 
-void RobotPlayer::drag(const eng::Vec2& from, const eng::Vec2& to, int frames, int holdFrames) {
-    _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });
+void RobotPlayer::dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
+                              const std::function<void()>& beforeLift, int frames, int holdFrames) {
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < from.size(); ++i) ids.push_back(kTouchId + static_cast<int>(i));
+    auto at = [from, to, frames](int step) {
+        std::vector<eng::Vec2> points;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            points.push_back(from[i] + (to[i] - from[i]) * (static_cast<float>(std::min(step, frames)) / frames));
+        return points;
+    };
+    _events.push_back([ids, at] { input()->handleTouchesBegan(ids, at(0)); });
     for (int i = 1; i <= frames + holdFrames; ++i) {
-        const eng::Vec2 p = from + (to - from) * (static_cast<float>(std::min(i, frames)) / frames);
-        _events.push_back([p] { input()->handleTouchesMoved({kTouchId}, {p}); });
+        _events.push_back([ids, at, i] { input()->handleTouchesMoved(ids, at(i)); });
+        if (i == frames + holdFrames && beforeLift) _events.push_back(beforeLift);
     }
-    _events.push_back([to] { input()->handleTouchesEnded({kTouchId}, {to}); });
+    _events.push_back([ids, at] { input()->handleTouchesEnded(ids, at(kDragFrames)); });
 }
 
 RobotSoundFocus::Hands RobotPlayer::hands() {
     // A list is drawn slowly and held, so that it does not fling past the row.
     return {[this](eng::Node* node) { tapNode(node); }, [this](const std::string& text) { typeText(text); },
-            [this](const eng::Vec2& from, const eng::Vec2& to) { drag(from, to, 3 * kDragFrames, 6); }};
+            [this](const eng::Vec2& from, const eng::Vec2& to) { dragFingers({from}, {to}, {}, 3 * kDragFrames, 6); }};
 }
 
 void RobotPlayer::soundFocusStep() {
@@ -233,14 +239,18 @@ void RobotPlayer::update() {
     }
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
-                               "completion", "fireworks' end", "next crossword", "sound-focus panel"};
+                               "completion", "fireworks' end", "next crossword", "alphabet screen",
+                               "sound-focus panel"};
         return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
     }
     switch (_state) {
+    case State::Alphabet:
+        return playAlphabet();
     case State::WaitHome: {
         if (_frame > 60 * kFps) return giveUp("the home screen never showed");
         eng::Node* home = findHome();
-        eng::Node* level = home ? home->getChildByTag(HomeTags::kLevel1Tag + _options.level - 1) : nullptr;
+        const int button = alphabetMode() ? HomeTags::kAlphabetTag : HomeTags::kLevel1Tag + _options.level - 1;
+        eng::Node* level = home ? home->getChildByTag(button) : nullptr;
         if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
             if (!settled(level)) _stateFrame = _frame;
             return;
@@ -248,6 +258,7 @@ void RobotPlayer::update() {
         applySettings();
         if (_options.usesSoundFocus()) return enter(State::SoundFocus, 120);
         tapNode(level);
+        if (alphabetMode()) return enter(State::Alphabet, 30);
         enter(_options.level == 2 || _options.level == 4 ? State::WaitChooser : State::WaitBoard, 30);
         return;
     }
@@ -345,8 +356,6 @@ void RobotPlayer::update() {
 }
 
 int RobotPlayer::end() {
-    if (_options.enabled && !_done)
-        eng::log("robot: gave up after %i completed crosswords: the program stopped first", _completed);
-    _done = true;
+    if (_options.enabled && !_done) giveUp("the program stopped first");
     return _exitCode;
 }

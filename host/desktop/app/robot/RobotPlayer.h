@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "RobotOptions.h"
+#include "RobotScene.h"
 #include "RobotSoundFocus.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
 #include "play/LetterSprite.h"
 
+class AlphabetView;
 class VoView;
 
 class RobotPlayer {
@@ -31,7 +33,7 @@ public:
     int end();
 
 private:
-    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, SoundFocus };
+    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, Alphabet, SoundFocus };
     struct Step {
         // Held so that a redraw cannot free it under a queued drag, and so that
         // a new board's cell can never reuse its address.
@@ -49,8 +51,11 @@ private:
     /// Queues text as the keyboard's text input, into the field that has focus (tap it first).
     void typeText(const std::string& text);
     void dragTile(LetterSprite* tile, const eng::Vec2& to);
-    /// Queues a finger drawn from one point to another over frames, held still at the end before it lifts.
-    void drag(const eng::Vec2& from, const eng::Vec2& to, int frames, int holdFrames);
+    /// One finger per start point, moving together to their ends over frames, then held still holdFrames;
+    /// beforeLift runs there, the fingers still down.
+    void dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
+                     const std::function<void()>& beforeLift = {}, int frames = robot_scene::kDragFrames,
+                     int holdFrames = 0);
     /// The hands the panels' drivers touch with.
     RobotSoundFocus::Hands hands();
     /// The sound-focus panel's steps (--cluster, --focus), then the game they start.
@@ -65,6 +70,16 @@ private:
     void logCompleted(VoView* view);
     /// Writes the frame on show as a picture of the first crossword.
     void shoot(const char* suffix);
+
+    // ---- the alphabet screen (RobotAlphabet.cpp) ---------------------------------
+    bool alphabetMode() const { return !_options.alphabet.empty(); }
+    AlphabetView* findAlphabetView() const;
+    /// One step of the alphabet play: waits for the last step's check, or starts the next step.
+    void playAlphabet();
+    /// Starts alphabet step n on the view; false while the screen is not ready for it.
+    bool startAlphabetStep(AlphabetView* view, std::size_t n);
+    /// Where the i-th letter of a row of count letters goes, on screen, in the free area's row (0 or 1).
+    eng::Vec2 rowSlot(AlphabetView* view, std::size_t i, std::size_t count, int row) const;
 
     RobotOptions _options;
     RobotSoundFocus _soundFocus;
@@ -85,4 +100,9 @@ private:
     bool _sawError = false;
     eng::Vec2 _watchedHome;
     std::size_t _placedBefore = 0;
+    // The alphabet play: the step under way and the check that ends it ("" when it held, else why not).
+    std::size_t _alphabetStep = 0;
+    std::function<std::string()> _alphabetCheck;
+    long _checkAt = 0;
+    long _helpSince = -1;  // the frame the help was first seen up
 };

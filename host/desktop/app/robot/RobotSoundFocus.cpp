@@ -2,7 +2,7 @@
 // step waits for its list to stand still, then touches what a parent would.
 #include "RobotSoundFocus.h"
 
-#include "RobotNodes.h"
+#include "RobotScene.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -19,8 +19,8 @@
 #include "toolkit/QoPaneList.h"
 #include "toolkit/QoScrollController.h"
 
-using robot::centreOnScreen;
-using robot::findByTag;
+using robot_scene::centreOnScreen;
+using robot_scene::findByTag;
 
 namespace {
 
