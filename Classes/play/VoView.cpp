@@ -152,6 +152,7 @@ void VoView::updateWordsCompleted() {
 
 void VoView::generateCrosswordAsync() {
     clearBoard();
+    _board.clearCells();
     showStartParticle();
     _progressShown = true;
     showProgress();
@@ -237,7 +238,8 @@ void VoView::reinitBoard() {
     BoardState::Rules rules;
     rules.digraphs = model->isDigraphsEnabledForCurrentCrossword();
     rules.forcedOrder = model->getForceWordLetterOrder();
-    _board.build(model->getCrosswords(), rules);
+    // A redraw of the crossword on screen keeps what the child did; only a new one starts empty.
+    if (!_board.holds(model->getCrosswords(), rules)) _board.build(model->getCrosswords(), rules);
     initData();
     _touchController->reinitBorderForPlaceHolders();
     QoDevice* device = QoDevice::shared();
@@ -268,12 +270,6 @@ void VoView::reinitBoard() {
     const float backingWidth = backing ? backing->getContentSize().width : 80.f;
     _pictureScale = cs.width / backingWidth * _gridScale;
 
-    if (!_lettersSprite.empty()) {
-        _ratioForBoardLetter = _gridScale * cs.height / _lettersSprite.front()->getContentSize().height;
-        const LetterType type = model->getLetterType();
-        if (type == LETTER_CURSIVE) _ratioForBoardLetter *= 1.1f;
-        if (type == LETTER_CAPITALS) _ratioForBoardLetter *= 0.95f;
-    }
     eng::Sprite* cover = eng::Sprite::create("cache-solution.png");
     const float pair = backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
     float d = pair;
@@ -294,6 +290,22 @@ void VoView::reinitBoard() {
         layoutLetters(false);
         jiggleLetters();
     }
+    _ratioForBoardLetter = boardLetterScale();
+}
+
+float VoView::boardLetterScale() const {
+    // Every frame of one letter type spans the font's full ascent and descent, so the tallest
+    // frame fitting the drawn square (inset and outlined) keeps every letter's ink inside, and the
+    // widest frame fitting one column keeps a digraph's letters apart.
+    constexpr float kRoom = 0.8f;
+    float height = 0, width = 0;
+    for (LetterSprite* tile : _lettersSprite) {
+        const eng::Size size = tile->getContentSize();
+        height = std::max(height, size.height);
+        width = std::max(width, size.width);
+    }
+    if (height <= 0 || width <= 0 || _cellWidth <= 0) return _gridScale;
+    return kRoom * std::min(_cellHeight / height, _cellWidth / width);
 }
 
 void VoView::clearBoard() {
@@ -318,7 +330,6 @@ void VoView::clearBoard() {
     _cells.clear();
     _idleSparkles.clear();
     _placedLetters.clear();
-    _board.clearCells();
     QoHelp::removeByTag(this, kFinishButtonTag);
 }
 
@@ -333,9 +344,12 @@ void VoView::layoutLetters(bool animated) {
 
 void VoView::updateLetterCase() {
     AbstractView::updateLetterCase();
-    const LetterType type = VoModel::shared()->getLetterType();
-    for (LetterSprite* tile : _placedLetters) tile->setLetterType(type);
-    _pane->updateLetterCase(type);
+    _ratioForBoardLetter = boardLetterScale();
+    for (LetterSprite* tile : _placedLetters) {
+        tile->stopAllActions();
+        restOnCell(tile);
+    }
+    _pane->updateLetterCase(VoModel::shared()->getLetterType());
 }
 
 void VoView::didGoBackButton() {

@@ -121,6 +121,7 @@ private:
     float menuBandHeight();
     void initData();
     void reinitBoard();
+    /// Removes what the grid draws; the board state stays, so the same crossword can be drawn again.
     void clearBoard();
     void refreshBoardForNewCrossword();
     /// A new crossword has arrived: draw it.
@@ -129,11 +130,17 @@ private:
     void addCellSprites();
     SolutionPane::Layout paneLayout() const;
     void runEntranceAnimation();
+    /// Seconds from the start of a drawing until the board takes taps.
+    float entranceTime() const;
     void createPlaceholdersAnimations();
     void createAnimationForEmptyPlaceHolder(int cell, bool next);
     void updatePlaceholderAnimationsAfterCompletedLetter(int cell);
     /// The tile of a completed cell at rest on the grid; null when no letter record spells the cell.
     LetterSprite* addPlacedTile(int cell);
+    /// A placed tile in the letter type of the game, at its scale on the grid.
+    void restOnCell(LetterSprite* tile);
+    /// The scale at which every letter of the current type fits inside a grid square.
+    float boardLetterScale() const;
     eng::Sprite* makeSparkle(int cell);
     void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
     void saveInReports(const std::string& word);

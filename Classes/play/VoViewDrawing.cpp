@@ -49,10 +49,14 @@ void VoView::refreshBoardForNewCrossword() {
         for (int w = 0; w < static_cast<int>(_board.words().size()); ++w) {
             WordBO* word = _board.words()[static_cast<std::size_t>(w)]->getWordBO();
             _pane->addEntry(w, word->getWord(), picturePath(word), word->getLevel(), tablet, model->getLetterType());
+            if (_board.isSolutionOpen(w) && !_pane->entries().empty() && _pane->entries().back().word == w)
+                _pane->showOpen(_pane->entries().back());
         }
     }
     updateWordsCompleted();  // again, now that the covers it keeps clear of exist
     runEntranceAnimation();
+    if (_board.isDone() && model->getInteractAfterCompletion())
+        scheduleOnce([this](float) { _finish.showFinishButton(); }, entranceTime(), "VoView.finishAgain");
     QoSound::shared()->playEffect("new_chime", 1.0f);
     if (_helpShown || !model->hasShowAutoHelpforVoView()) {
         if (!model->hasShowAutoHelpforVoView()) model->setDidShowAutoHelpforVoView();
@@ -165,18 +169,24 @@ void VoView::runEntranceAnimation() {
             runSpeechAction(wait, [this, word] { playAudioWord(word); });
         }
     }
-    const float ready = 0.75f + 0.9f * static_cast<float>(_board.words().size());
+    const float ready = entranceTime();
     _pane->fadeInAfter(ready);
     scheduleOnce([this](float) { _boardReady = true; }, ready, "VoView.boardReady");
 }
 
+float VoView::entranceTime() const { return 0.75f + 0.9f * static_cast<float>(_board.words().size()); }
+
 void VoView::createPlaceholdersAnimations() {
-    if (!_board.rules().forcedOrder) {
-        for (int i = 0; i < _board.cellCount(); ++i) createAnimationForEmptyPlaceHolder(i, false);
-        return;
-    }
     for (int i = 0; i < _board.cellCount(); ++i) {
-        if (i == 0) {
+        if (_board.isCompleted(i)) {
+            // Drawn again after a redraw: the letter the child placed is back in its cell.
+            if (LetterSprite* placed = addPlacedTile(i)) {
+                placed->setOpacity(0);
+                placed->runAction(eng::FadeIn::create(0.5f));
+            }
+        } else if (!_board.rules().forcedOrder) {
+            createAnimationForEmptyPlaceHolder(i, false);
+        } else if (_board.isNextToComplete(i)) {
             createAnimationForEmptyPlaceHolder(i, true);
         } else {
             getCellSprite(i)->setColor(eng::Color3B(200, 200, 200));

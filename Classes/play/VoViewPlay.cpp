@@ -96,16 +96,17 @@ LetterSprite* VoView::addPlacedTile(int index) {
             }
     eng::Node* board = getBoard();
     if (!placed || !board) return nullptr;
-    const LetterType type = VoModel::shared()->getLetterType();
-    placed->setLetterType(type);
-    eng::Vec2 target = cell->getPosition() - origin();
-    if (type == LETTER_CAPITALS) target.y -= 16 * _gridScale;
-    if (type == LETTER_LOWER_CASE) target.y += 4 * _gridScale;
-    placed->setPosition(target);
+    // Centred: the frame's middle is halfway between the font's ascent and descent for every type.
+    placed->setPosition(cell->getPosition() - origin());
     board->addChild(placed, 30);
     _placedLetters.pushBack(placed);
-    placed->setScale(_ratioForBoardLetter * specialCaseScale(placed, _board.words()));
+    restOnCell(placed);
     return placed;
+}
+
+void VoView::restOnCell(LetterSprite* tile) {
+    tile->setLetterType(VoModel::shared()->getLetterType());
+    tile->setScale(_ratioForBoardLetter * specialCaseScale(tile, _board.words()));
 }
 
 eng::Sprite* VoView::makeSparkle(int index) {

@@ -10,9 +10,11 @@
 #include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEntryPoints.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
+#include "toolkit/QoLayerColor.h"
 
 namespace {
 
@@ -92,6 +94,60 @@ TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextB
     ASSERT_TRUE(waitForBoard());
     EXPECT_FALSE(board.isDone());
     for (int cell = 0; cell < board.cellCount(); ++cell) EXPECT_FALSE(board.isCompleted(cell));
+}
+
+// Turning a tablet redraws the screen for the new size: the same crossword comes back with every
+// letter placed and the cover turned as the child left them; only the next crossword starts empty.
+TEST_F(VoViewTest, AResizeKeepsThePlacedLettersAndTheTurnedCover) {
+    VoModel* model = VoModel::shared();
+    model->setLevel(LEVEL_4);
+    model->setShowSolution(true);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    const BoardState& board = view->getBoardState();
+    const CrossWordList words = board.words();
+    ASSERT_GE(words.size(), 2u);
+    for (int cell : board.cellsOfWord(0)) {
+        if (board.isCompleted(cell)) continue;
+        advance(0.7f);
+        drag(tileOnScreen(tileFor(board.expectedText(cell))), view->getCellSprite(cell)->getPosition());
+    }
+    ASSERT_TRUE(board.isWordCompleted(0));
+    const int recorded = results();
+    const eng::Sprite* cover = view->getSolutionPane()->entries().at(1).cover;
+    tap(cover->getPosition());
+    ASSERT_TRUE(board.isSolutionOpen(1));
+    std::vector<int> placed;
+    for (int cell = 0; cell < board.cellCount(); ++cell)
+        if (board.isCompleted(cell)) placed.push_back(cell);
+
+    director()->setFrameSize(768, 1024);
+    cppFrameSizeChanged(768, 1024);
+    ASSERT_TRUE(view->isRedrawing());
+    ASSERT_TRUE(advanceUntil([this] { return !view->isRedrawing() && waitForBoard(); }));
+    ASSERT_EQ(board.words().size(), words.size());
+    for (std::size_t w = 0; w < words.size(); ++w) EXPECT_EQ(board.words()[w].get(), words[w].get()) << "the same crossword";
+    ASSERT_EQ(view->getPlacedLetters().size(), placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(board.isCompleted(placed[i]));
+        const LetterSprite* tile = view->getPlacedLetters().at(i);
+        EXPECT_EQ(tile->getLetter(), board.expectedText(placed[i]));
+        EXPECT_LT(tileOnScreen(tile).distance(view->getCellSprite(placed[i])->getPosition()), 0.5f) << "in its cell";
+    }
+    EXPECT_EQ(results(), recorded) << "nothing is recorded twice";
+    EXPECT_TRUE(board.isSolutionOpen(1));
+    const SolutionPane::Entry& open = view->getSolutionPane()->entries().at(1);
+    EXPECT_FALSE(open.cover->isVisible());
+    EXPECT_TRUE(open.twin->isVisible() && open.layer->isVisible()) << "the word still shows on its card";
+    EXPECT_TRUE(view->getSolutionPane()->entries().at(0).cover->isVisible());
+
+    view->resetOK(nullptr);
+    ASSERT_TRUE(waitForBoard());
+    EXPECT_TRUE(view->getPlacedLetters().empty());
+    for (int cell = 0; cell < board.cellCount(); ++cell) EXPECT_FALSE(board.isCompleted(cell));
+    EXPECT_FALSE(board.isSolutionOpen(1));
+    model->setLevel(LEVEL_1);
+    model->setShowSolution(false);
 }
 
 TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
