@@ -13,6 +13,7 @@
 #include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
@@ -31,6 +32,9 @@
 
 namespace {
 const char* const kRefreshKey = "VoView.refresh";
+const eng::Color3B kCounterInk(32, 48, 112);
+const float kCounterMargin = 8;  // of the counter's backing around its text
+const int kCounterBackingTag = 18600003;
 }
 
 VoView* VoView::create() {
@@ -136,8 +140,17 @@ void VoView::addVoViewButtons() {
         next->setPosition(positionToShowSubViewButton(kNextButtonTag));
     }
     QoHelp::removeByTag(this, kWordsCompletedTag);
-    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, eng::Color3B::WHITE))
-        addChild(label, 50, kWordsCompletedTag);
+    // Dark ink on a pale backing reads on the sky, the clouds and the hills alike; above the start
+    // particles, below every button.
+    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kCounterInk))
+        addChild(label, 950, kWordsCompletedTag);
+}
+
+eng::Size VoView::counterSize() const {
+    eng::Node* label = getChildByTag(kWordsCompletedTag);
+    if (!label) return {};
+    const eng::Size box = label->getBoundingBox().size;
+    return {box.width + 2 * kCounterMargin * label->getScaleX(), box.height + 2 * kCounterMargin * label->getScaleY()};
 }
 
 void VoView::updateWordsCompleted() {
@@ -147,6 +160,14 @@ void VoView::updateWordsCompleted() {
     char text[64];
     std::snprintf(text, sizeof text, n < 2 ? "Word Completed: %i" : "Words Completed: %i", n);
     label->setString(text);
+    QoHelp::removeByTag(label, kCounterBackingTag);
+    if (eng::NineSliceSprite* backing = eng::NineSliceSprite::create("qoui/qo-cuikit-rounded9.png")) {
+        const eng::Size size = label->getContentSize();
+        backing->setContentSize(eng::Size(size.width + 2 * kCounterMargin, size.height + 2 * kCounterMargin));
+        backing->setPosition(size.width / 2, size.height / 2);
+        backing->setOpacity(200);
+        label->addChild(backing, -1, kCounterBackingTag);
+    }
     label->setPosition(positionToShowSubViewButton(kWordsCompletedTag));
 }
 
@@ -367,13 +388,13 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
     const float q = device->getPadding() * 0.25f;
     const eng::Vec2 o = origin();
     const eng::Size w = winSize();
-    const eng::Size box = node->getBoundingBox().size;
+    const eng::Size box = tag == kWordsCompletedTag ? counterSize() : node->getBoundingBox().size;
     auto* button = dynamic_cast<QoButton*>(node);
     const float s = button ? button->restingScale() : node->getScale();
     if (tag == kFinishButtonTag) {
         eng::Node* label = getChildByTag(kWordsCompletedTag);
         if ((!isPortraitLayoutLikeMode() || device->isPortraitLayout()) && label) {
-            const eng::Size lb = label->getBoundingBox().size;
+            const eng::Size lb = counterSize();
             return label->getPosition() +
                    eng::Vec2(lb.width / 2 - box.width / 2 - 2.5f * q, -lb.height / 2 - box.height / 2 - 2.5f * q);
         }
@@ -411,7 +432,9 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
         eng::Node* help = getChildByTag(kHelpButtonTag);
         if (!help) return {};
         const eng::Vec2 h = positionToShowButton(kHelpButtonTag);
-        return {h.x + 2 * q + help->getBoundingBox().size.width / 2 + box.width / 2, h.y};
+        // Beside the help button, but larger than it: lowered so that it stays whole on screen.
+        return {h.x + 2 * q + help->getBoundingBox().size.width / 2 + box.width / 2,
+                std::min(h.y, o.y + w.height - q / 2 - box.height / 2)};
     }
     return {};
 }

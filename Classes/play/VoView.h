@@ -112,6 +112,8 @@ private:
     bool init() override;
     void addVoViewButtons();
     void updateWordsCompleted();
+    /// The words-completed counter's size on screen with its backing (zero without it).
+    eng::Size counterSize() const;
     void showProgress();
     void hideProgress();
     void showStartParticle();

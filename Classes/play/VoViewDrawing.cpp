@@ -128,7 +128,7 @@ SolutionPane::Layout VoView::paneLayout() const {
     l.lone = _board.isSingleWord() && portraitLike;
     eng::Node* label = getChildByTag(kWordsCompletedTag);
     l.loneUnder = QoDevice::shared()->isPortraitLayout() && label;
-    l.loneAnchor = l.loneUnder ? eng::Vec2(label->getPositionX(), label->getPositionY() - label->getBoundingBox().size.height / 2)
+    l.loneAnchor = l.loneUnder ? eng::Vec2(label->getPositionX(), label->getPositionY() - counterSize().height / 2)
                                : origin() + eng::Vec2(winSize().width - kp, winSize().height - kp);
     return l;
 }

@@ -248,6 +248,11 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
         {{1366, 768}, LEVEL_4, true},
         {{1024, 768}, LEVEL_1, true},  // a single word: its cover sits in the top-right corner
         {{768, 1024}, LEVEL_4, true},  // portrait: the pane is a row above the grid, the counter under the buttons
+        {{560, 840}, LEVEL_4, true},   // narrow portrait
+        {{560, 840}, LEVEL_1, true},
+        {{1280, 720}, LEVEL_4, true},
+        {{1920, 1080}, LEVEL_4, true},
+        {{1920, 1080}, LEVEL_1, true},
     };
     for (const auto& c : cases) {
         const eng::Size size = c.size;
@@ -265,13 +270,21 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
             ASSERT_NE(button, nullptr) << tag;
             buttons.push_back(button->getBoundingBox());
         }
+        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(window.containsPoint(buttons[i].origin) &&
+                        window.containsPoint(eng::Vec2(buttons[i].getMaxX(), buttons[i].getMaxY())))
+                << "button " << i << " whole on screen, " << size.width << "x" << size.height;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(buttons[i].intersectsRect(buttons[j])) << "buttons " << j << " and " << i << ", "
+                                                                    << size.width << "x" << size.height;
+        }
         for (eng::Node* child : view->getSolutionPane()->getChildren())
             if (child->getTag() == VoView::kCoverTag && child->isVisible()) buttons.push_back(child->getBoundingBox());
         std::vector<eng::Node*> drawn(view->getBoardPictures().begin(), view->getBoardPictures().end());
         drawn.insert(drawn.end(), view->getPlaceholderSprites().begin(), view->getPlaceholderSprites().end());
         eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
         drawn.push_back(counter);
-        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
         EXPECT_TRUE(window.containsPoint(eng::Vec2(counter->getBoundingBox().getMinX(), counter->getBoundingBox().getMinY())) &&
                     window.containsPoint(eng::Vec2(counter->getBoundingBox().getMaxX(), counter->getBoundingBox().getMaxY())))
             << "the counter is whole on screen, " << size.width << "x" << size.height << " level " << c.level;
