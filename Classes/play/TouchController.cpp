@@ -264,14 +264,7 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
                 placed = true;
                 continue;
             }
-            const int letters = QoHelp::numberOfLetter(board.expectedText(index));
-            if (eng::Sprite* error = eng::Sprite::create(sizedPicture("case-error.png", "case-error-%iletters.png", letters))) {
-                error->setPosition(cell->getPosition());
-                error->setScaleX(cell->getScaleX());
-                error->setScaleY(cell->getScaleY());
-                _view->addChild(error, 40, VoView::kErrorCellTag);
-                _view->removeErrorSpriteWithDelay();
-            }
+            showError(index);
         }
         if (placed) {
             tile->setPosition(start);
@@ -288,6 +281,18 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
         tile->release();
     }
     removePlaceHolderHighlight(touches, true);
+}
+
+void TouchController::showError(int index) {
+    eng::Sprite* cell = _view->getCellSprite(index);
+    const int letters = QoHelp::numberOfLetter(_view->getBoardState().expectedText(index));
+    eng::Sprite* error = eng::Sprite::create(sizedPicture("case-error.png", "case-error-%iletters.png", letters));
+    if (!error) return;
+    error->setPosition(cell->getPosition());
+    error->setScaleX(cell->getScaleX());
+    error->setScaleY(cell->getScaleY());
+    _view->addChild(error, 40, VoView::kErrorCellTag);
+    _view->removeErrorSpriteWithDelay();
 }
 
 void TouchController::sendHome(LetterSprite* tile, const eng::Vec2& start, const eng::Vec2& end) {

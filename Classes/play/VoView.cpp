@@ -69,6 +69,10 @@ void VoView::onEnter() {
     listener->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesEnded(t, e); };
     listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesCancelled(t, e); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    // A child at a laptop types the letters: they go through the same picking as a drag.
+    eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
+    keys->onText = [this](const std::string& text, eng::Event*) { onTextTyped(text); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     activated();
 }
 
@@ -393,13 +397,18 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
     const float s = button ? button->restingScale() : node->getScale();
     if (tag == kFinishButtonTag) {
         eng::Node* label = getChildByTag(kWordsCompletedTag);
-        if ((!isPortraitLayoutLikeMode() || device->isPortraitLayout()) && label) {
-            const eng::Size lb = counterSize();
+        const eng::Size own = node->getContentSize();
+        const eng::Vec2 corner(o.x + w.width - (2 * q + s * own.width / 2), o.y + w.height - (2 * q + s * own.height / 2));
+        const eng::Size lb = counterSize();
+        const eng::Rect counter = label ? eng::Rect(label->getPositionX() - lb.width / 2, label->getPositionY() - lb.height / 2,
+                                                    lb.width, lb.height)
+                                        : eng::Rect();
+        const eng::Rect atCorner(corner.x - s * own.width / 2, corner.y - s * own.height / 2, s * own.width, s * own.height);
+        // In the corner unless the counter hangs there (under a cover): then under the counter too.
+        if (label && (!isPortraitLayoutLikeMode() || device->isPortraitLayout() || counter.intersectsRect(atCorner)))
             return label->getPosition() +
                    eng::Vec2(lb.width / 2 - box.width / 2 - 2.5f * q, -lb.height / 2 - box.height / 2 - 2.5f * q);
-        }
-        const eng::Size own = node->getContentSize();
-        return {o.x + w.width - (2 * q + s * own.width / 2), o.y + w.height - (2 * q + s * own.height / 2)};
+        return corner;
     }
     if (tag == kWordsCompletedTag) {
         eng::Node* next = getChildByTag(kNextButtonTag);

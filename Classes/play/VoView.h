@@ -63,6 +63,8 @@ public:
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    /// Letters typed on a hardware keyboard: placed as if dragged (nothing during the finish show).
+    void onTextTyped(const std::string& text);
 
     // ---- the parts ---------------------------------------------------------------------
     const BoardState& getBoardState() const { return _board; }

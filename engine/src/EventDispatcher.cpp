@@ -282,7 +282,28 @@ void EventDispatcher::setTextInputTarget(TextInputTarget* target) {
 }
 
 void EventDispatcher::handleTextInput(const std::string& utf8) {
-    if (_textTarget && !utf8.empty()) _textTarget->insertText(utf8);
+    if (!_enabled || utf8.empty()) return;
+    if (_textTarget) {
+        _textTarget->insertText(utf8);
+        return;
+    }
+    Vector<EventListener*> listeners = sortedListeners(EventListener::Type::Keyboard);
+    Event event(Event::Type::Keyboard);
+    for (EventListener* base : listeners) {
+        if (!isLive(base)) continue;
+        auto* l = static_cast<EventListenerKeyboard*>(base);
+        event._currentTarget = l->getSceneGraphNode();
+        if (l->onText) l->onText(utf8, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+bool EventDispatcher::wantsTextInput() const {
+    if (_textTarget) return true;
+    for (EventListener* l : _listeners)
+        if (l->_type == EventListener::Type::Keyboard && isLive(l) && static_cast<EventListenerKeyboard*>(l)->onText)
+            return true;
+    return false;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 
 #include "HandMadeCrossword.h"
 #include "ScreenFixture.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
 #include "platform/QoHelp.h"
@@ -214,6 +215,41 @@ TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
     EXPECT_NEAR(placed.at(0)->getScale(), view->getRatioForBoardLetter() * 0.8f, 1e-4);
     EXPECT_EQ(placed.at(1)->getCurrentLetterType(), LETTER_LOWER_CASE);
     EXPECT_NEAR(placed.at(1)->getScale(), view->getRatioForBoardLetter(), 1e-4);
+}
+
+// Typed letters go through the engine's text input: each fills the first empty cell in word order
+// that expects it, any case; one that no empty cell expects is refused with the red flash.
+TEST_F(VoViewPlayTest, TypedLettersFillTheFirstCellThatExpectsThemAndAWrongOneIsRefused) {
+    ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}, {"nut", "n,n,u,u,t,t", 0, 2, false}}), nullptr);
+    const BoardState& board = view->getBoardState();
+    input()->handleTextInput("n");
+    EXPECT_TRUE(board.isCompleted(cell(0, 2))) << "the n of sun comes first";
+    EXPECT_FALSE(board.isCompleted(cell(1, 0)));
+    input()->handleTextInput("N");
+    EXPECT_TRUE(board.isCompleted(cell(1, 0)));
+    input()->handleTextInput("x");
+    EXPECT_NE(view->getChildByTag(VoView::kErrorCellTag), nullptr) << "refused like a wrong drop";
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);
+    EXPECT_EQ(view->getPlacedLetters().size(), 2u) << "nothing placed by x, nothing taken back by Backspace";
+    input()->handleTextInput("suut");  // several letters at once, as an input method may send them
+    EXPECT_TRUE(board.isDone());
+    ASSERT_NE(lastResult(), nullptr);
+    EXPECT_EQ(lastResult()->getName(), "nut") << "recorded as a drag would";
+}
+
+TEST_F(VoViewPlayTest, ADigraphCellTakesItsLettersTypedInTurn) {
+    VoModel::shared()->setUseDigraph(true);
+    ASSERT_NE(show({{"ship", "s,sh,h,sh,i,i,p,p", 0, 0, false}}), nullptr);
+    const BoardState& board = view->getBoardState();
+    input()->handleTextInput("s");
+    EXPECT_FALSE(board.isCompleted(cell(0, 0))) << "waits for the h";
+    EXPECT_EQ(view->getChildByTag(VoView::kErrorCellTag), nullptr);
+    input()->handleTextInput("h");
+    EXPECT_TRUE(board.isCompleted(cell(0, 0)));
+    input()->handleTextInput("s");
+    input()->handleTextInput("i");  // does not go on with the s: starts afresh
+    EXPECT_TRUE(board.isCompleted(cell(0, 1)));
+    VoModel::shared()->setUseDigraph(false);
 }
 
 /// Where a glyph's ink lies on screen: the bounding box of its frame's pixels with alpha above 40.

@@ -9,7 +9,8 @@
 //   removeAllEventListeners, pauseEventListenersForTarget / resume...
 //   handleTouchesBegan/Moved/Ended/Cancelled(ids, locations)  from the backend
 //   handleKeyPressed / handleKeyReleased(key)
-//   setTextInputTarget / getTextInputTarget, handleTextInput, handleTextEditKey
+//   setTextInputTarget / getTextInputTarget, handleTextInput (the target, else onText of
+//       keyboard listeners), wantsTextInput, handleTextEditKey
 //   setEnabled(false) drops input (the director does so during transitions)
 //
 // Order: one-by-one listeners first, topmost first; a swallowed touch is withheld
@@ -87,8 +88,11 @@ public:
     /// Gives keyboard focus to a target (null: none); the previous one is told.
     void setTextInputTarget(TextInputTarget* target);
     TextInputTarget* getTextInputTarget() const { return _textTarget; }
-    /// Text typed while a target has focus; dropped otherwise.
+    /// Typed text: to the target when one has focus, else to the keyboard listeners' onText.
     void handleTextInput(const std::string& utf8);
+    /// A target has focus or a live keyboard listener takes typed text (the backend then
+    /// keeps the platform's text input on).
+    bool wantsTextInput() const;
 
 private:
     void registerListener(EventListener* listener, Node* node, int priority);

@@ -5,12 +5,13 @@
 //                                setSwallowTouches (a claimed touch goes to no one else)
 //   EventListenerTouchAllAtOnce  onTouchesBegan/Moved/Ended/Cancelled with the
 //                                touches of one event that no one swallowed
-//   EventListenerKeyboard        onKeyPressed / onKeyReleased
+//   EventListenerKeyboard        onKeyPressed / onKeyReleased / onText (typed text)
 //
 // Listeners are Ref objects held by the dispatcher; setEnabled(false) skips one.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -88,6 +89,8 @@ public:
     static EventListenerKeyboard* create();
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
+    /// Text typed while no text field has focus (the letter keys of a desktop keyboard), UTF-8.
+    std::function<void(const std::string&, Event*)> onText;
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}

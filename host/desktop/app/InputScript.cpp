@@ -58,9 +58,16 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         what = lower(what);
         if (what == "key") {
             std::string name;
-            if (!(fields >> name) || (event.key = keyNamed(name)) == eng::KeyCode::NONE)
+            if (!(fields >> name)) return fail("unknown key \"\"");
+            if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+                // A letter key types its letter, as the window's text input does.
+                event.kind = Kind::Text;
+                event.text = name;
+            } else if ((event.key = keyNamed(name)) == eng::KeyCode::NONE) {
                 return fail("unknown key \"" + name + "\"");
-            event.kind = Kind::Key;
+            } else {
+                event.kind = Kind::Key;
+            }
         } else {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
@@ -109,6 +116,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) const {
                 dispatcher.handleKeyPressed(it->key);
                 dispatcher.handleKeyReleased(it->key);
                 break;
+            case Kind::Text: dispatcher.handleTextInput(it->text); break;
         }
     }
 }
