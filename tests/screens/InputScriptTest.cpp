@@ -57,7 +57,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 key s\n4 key H\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -68,6 +68,7 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     touch->onTouchEnded = [&](eng::Touch*, eng::Event*) { seen.push_back("up"); };
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
+    keys->onText = [&](const std::string& text, eng::Event*) { seen.push_back("typed " + text); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
 
@@ -77,6 +78,8 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up"}));
     script.deliver(3, dispatcher);
     EXPECT_EQ(seen.back(), "enter");
+    script.deliver(4, dispatcher);  // a letter key types its letter, as the window's text input does
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up", "enter", "typed s", "typed H"}));
     dispatcher.removeAllEventListeners();
 }
 
