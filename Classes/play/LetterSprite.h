@@ -12,6 +12,9 @@
 #include "model/LetterBO.h"
 #include "model/VoTypes.h"
 
+/// The ink of the letter glyphs; words and counts drawn on pale cards use it too.
+inline const eng::Color3B kLetterInk(32, 48, 112);
+
 class LetterSprite : public eng::Sprite {
 public:
     static constexpr int kCapitalTag = 17900001;

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "platform/QoHelp.h"
 #include "play/ImageSprite.h"
+#include "play/LetterSprite.h"
 #include "toolkit/QoLayerColor.h"
 
 namespace {
@@ -24,15 +25,12 @@ std::string labelText(const std::string& text, LetterType type) {
     return type == LETTER_CAPITALS ? QoHelp::toUpper(text) : QoHelp::toLower(text);
 }
 
-// The word is read on the pale turned card: dark ink, like the letters.
-const eng::Color3B kWordInk(32, 48, 112);
-
 /// The word's label for the turned card of size card, at most 0.86 of its width so no letter hangs over.
 eng::Label* makeWordLabel(const std::string& text, LetterType type, float scale, const eng::Size& card) {
     eng::Label* label = eng::Label::createWithBMFont(SolutionPane::fontFor(type), labelText(text, type));
     if (!label) return nullptr;
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    label->setColor(kWordInk);
+    label->setColor(kLetterInk);  // read on the pale turned card
     const eng::Size size = label->getContentSize();
     float s = scale * 2.1f * (type == LETTER_CURSIVE ? 1.1f : 1.f);
     if (size.width > 0) s = std::min(s, 0.86f * card.width / size.width);

@@ -11,6 +11,7 @@
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "play/CellPicture.h"
 #include "play/LetterSprite.h"
 #include "play/VoView.h"
 
@@ -24,13 +25,6 @@ bool letterIn(const std::string& letter, const char* const (&set)[N]) {
     for (const char* s : set)
         if (letter == s) return true;
     return false;
-}
-
-std::string sizedPicture(const char* single, const char* format, int letters) {
-    if (letters <= 1) return single;
-    char name[64];
-    std::snprintf(name, sizeof name, format, letters);
-    return name;
 }
 
 }  // namespace
@@ -185,7 +179,7 @@ bool TouchController::testOverPlaceHolder(eng::Node* cell, const eng::Vec2& poin
 }
 
 std::string TouchController::highlightPicture(int letters) {
-    return sizedPicture("case-highlight.png", "case-highlight-large-%iletters.png", letters);
+    return cellPicture("case-highlight.png", "case-highlight-large-%iletters.png", letters);
 }
 
 void TouchController::checkifOnPlaceHolder(eng::Touch* touch) {
@@ -286,7 +280,7 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
 void TouchController::showError(int index) {
     eng::Sprite* cell = _view->getCellSprite(index);
     const int letters = QoHelp::numberOfLetter(_view->getBoardState().expectedText(index));
-    eng::Sprite* error = eng::Sprite::create(sizedPicture("case-error.png", "case-error-%iletters.png", letters));
+    eng::Sprite* error = eng::Sprite::create(cellPicture("case-error.png", "case-error-%iletters.png", letters));
     if (!error) return;
     error->setPosition(cell->getPosition());
     error->setScaleX(cell->getScaleX());

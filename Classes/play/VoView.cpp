@@ -32,7 +32,6 @@
 
 namespace {
 const char* const kRefreshKey = "VoView.refresh";
-const eng::Color3B kCounterInk(32, 48, 112);
 const float kCounterMargin = 8;  // of the counter's backing around its text
 const int kCounterBackingTag = 18600003;
 }
@@ -146,7 +145,7 @@ void VoView::addVoViewButtons() {
     QoHelp::removeByTag(this, kWordsCompletedTag);
     // Dark ink on a pale backing reads on the sky, the clouds and the hills alike; above the start
     // particles, below every button.
-    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kCounterInk))
+    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk))
         addChild(label, 950, kWordsCompletedTag);
 }
 

@@ -139,6 +139,8 @@ private:
     void createPlaceholdersAnimations();
     void createAnimationForEmptyPlaceHolder(int cell, bool next);
     void updatePlaceholderAnimationsAfterCompletedLetter(int cell);
+    /// Shows or hides every empty cell's idle hint at once.
+    void showIdleHints(bool shown);
     /// The tile of a completed cell at rest on the grid; null when no letter record spells the cell.
     LetterSprite* addPlacedTile(int cell);
     /// A placed tile in the letter type of the game, at its scale on the grid.
@@ -173,6 +175,6 @@ private:
     eng::Vector<eng::Sprite*> _cells;
     eng::Vector<ImageSprite*> _boardPictures;
     eng::Vector<LetterSprite*> _placedLetters;
-    std::vector<eng::RefPtr<eng::Sprite>> _idleSparkles;  // per cell, null once placed
+    std::vector<eng::RefPtr<eng::Sprite>> _idleSparkles;  // idle hints per cell, null once placed
     eng::Vector<eng::SpriteFrame*> _successFrames;
 };

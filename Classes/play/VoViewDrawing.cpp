@@ -1,24 +1,19 @@
 // VoView: drawing a new crossword — pictures, cells, the solution pane, the
-// entrance animation and the idle animation of empty cells.
-#include <cstdio>
-
+// entrance animation and the idle hints of empty cells.
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
-#include "engine/Animate.h"
-#include "engine/Animation.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SpriteFrameCache.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
+#include "play/CellPicture.h"
 #include "play/VoView.h"
 
 namespace {
 
-const char* const kSparkleFrame = "letter_success_00000.png";
 
 eng::ActionInterval* easeOut3(eng::ActionInterval* a) { return eng::EaseOut::create(a, 3); }
 eng::ActionInterval* easeIn3(eng::ActionInterval* a) { return eng::EaseIn::create(a, 3); }
@@ -89,13 +84,12 @@ void VoView::addWordPicture(CrossWordBO* cw) {
 void VoView::addCellSprites() {
     for (int i = 0; i < _board.cellCount(); ++i) {
         const BoardState::Cell& c = _board.cell(i);
-        char name[40] = "case.png";
-        if (c.span > 1) std::snprintf(name, sizeof name, "case-%iletters.png", c.span);
+        const std::string name = cellPicture("case.png", "case-%iletters.png", c.span);
         eng::Sprite* cell = eng::Sprite::create(name);
         float stretch = 1;
         if (!cell) {
             // Without its wide picture a digraph cell is the plain one stretched over its letters.
-            eng::log("QOERROR::VoView::addCellSprites no %s", name);
+            eng::log("QOERROR::VoView::addCellSprites no %s", name.c_str());
             cell = eng::Sprite::create("case.png");
             stretch = static_cast<float>(c.span);
         }
@@ -197,19 +191,28 @@ void VoView::createPlaceholdersAnimations() {
 void VoView::createAnimationForEmptyPlaceHolder(int index, bool next) {
     if (_idleSparkles[static_cast<std::size_t>(index)]) return;
     eng::Sprite* cell = getCellSprite(index);
-    eng::Sprite* sparkle = eng::Sprite::createWithSpriteFrameName(kSparkleFrame);
-    if (!sparkle) return;
-    const float s = next ? 1.0f : 0.9f;
-    sparkle->setPosition(cell->getPosition());
-    sparkle->setScale(s * 2 * _gridScale);
-    sparkle->setScaleX(sparkle->getScaleX() * static_cast<float>(QoHelp::numberOfLetter(_board.expectedText(index))));
-    sparkle->setOpacity(0);
-    addChild(sparkle, 20);
-    if (eng::Animation* frames = eng::Animation::create(_successFrames, 0.05f))
-        sparkle->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(next ? 3.f : 5.f), eng::FadeIn::create(0.2f), eng::Animate::create(frames),
-            eng::FadeOut::create(0.2f))));
-    _idleSparkles[static_cast<std::size_t>(index)] = sparkle;
+    // A soft glow of its own, drawn for the resolution class, that breathes over the empty cell.
+    const std::string picture = cellPicture("case-hint.png", "case-hint-%iletters.png", _board.cell(index).span);
+    eng::Sprite* hint = eng::Sprite::create(picture);
+    if (!hint) {
+        eng::log("QOERROR::VoView::createAnimationForEmptyPlaceHolder no %s", picture.c_str());
+        return;
+    }
+    const float grow = next ? 1.2f : 1.1f;
+    hint->setPosition(cell->getPosition());
+    hint->setScaleX(cell->getScaleX() * grow);
+    hint->setScaleY(cell->getScaleY() * grow);
+    hint->setOpacity(0);
+    addChild(hint, 20);
+    hint->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(next ? 3.f : 5.f), eng::EaseOut::create(eng::FadeTo::create(0.6f, 255), 2),
+        eng::EaseIn::create(eng::FadeTo::create(0.9f, 0), 2))));
+    _idleSparkles[static_cast<std::size_t>(index)] = hint;
+}
+
+void VoView::showIdleHints(bool shown) {
+    for (const auto& hint : _idleSparkles)
+        if (hint) hint->setVisible(shown);
 }
 
 void VoView::updatePlaceholderAnimationsAfterCompletedLetter(int index) {

@@ -166,7 +166,9 @@ void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool first
         celebrated.clear();
         for (int i = 0; i < _board.cellCount(); ++i) celebrated.push_back(i);
     }
-    const float replayWait = replay ? 0.9f * static_cast<float>(_board.cellCount()) : 0.f;
+    // The show waits for the spelled replay to end; its button, which interrupts nothing, does not.
+    const bool button = model->getInteractAfterCompletion();
+    const float replayWait = replay && !button ? 0.9f * static_cast<float>(_board.cellCount()) : 0.f;
     for (std::size_t i = 0; i < celebrated.size(); ++i) {
         eng::Sprite* sparkle = makeSparkle(celebrated[i]);
         if (!sparkle) {
@@ -209,8 +211,11 @@ void VoView::saveInReports(const std::string& word) {
 }
 
 void VoView::removeErrorSpriteWithDelay() {
+    // No hint beckons while a cell flashes wrong: the child would read it as the answer.
+    showIdleHints(false);
     scheduleOnce([this](float) {
         while (getChildByTag(kErrorCellTag)) removeChildByTag(kErrorCellTag);
+        showIdleHints(true);
     }, 1.2f, "VoView.removeError");
 }
 

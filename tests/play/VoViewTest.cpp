@@ -78,10 +78,9 @@ TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextB
         const ActivityResult* result = recorded[recorded.size() - words.size() + i].get();
         EXPECT_EQ(result->getDetails(), words.size() > 1 ? "crossword " : "");
     }
-    // The finish step waits for the sparkle (2.5 s) and, after a spelled replay, 0.9 s per cell.
+    // The finish button comes when the sparkle ends (2.5 s), also while a spelled replay still speaks.
     VoModel* model = VoModel::shared();
-    const bool replay = words.size() == 1 && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
-    const float due = 2.5f + (replay ? 0.9f * static_cast<float>(view->getPlaceholderSprites().size()) : 0.f);
+    const float due = 2.5f;
     if (model->getInteractAfterCompletion()) {
         advance(due - 0.15f);
         EXPECT_EQ(view->getChildByTag(VoView::kFinishButtonTag), nullptr);
