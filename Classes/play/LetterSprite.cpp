@@ -115,6 +115,38 @@ eng::Size LetterSprite::positionDigraphLetters(const eng::Vector<eng::Sprite*>& 
     return {span * _cellScale, tallest};
 }
 
+eng::Rect LetterSprite::getInkBox() const {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (eng::Node* child : getChildren()) {
+        auto* glyph = dynamic_cast<eng::Sprite*>(child);
+        const eng::SpriteFrame* frame = glyph ? glyph->getSpriteFrame() : nullptr;
+        if (!frame || !glyph->isVisible() || child->getTag() == kFrameTag || frame->isRotated()) continue;
+        const eng::Rect px = frame->getRectInPixels();
+        const float unit = frame->getRect().size.width / px.size.width;
+        const int w = static_cast<int>(px.size.width), h = static_cast<int>(px.size.height);
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;  // ink in frame pixels, top row first
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (frame->getTexture()->getPixel(static_cast<int>(px.origin.x) + x, static_cast<int>(px.origin.y) + y).a > 40) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) continue;
+        // The frame's picture is centred in the glyph, moved by its offset; the glyph sits at its position.
+        const eng::Size c = glyph->getContentSize();
+        const eng::Size d = frame->getRect().size;
+        const eng::Vec2 corner = glyph->getPosition() - eng::Vec2(c.width, c.height) * 0.5f +
+                                 eng::Vec2((c.width - d.width) / 2, (c.height - d.height) / 2) + frame->getOffset();
+        const float left = corner.x + x0 * unit, right = corner.x + (x1 + 1) * unit;
+        const float bottom = corner.y + (h - 1 - y1) * unit, top = corner.y + (h - y0) * unit;
+        minX = any ? std::min(minX, left) : left, maxX = any ? std::max(maxX, right) : right;
+        minY = any ? std::min(minY, bottom) : bottom, maxY = any ? std::max(maxY, top) : top;
+        any = true;
+    }
+    return any ? eng::Rect(minX, minY, maxX - minX, maxY - minY) : eng::Rect();
+}
+
 std::string LetterSprite::getLetter() const {
     return _letterBO ? _letterBO->getLetter() : std::string();
 }

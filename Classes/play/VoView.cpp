@@ -354,6 +354,7 @@ void VoView::clearBoard() {
     _cells.clear();
     _idleSparkles.clear();
     _placedLetters.clear();
+    _placedCells.clear();
     QoHelp::removeByTag(this, kFinishButtonTag);
 }
 
@@ -369,9 +370,9 @@ void VoView::layoutLetters(bool animated) {
 void VoView::updateLetterCase() {
     AbstractView::updateLetterCase();
     _ratioForBoardLetter = boardLetterScale();
-    for (LetterSprite* tile : _placedLetters) {
-        tile->stopAllActions();
-        restOnCell(tile);
+    for (std::size_t i = 0; i < _placedLetters.size() && i < _placedCells.size(); ++i) {
+        _placedLetters.at(i)->stopAllActions();
+        restOnCell(_placedLetters.at(i), _placedCells[i]);
     }
     _pane->updateLetterCase(VoModel::shared()->getLetterType());
 }

@@ -143,8 +143,8 @@ private:
     void showIdleHints(bool shown);
     /// The tile of a completed cell at rest on the grid; null when no letter record spells the cell.
     LetterSprite* addPlacedTile(int cell);
-    /// A placed tile in the letter type of the game, at its scale on the grid.
-    void restOnCell(LetterSprite* tile);
+    /// A placed tile in the letter type of the game, at its scale and place in its cell.
+    void restOnCell(LetterSprite* tile, int cell);
     /// The scale at which every letter of the current type fits inside a grid square.
     float boardLetterScale() const;
     eng::Sprite* makeSparkle(int cell);
@@ -175,6 +175,7 @@ private:
     eng::Vector<eng::Sprite*> _cells;
     eng::Vector<ImageSprite*> _boardPictures;
     eng::Vector<LetterSprite*> _placedLetters;
+    std::vector<int> _placedCells;  // the cell of each placed tile
     std::vector<eng::RefPtr<eng::Sprite>> _idleSparkles;  // idle hints per cell, null once placed
     eng::Vector<eng::SpriteFrame*> _successFrames;
 };

@@ -96,17 +96,31 @@ LetterSprite* VoView::addPlacedTile(int index) {
             }
     eng::Node* board = getBoard();
     if (!placed || !board) return nullptr;
-    // Centred: the frame's middle is halfway between the font's ascent and descent for every type.
-    placed->setPosition(cell->getPosition() - origin());
     board->addChild(placed, 30);
     _placedLetters.pushBack(placed);
-    restOnCell(placed);
+    _placedCells.push_back(index);
+    restOnCell(placed, index);
     return placed;
 }
 
-void VoView::restOnCell(LetterSprite* tile) {
+void VoView::restOnCell(LetterSprite* tile, int index) {
     tile->setLetterType(VoModel::shared()->getLetterType());
-    tile->setScale(_ratioForBoardLetter * specialCaseScale(tile, _board.words()));
+    float scale = _ratioForBoardLetter * specialCaseScale(tile, _board.words());
+    // Centred: the frame's middle is halfway between the font's ascent and descent for every type.
+    eng::Sprite* cell = getCellSprite(index);
+    tile->setPosition(cell->getPosition() - origin());
+    tile->setScale(scale);
+    if (tile->getCurrentLetterType() != LETTER_CURSIVE || tile->isDigraphTile()) return;
+    // The cursive face gives its loops two thirds of its height, so fitted whole every letter is
+    // small; each letter is fitted by its own ink instead, up to the size a one-loop letter takes.
+    const eng::Rect ink = tile->getInkBox();
+    if (ink.size.width <= 0 || ink.size.height <= 0) return;
+    constexpr float kRoom = 0.8f, kGrowth = 1.5f;
+    scale = std::min({scale * kGrowth, kRoom * _cellHeight / ink.size.height, kRoom * _cellWidth / ink.size.width});
+    tile->setScale(scale);
+    const eng::Vec2 inkCentre = tile->convertToWorldSpace(eng::Vec2(ink.getMidX(), ink.getMidY()));
+    const eng::Vec2 cellCentre = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    tile->setPosition(tile->getPosition() + (cellCentre - inkCentre));
 }
 
 eng::Sprite* VoView::makeSparkle(int index) {
