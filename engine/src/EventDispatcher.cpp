@@ -262,14 +262,20 @@ void EventDispatcher::handleKeyReleased(KeyCode key) {
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     // A focused text field owns these keys; "back" must not leave the screen under it.
     if (_textTarget && (key == KeyCode::BACK || key == KeyCode::BACKSPACE || key == KeyCode::ENTER)) return;
+    dispatchToKeyboardListeners([&](EventListenerKeyboard* l, Event* event) {
+        auto& cb = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (cb) cb(key, event);
+    });
+}
+
+void EventDispatcher::dispatchToKeyboardListeners(const std::function<void(EventListenerKeyboard*, Event*)>& call) {
     Vector<EventListener*> listeners = sortedListeners(EventListener::Type::Keyboard);
     Event event(Event::Type::Keyboard);
     for (EventListener* base : listeners) {
         if (!isLive(base)) continue;
         auto* l = static_cast<EventListenerKeyboard*>(base);
         event._currentTarget = l->getSceneGraphNode();
-        auto& cb = pressed ? l->onKeyPressed : l->onKeyReleased;
-        if (cb) cb(key, &event);
+        call(l, &event);
         if (event.isStopped()) break;
     }
 }
@@ -287,15 +293,9 @@ void EventDispatcher::handleTextInput(const std::string& utf8) {
         _textTarget->insertText(utf8);
         return;
     }
-    Vector<EventListener*> listeners = sortedListeners(EventListener::Type::Keyboard);
-    Event event(Event::Type::Keyboard);
-    for (EventListener* base : listeners) {
-        if (!isLive(base)) continue;
-        auto* l = static_cast<EventListenerKeyboard*>(base);
-        event._currentTarget = l->getSceneGraphNode();
-        if (l->onText) l->onText(utf8, &event);
-        if (event.isStopped()) break;
-    }
+    dispatchToKeyboardListeners([&](EventListenerKeyboard* l, Event* event) {
+        if (l->onText) l->onText(utf8, event);
+    });
 }
 
 bool EventDispatcher::wantsTextInput() const {

@@ -18,6 +18,7 @@
 // effect safely (removed ones are not called again; added ones from the next event).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,6 +101,8 @@ private:
     /// Dispatches the last phase of touches, drops every claim on them and releases them.
     void retireTouches(int phase, const std::vector<Touch*>& touches);
     void dispatchKey(KeyCode key, bool pressed);
+    /// Calls call for each live keyboard listener in order until one stops the event.
+    void dispatchToKeyboardListeners(const std::function<void(EventListenerKeyboard*, Event*)>& call);
     /// Live listeners of a kind in calling order, retained for the dispatch.
     Vector<EventListener*> sortedListeners(EventListener::Type type);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
