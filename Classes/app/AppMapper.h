@@ -1,9 +1,7 @@
 // AppMapper: the per-application constants and switches that the toolkit,
 // the sound classes and the screens ask for. Static; sits above the model and
 // the stores and below the toolkit, audio and screens, so that all of them can
-// ask it without depending on the screens. The life-cycle hooks (appPause,
-// appResume) stop and resume sounds, so they are defined with the application
-// delegate in the screens library.
+// ask it without depending on the screens.
 #pragma once
 
 #include <functional>
@@ -37,6 +35,9 @@ public:
     static std::string localPolicyUrl();
     /// "base/html/faq-forparents-base-EN.html" ("FR" when the model speaks French).
     static std::string localForParentUrl();
+    /// The parents' help page: the page of localForParentUrl with its placeholders filled from
+    /// the part pages beside it (a missing part leaves nothing); "" (logged) without the page.
+    static std::string localForParentHTMLString();
     /// The path with "en.html" replaced by the device locale's page name when they differ.
     static std::string localizeHTML(const std::string& path);
     static std::string pngFileForSettingKey(const std::string& key) { return key; }
@@ -54,9 +55,4 @@ public:
     /// The splash has started the model; from now on resuming marks the application ready.
     static void markModelStarted();
     static bool isModelStarted();
-    /// Going to the background: all sounds stop and the application is not ready.
-    static void appPause();
-    /// Back in the foreground (firstStart at the splash): resumes the host and, once
-    /// the model has started, marks the application ready.
-    static void appResume(bool firstStart);
 };

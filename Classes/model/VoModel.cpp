@@ -9,6 +9,7 @@
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoSystem.h"
@@ -151,7 +152,7 @@ void VoModel::updateModelWithQoSettings() {
     setAudioForWords(flag("audioWords"));
     setUseRControlled(flag("rControlledKey"));
     if (_showSolution != previousShowSolution || _showOnlyUsefullLetters != previousShowOnlyUsefullLetters)
-        notifyEvent("NEED_REFRESH");
+        notifyEvent(QoEvents::kNeedRefresh);
     for (const char* key : kQoSettingsKeys)
         if (!QoHelp::valueMapHasKey(values, key))
             eng::log("Warning: qo settings not found in currentPlistValues: %s ! ! ! ! ! !", key);
@@ -229,7 +230,7 @@ void VoModel::userSelectedAndUserID(const std::string&, int) {
     initModelSettings();
     initQoUserSettings();
     if (_profiles) _profiles->loadActivitiesForCurrentUser();
-    notifyEvent("USERS_SELECTED_CHANGED");
+    notifyEvent(QoEvents::kUsersSelectedChanged);
 }
 
 void VoModel::newUserCreated(const std::string& name, int newUserId, int sourceUserId) {
@@ -261,28 +262,28 @@ void VoModel::userDeleted(int userId, bool idShared) {
 void VoModel::setLetterType(LetterType t) {
     _letterType = t;
     setInternalSettingInt("letterType", t);
-    notifyEvent("LETTER_TYPE_CHANGED");
+    notifyEvent(QoEvents::kLetterTypeChanged);
 }
 
 void VoModel::setLayoutType(VoLayoutType t) {
     _layoutType = t;
     setInternalSettingInt("layoutType", t);
-    notifyEvent("LAYOUT_TYPE_CHANGED");
+    notifyEvent(QoEvents::kLayoutTypeChanged);
 }
 
 void VoModel::setAudioForPhonics(bool b) {
     _audioForPhonics = b;
-    notifyEvent("AUDIO_PHONICS_CHANGED");
+    notifyEvent(QoEvents::kAudioPhonicsChanged);
 }
 
 void VoModel::setAudioForWords(bool b) {
     _audioForWords = b;
-    notifyEvent("AUDIO_WORDS_CHANGED");
+    notifyEvent(QoEvents::kAudioWordsChanged);
 }
 
 void VoModel::setFrenchUseQwertyNotAzerty(bool b) {
     _frenchUseQwertyNotAzerty = b;
-    notifyEvent("LAYOUT_TYPE_CHANGED");
+    notifyEvent(QoEvents::kLayoutTypeChanged);
 }
 
 void VoModel::setUseRControlled(bool b) {

@@ -3,9 +3,10 @@
 // per-user game settings, the parents' settings that steer play, and the model
 // listener. Never depends on the scene graph: listeners are reference-counted
 // objects that implement ModelListener. Invariant: at most one listener.
-// Threads: everything runs on the main thread except the crossword generator,
-// which reads the lists and calls setCrosswords from its worker thread; the
-// state it shares is guarded (lists by locks, flags atomic).
+// Threads: everything runs on the main thread except the crossword generator's
+// jobs, which call setCrosswords from its worker thread (what they read is
+// copied on the main thread first); shared state is guarded (lists by locks,
+// flags atomic) so that generating on any thread stays safe.
 #pragma once
 
 #include <atomic>

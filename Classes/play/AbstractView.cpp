@@ -12,13 +12,18 @@
 #include "engine/Transition.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
 #include "toolkit/QoNodeMaker.h"
+#include "toolkit/QoPopupNode.h"
+#include "toolkit/QoScrollController.h"
+#include "toolkit/QoScrollNode.h"
 #include "toolkit/QoTooStretchedMessage.h"
 #include "toolkit/QoTwoStateButton.h"
 
@@ -36,6 +41,11 @@ AbstractView::SceneFactory& homeFactory() {
     return factory;
 }
 
+AbstractView::OptionsFactory& optionsFactory() {
+    static AbstractView::OptionsFactory factory;
+    return factory;
+}
+
 void loadAtlases() {
     for (const char* atlas : kAtlases) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
 }
@@ -43,6 +53,7 @@ void loadAtlases() {
 }  // namespace
 
 void AbstractView::setHomeSceneFactory(SceneFactory factory) { homeFactory() = std::move(factory); }
+void AbstractView::setOptionsFactory(OptionsFactory factory) { optionsFactory() = std::move(factory); }
 
 AbstractView::~AbstractView() = default;
 
@@ -64,11 +75,11 @@ void AbstractView::activated() { QoSound::shared()->preloadAndPlayBackgroundMusi
 void AbstractView::deactivated() { QoSound::shared()->pauseBackgroundMusic(); }
 
 void AbstractView::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         if (!QoHelp::sizeEquals(winSize(), _laidOutSize)) resetDraw();
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         QoSound::shared()->resumeBackgroundMusic();
-    } else if (name == "ACT_STOP") {
+    } else if (name == QoEvents::kActStop) {
         unschedule(kRedrawStep2);
         unschedule(kRedrawStep3);
         _redrawing = false;
@@ -76,9 +87,9 @@ void AbstractView::newNotification(const std::string& name) {
 }
 
 void AbstractView::modelChanged(const std::string& name) {
-    if (name == "LETTER_TYPE_CHANGED") {
+    if (name == QoEvents::kLetterTypeChanged) {
         updateLetterCase();
-    } else if (name == "LAYOUT_TYPE_CHANGED") {
+    } else if (name == QoEvents::kLayoutTypeChanged) {
         layoutLetters(true);
     }
 }
@@ -99,7 +110,7 @@ eng::Node* AbstractView::getBoard() {
 }
 
 void AbstractView::setTheBackground(const std::string& file) {
-    QoHelp::removeByTag(this, kBackgroundTag);
+    QoHelpNodes::removeByTag(this, kBackgroundTag);
     if (eng::Sprite* background = QoNodeMaker::doBackground(file)) {
         const eng::Size size = background->getContentSize();
         background->setPosition(origin() + eng::Vec2(size.width * background->getScaleX() / 2,
@@ -113,7 +124,7 @@ void AbstractView::setTheBackground(const std::string& file) {
 
 void AbstractView::resetDraw() {
     _redrawing = true;
-    QoHelp::removeByTag(this, kHelpLayerTag);
+    QoHelpNodes::removeByTag(this, kHelpLayerTag);
     _helpShown = false;
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -138,7 +149,7 @@ void AbstractView::endResetDrawWithDelay() {
     updateRatio();
     createLetters();
     updateLetterCase();
-    QoHelp::removeByTag(this, kTooStretchedTag);
+    QoHelpNodes::removeByTag(this, kTooStretchedTag);
     if (QoDevice::shared()->isTooStretched(false)) {
         if (QoTooStretchedMessage* message = QoTooStretchedMessage::create()) {
             message->setDelegate(this);
@@ -158,7 +169,7 @@ void AbstractView::updateRatio() {
 
 QoButton* AbstractView::addMenuButton(const std::string& picture, int tag, int z, int scaleType,
                                       std::function<void()> tap) {
-    QoHelp::removeByTag(this, tag);
+    QoHelpNodes::removeByTag(this, tag);
     QoButton* button = QoButton::createWithImageAlone(picture, eng::Size());
     if (!button) return nullptr;
     button->setScaleType(static_cast<QO_BT_ScaleType>(scaleType));
@@ -177,7 +188,7 @@ void AbstractView::setUpMenu() {
 void AbstractView::addBackButton() {
     _goBackAsked = false;
     for (int tag : {kBackButtonTag, kGoBackQuestionTag, kGoBackDimTag})
-        QoHelp::removeByTag(this, tag);
+        QoHelpNodes::removeByTag(this, tag);
     addMenuButton("goback.png", kBackButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
         hideHelp();
         didGoBackButton();
@@ -187,7 +198,7 @@ void AbstractView::addBackButton() {
 void AbstractView::didGoBackButton() {
     hideHelp();
     for (int tag : {kBackButtonTag, kGoBackDimTag, kGoBackQuestionTag})
-        QoHelp::removeByTag(this, tag);
+        QoHelpNodes::removeByTag(this, tag);
     _goBackAsked = true;
     const eng::Size size = winSize();
     if (QoLayerColor* dim = QoLayerColor::create(eng::Color4B(30, 30, 30, 0), size.width, size.height)) {
@@ -243,9 +254,11 @@ void AbstractView::setToggleButtonSelected(int tag, bool selected) {
 void AbstractView::letterTypeMenuCallback(eng::Ref*) { hideHelp(); }
 
 void AbstractView::menuBackAction() {
-    if (getChildByTag(kSettingsPopupTag)) {
-        removeChildByTag(kSettingsPopupTag);
-        QoNotification::shared()->setNotificationListener(this, "AbstractMenuView");
+    if (auto* popup = dynamic_cast<QoPopupNode*>(getChildByTag(kSettingsPopupTag))) {
+        // Closing through the dismissal writes the settings and brings the listener and the music back.
+        QoScrollController* lists = popup->getScrollController();
+        if (lists->getViewCount() > 0) lists->dismissViewsFromContainer();
+        else popup->dismiss();
         return;
     }
     stopAllActions();
@@ -265,7 +278,26 @@ void AbstractView::backHome() {
 void AbstractView::doOptionsView() {
     QoSound::shared()->stopBackground();
     hideHelp();
-    eng::log("AbstractView::doOptionsView the settings popup is not available yet");
+    QoHelpNodes::removeByTag(this, kSettingsPopupTag);
+    QoDevice* device = QoDevice::shared();
+    const float padding = device->getPadding();
+    QoPopupNode* popup = QoPopupNode::createPopup({padding, padding}, true, QO_Popup_Left, "");
+    if (!popup) {
+        eng::log("QOERROR::AbstractView::doOptionsView the popup could not be built");
+        return;
+    }
+    popup->setDelegate(this);
+    addChild(popup, 6050, kSettingsPopupTag);
+    QoScrollNode* options = optionsFactory()
+                                ? optionsFactory()(device->getModePopupSize(), QoLocalization::getString("Settings", ""),
+                                                   VoModel::shared()->getParentLockSettings())
+                                : nullptr;
+    if (!options) {
+        eng::log("QOERROR::AbstractView::doOptionsView no options list; the popup opens empty");
+        return;
+    }
+    options->setPosition(device->getModalTableSize().width, 0);
+    popup->getScrollController()->addMainViewAndSubHide(options, false);
 }
 
 // ---- help -------------------------------------------------------------------------------
@@ -279,7 +311,7 @@ void AbstractView::doHelp() {
 }
 
 void AbstractView::showHelp() {
-    QoHelp::removeByTag(this, kHelpLayerTag);
+    QoHelpNodes::removeByTag(this, kHelpLayerTag);
     _helpShown = true;
     if (QoLayerColor* layer = QoLayerColor::create(eng::Color4B(150, 0, 255, 0), 100, 100))
         addChild(layer, 1000, kHelpLayerTag);

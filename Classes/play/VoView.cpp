@@ -8,6 +8,7 @@
 
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -20,7 +21,9 @@
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/EmitterFit.h"
@@ -38,12 +41,7 @@ const int kCounterBackingTag = 18600003;
 
 VoView* VoView::create() {
     auto* view = new VoView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return eng::finishCreate(view, view->init());
 }
 
 VoView::~VoView() {
@@ -76,12 +74,12 @@ void VoView::onEnter() {
 }
 
 void VoView::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") unschedule(kRefreshKey);
+    if (name == QoEvents::kFrameSize) unschedule(kRefreshKey);
     AbstractView::newNotification(name);
 }
 
 void VoView::modelChanged(const std::string& name) {
-    if (name == "NEW_CROSSWORD") {
+    if (name == QoEvents::kNewCrossword) {
         // The generator's thread: hand the work to the main thread, keeping the screen alive until then.
         eng::RefPtr<VoView> self(this);
         eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([self] {
@@ -92,11 +90,11 @@ void VoView::modelChanged(const std::string& name) {
         return;
     }
     AbstractView::modelChanged(name);
-    if (name == "BOOTSTRAP_CHANGE") {
+    if (name == QoEvents::kBootstrapChange) {
         _crosswordReady = false;
-    } else if (name == "USERS_SELECTED_CHANGED") {
+    } else if (name == QoEvents::kUsersSelectedChanged) {
         updateWordsCompleted();
-    } else if (name == "NEED_REFRESH") {
+    } else if (name == QoEvents::kNeedRefresh) {
         refreshBoardForNewCrossword();
     }
 }
@@ -135,14 +133,14 @@ void VoView::subRedraw() {
 }
 
 void VoView::addVoViewButtons() {
-    QoHelp::removeByTag(this, kNextButtonTag);
+    QoHelpNodes::removeByTag(this, kNextButtonTag);
     if (QoButton* next = QoButton::createWithImageAlone("next.png", eng::Size())) {
         next->setScaleType(QO_BT_ScaleBasicAlt);
         next->addClickEventListener([this](eng::Ref* sender) { resetOK(sender); });
         addChild(next, 50, kNextButtonTag);
         next->setPosition(positionToShowSubViewButton(kNextButtonTag));
     }
-    QoHelp::removeByTag(this, kWordsCompletedTag);
+    QoHelpNodes::removeByTag(this, kWordsCompletedTag);
     // Dark ink on a pale backing reads on the sky, the clouds and the hills alike; above the start
     // particles, below every button.
     if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk))
@@ -163,7 +161,7 @@ void VoView::updateWordsCompleted() {
     char text[64];
     std::snprintf(text, sizeof text, n < 2 ? "Word Completed: %i" : "Words Completed: %i", n);
     label->setString(text);
-    QoHelp::removeByTag(label, kCounterBackingTag);
+    QoHelpNodes::removeByTag(label, kCounterBackingTag);
     if (eng::NineSliceSprite* backing = eng::NineSliceSprite::create("qoui/qo-cuikit-rounded9.png")) {
         const eng::Size size = label->getContentSize();
         backing->setContentSize(eng::Size(size.width + 2 * kCounterMargin, size.height + 2 * kCounterMargin));
@@ -185,7 +183,7 @@ void VoView::generateCrosswordAsync() {
 }
 
 void VoView::showProgress() {
-    QoHelp::removeByTag(this, kSpinnerTag);
+    QoHelpNodes::removeByTag(this, kSpinnerTag);
     if (!_progressShown || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("loading-100-_s01.png")) return;
     if (WaitSprite* spinner = WaitSprite::create()) {
         spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
@@ -355,7 +353,7 @@ void VoView::clearBoard() {
     _idleSparkles.clear();
     _placedLetters.clear();
     _placedCells.clear();
-    QoHelp::removeByTag(this, kFinishButtonTag);
+    QoHelpNodes::removeByTag(this, kFinishButtonTag);
 }
 
 void VoView::layoutLetters(bool animated) {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/XmlEscape.h"
 #include "profiles/QoProfilesReports.h"
-#include "profiles/QoProfilesXMLHelper.h"
 
 namespace {
 bool newerThan(const eng::RefPtr<ActivityResult>& a, const eng::RefPtr<ActivityResult>& b) {
@@ -66,9 +66,9 @@ std::string QoProfilesActivities::getUserName() const {
 }
 
 std::string QoProfilesActivities::toXML(const std::string& indent) const {
-    std::string xml = indent + "<ProfileActivities name=\"" + QoProfilesXMLHelper::escapeAttribute(_name) +
-                      "\" userId=\"" + QoProfilesXMLHelper::escapeAttribute(_userId) + "\" userName=\"" +
-                      QoProfilesXMLHelper::escapeAttribute(getUserName()) + "\">\n";
+    std::string xml = indent + "<ProfileActivities name=\"" + eng::escapeXml(_name) +
+                      "\" userId=\"" + eng::escapeXml(_userId) + "\" userName=\"" +
+                      eng::escapeXml(getUserName()) + "\">\n";
     const std::string inner = "\t" + indent;
     for (const auto& result : _results) xml += result->toXML(inner) + "\n";
     return xml + indent + "</ProfileActivities>\n\n";

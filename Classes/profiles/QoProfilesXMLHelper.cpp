@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Value.h"
+#include "engine/XmlEscape.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
 
@@ -48,31 +49,11 @@ ActivityResult* readResult(const tinyxml2::XMLElement* element) {
 }
 }  // namespace
 
-std::string QoProfilesXMLHelper::escapeAttribute(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\t': out += "&#9;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 0x20) out += c;
-                break;
-        }
-    }
-    return out;
-}
-
 std::string QoProfilesXMLHelper::usersToXML(const std::map<std::string, std::string>& users,
                                             const std::string& currentUser) {
     std::string xml = kHeader;
     for (const auto& [name, id] : users) {
-        xml += "\t<User name=\"" + escapeAttribute(name) + "\" id=\"" + escapeAttribute(id) + "\"";
+        xml += "\t<User name=\"" + eng::escapeXml(name) + "\" id=\"" + eng::escapeXml(id) + "\"";
         xml += name == currentUser ? " currentUser=\"true\"/>\n" : "/>\n";
     }
     return xml + kFooter;

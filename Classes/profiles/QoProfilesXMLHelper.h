@@ -17,9 +17,6 @@ public:
     /// The closing lines shared by both files.
     static const char* const kFooter;
 
-    /// text made safe inside a double-quoted attribute (&, <, >, ", tab, newline, CR as references;
-    /// other control bytes, which XML cannot carry, dropped).
-    static std::string escapeAttribute(const std::string& text);
     /// The users file text for users (name -> id) with currentUser marked.
     static std::string usersToXML(const std::map<std::string, std::string>& users, const std::string& currentUser);
     /// Reads the users file into users (first of a name wins) and the marked current user ("" when none);

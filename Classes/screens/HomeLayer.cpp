@@ -9,13 +9,17 @@
 #include "engine/Scene.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoEventNames.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenScene.h"
+#include "screens/SettingsNode.h"
 #include "screens/WordCrosswordChoose.h"
+#include "toolkit/QoModalNode.h"
+#include "toolkit/QoScrollController.h"
 #include "toolkit/QoToastNode.h"
 #include "toolkit/QoTooStretchedMessage.h"
 
@@ -36,7 +40,7 @@ HomeLayer::~HomeLayer() = default;
 
 bool HomeLayer::init() {
     if (!QoHomeLayer::init()) return false;
-    setButtonTags({kTitleTag, 19900009, kParentsTag, kUsersTag, 19900003, kSettingsTag, kLevel1Tag, kLevel2Tag,
+    setButtonTags({kTitleTag, kUnusedButtonTag, kParentsTag, kUsersTag, kRateTag, kSettingsTag, kLevel1Tag, kLevel2Tag,
                    kLevel3Tag, kLevel4Tag, kFocusTag, kAlphabetTag, kThemeTag});
     VoModel::shared()->setSceneType(SCENE_HOME);
     drawBackground();
@@ -113,7 +117,7 @@ void HomeLayer::selectWordorCrossword(VoLevel level) {
         return;
     }
     chooser->setDelegate(this);
-    QoHelp::removeByTag(this, kChooserTag);
+    QoHelpNodes::removeByTag(this, kChooserTag);
     addChild(chooser, kPanelZ, kChooserTag);
     chooser->selfShow();
 }
@@ -133,7 +137,7 @@ void HomeLayer::prepareView(eng::Node* view) {
     QoNotification::shared()->setNotificationListener(nullptr, "HomeLayer remove");
     VoModel* model = VoModel::shared();
     if (view) model->addModelListener(view);
-    model->notifyEvent("BOOTSTRAP_CHANGE");
+    model->notifyEvent(QoEvents::kBootstrapChange);
     QoSound::shared()->stopBackground();
 }
 
@@ -161,11 +165,58 @@ void HomeLayer::panelNotBuilt(const char* panel) {
     eng::log("HomeLayer: the %s panel is not part of this build yet; the button does nothing", panel);
 }
 
-void HomeLayer::doSettings() { panelNotBuilt("settings"); }
+void HomeLayer::prepareForUIVIew() {
+    deactivated();
+    removePanels();
+    _panelOpen = true;
+}
+
+void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name) {
+    if (!panel) {
+        eng::log("QOERROR::HomeLayer: the %s panel could not be built", name);
+        _panelOpen = false;
+        activated();
+        return;
+    }
+    panel->setDelegate(this);
+    addChild(panel, kPanelZ, tag);
+}
+
+void HomeLayer::doSettings() {
+    prepareForUIVIew();
+    showPanel(SettingsNode::create(QoDevice::shared()->getModalTableSize()), kSettingsPanelTag, "settings");
+}
 void HomeLayer::doProfiles() { panelNotBuilt("users and reports"); }
 void HomeLayer::doParents() { panelNotBuilt("For Parents"); }
 void HomeLayer::doPhonics() { panelNotBuilt("sound-focus"); }
-void HomeLayer::doTheme() { panelNotBuilt("themes"); }
+
+void HomeLayer::doTheme() {
+    prepareForUIVIew();
+    VoModel* model = VoModel::shared();
+    QoModalNode* panel = QoModalNode::create("", false);
+    const std::string title = QoLocalization::getString("Themes", "Themes");
+    const VoModel::Strings themes = model->getLocalizedThemes();
+    // A pick starts a game: no theme is marked beforehand, so every row can be tapped.
+    const auto none = static_cast<unsigned>(themes.size());
+    QoPaneList* list = QoPaneList::create(QoDevice::shared()->getModalTableSize(), title, kThemesListId, none,
+                                          themes, model->getThemesImages(), QO_Scroll_Main);
+    if (!panel || !list) return showPanel(nullptr, kThemesPanelTag, "themes");
+    // The list is the panel's first, so it has nowhere to go back to.
+    list->setPaneDelegate(this);
+    if (eng::Node* bar = list->getTitleSprite(false)) bar->removeChildByTag(QoNode::kBackTag);
+    panel->getScrollController()->addMainViewAndSubHide(list, false);
+    showPanel(panel, kThemesPanelTag, "themes");
+}
+
+void HomeLayer::selectorPaneDid(unsigned listId, unsigned index) {
+    if (listId != kThemesListId) return;
+    const VoModel::Strings themes = VoModel::shared()->getLocalizedThemes();
+    if (index >= themes.size()) {
+        eng::log("QOERROR::HomeLayer::selectorPaneDid no theme at %u", index);
+        return;
+    }
+    themeSelected(themes[index]);
+}
 
 bool HomeLayer::removePanels() {
     bool removed = false;
@@ -177,6 +228,26 @@ bool HomeLayer::removePanels() {
     }
     _panelOpen = false;
     return removed;
+}
+
+bool HomeLayer::dismissOpenPanel() {
+    for (int tag : getTagsForUIView()) {
+        eng::Node* panel = getChildByTag(tag);
+        if (!panel) continue;
+        auto* view = dynamic_cast<QoViewNode*>(panel);
+        if (!view) {
+            panel->removeFromParent();
+            _panelOpen = false;
+            activated();
+            return true;
+        }
+        // The lists close their panel themselves after writing what they hold.
+        QoScrollController* lists = view->getScrollController();
+        if (lists && lists->getViewCount() > 0) lists->dismissViewsFromContainer();
+        else view->dismiss();
+        return true;
+    }
+    return false;
 }
 
 void HomeLayer::dismissByViewNode(eng::Node* node) {
@@ -198,12 +269,12 @@ void HomeLayer::dismissByViewNode(eng::Node* node) {
 // ---- notifications and redraws -------------------------------------------------------
 
 void HomeLayer::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         delayResetDraw(0.3f);
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         if (!_panelOpen) QoSound::shared()->resumeBackgroundMusic();
         AppMapper::sceneReady();
-    } else if (name == "ACT_STOP") {
+    } else if (name == QoEvents::kActStop) {
         unscheduleRedrawCalls();
     }
 }
@@ -237,7 +308,7 @@ void HomeLayer::resetDrawWithDelay() {
         if (auto* toast = dynamic_cast<QoToastNode*>(panel)) toast->resetDraw();
         reorderChild(panel, kPanelZ);
     }
-    QoHelp::removeByTag(this, kTooStretchedTag);
+    QoHelpNodes::removeByTag(this, kTooStretchedTag);
     if (QoDevice::shared()->isTooStretched(false)) {
         if (QoTooStretchedMessage* message = QoTooStretchedMessage::create())
             addChild(message, kWarningZ, kTooStretchedTag);
@@ -259,11 +330,8 @@ void HomeLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (auto* chooser = dynamic_cast<WordCrosswordChoose*>(getChildByTag(kChooserTag))) {
         if (!chooser->isRemoving()) return chooser->onDismissNode();
     }
-    if (removePanels()) {
-        QoSound::shared()->resumeBackgroundMusic();
-        QoNotification::shared()->setNotificationListener(this, "HomeLayer");
-        return;
-    }
+    // Closing through the dismissal writes the settings, refreshes the buttons and brings the music back.
+    if (dismissOpenPanel()) return;
     quitApp();
 }
 

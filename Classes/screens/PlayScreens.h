@@ -5,18 +5,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "engine/Types.h"
 
 namespace eng {
 class Node;
 class Scene;
 }
+class QoScrollNode;
 
 class PlayScreens {
 public:
-    /// The crossword / alphabet play screen is part of this build.
-    static bool hasCrosswordView();
-    static bool hasAlphabetView();
-    /// A new crossword play screen (autoreleased), or null (logged) when not built.
+    /// A new crossword play screen (autoreleased), or null when it cannot be made.
     static eng::Node* createCrosswordView();
     /// A new alphabet play screen (autoreleased), or null (logged) when not built.
     static eng::Node* createAlphabetView();
@@ -28,4 +29,6 @@ public:
     static void menuBackAction(eng::Node* view);
     /// Tells the play screens how to build the home scene they return to.
     static void setHomeSceneFactory(std::function<eng::Scene*()> factory);
+    /// Tells the play screens how to build the list of their settings popup.
+    static void setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)> factory);
 };

@@ -2,26 +2,27 @@
 // 1024 × 768: mean and worst frame while a new crossword makes its entrance,
 // and while a letter tile is dragged across the screen. Prints one line per
 // phase. Usage: bench_play_frame [asset-dir] (default: the build's asset tree).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 #include "play/VoView.h"
 
 namespace {
+
+using bench::Figures;
+using bench::measure;
+using bench::runUntil;
 
 struct CrosswordScene : eng::ApplicationDelegate {
     VoView* view = nullptr;
@@ -40,35 +41,6 @@ struct CrosswordScene : eng::ApplicationDelegate {
     }
 };
 
-struct Figures {
-    double mean = 0, worst = 0;
-    int frames = 0;
-};
-
-/// Runs frames while `more` holds (at most `limit`), timing each whole frame.
-Figures measure(eng::Application& app, int limit, const std::function<bool(int)>& more) {
-    Figures f;
-    double total = 0;
-    for (int i = 0; i < limit && more(i); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        app.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        ++f.frames;
-    }
-    f.mean = f.frames ? total / f.frames : 0;
-    return f;
-}
-
-bool runUntil(eng::Application& app, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        app.step();
-    }
-    return done();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,10 +50,6 @@ int main(int argc, char** argv) {
     files.setAssetRoot(assets);
     files.createDirectory(user);
     files.setWritablePath(user);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
-                                                      "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
-    };
     eng::Application app;
     CrosswordScene delegate;
     eng::Application::Config config;

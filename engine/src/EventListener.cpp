@@ -1,15 +1,10 @@
 // Factories of the listener kinds and touches; their state is plain data read by the dispatcher.
 #include "engine/EventListener.h"
 
+#include "actions/Autoreleased.h"
 #include "engine/Touch.h"
 
 namespace eng {
-
-template <class T>
-static T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return autoreleased(new EventListenerTouchOneByOne());
@@ -18,6 +13,7 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     return autoreleased(new EventListenerTouchAllAtOnce());
 }
 EventListenerKeyboard* EventListenerKeyboard::create() { return autoreleased(new EventListenerKeyboard()); }
+EventListenerScroll* EventListenerScroll::create() { return autoreleased(new EventListenerScroll()); }
 
 Touch* Touch::create(int id, const Vec2& location) { return autoreleased(new Touch(id, location)); }
 

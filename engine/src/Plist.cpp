@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/XmlEscape.h"
 
 namespace eng::plist {
 
@@ -59,17 +60,6 @@ Value parseElement(const XMLElement* e) {
     return Value();
 }
 
-void escapeInto(std::string& out, const std::string& s) {
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
-}
-
 void writeValue(std::string& out, const Value& v, int depth) {
     std::string indent(depth, '\t');
     out += indent;
@@ -83,7 +73,7 @@ void writeValue(std::string& out, const Value& v, int depth) {
             out += "<dict>\n";
             for (auto* kv : items) {
                 out += indent + "\t<key>";
-                escapeInto(out, kv->first);
+                out += escapeXml(kv->first);
                 out += "</key>\n";
                 writeValue(out, kv->second, depth + 1);
             }
@@ -105,7 +95,7 @@ void writeValue(std::string& out, const Value& v, int depth) {
         case Value::Type::STRING:
         case Value::Type::NONE:
             out += "<string>";
-            escapeInto(out, v.asString());
+            out += escapeXml(v.asString());
             out += "</string>\n";
             return;
     }

@@ -11,6 +11,7 @@
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEntryPoints.h"
+#include "platform/QoEventNames.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
@@ -211,7 +212,10 @@ TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotT
     EXPECT_EQ(view->getChildByTag(AbstractView::kHelpLayerTag), nullptr);
 
     tap(centre(AbstractView::kSettingsButtonTag));
-    EXPECT_NE(eng::lastLogLine().find("settings popup is not available yet"), std::string::npos);
+    ASSERT_NE(view->getChildByTag(AbstractView::kSettingsPopupTag), nullptr);
+    view->menuBackAction();  // the back key closes the popup, not the screen
+    advance(0.4f);
+    EXPECT_EQ(view->getChildByTag(AbstractView::kSettingsPopupTag), nullptr);
 
     tap(centre(AbstractView::kBackButtonTag));
     ASSERT_TRUE(view->isGoBackAsked());
@@ -235,7 +239,7 @@ TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotT
 TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(waitForBoard());
-    view->newNotification("FRAMESIZE");
+    view->newNotification(QoEvents::kFrameSize);
     EXPECT_FALSE(view->isRedrawing());
 }
 

@@ -158,9 +158,4 @@ TEST_F(ProfilesFilesTest, UsersFileKeepsTheFirstOfTwoEqualNames) {
     EXPECT_EQ(store->addUserAndIsCurrentUser("B", false), 3);
 }
 
-TEST(QoProfilesXMLHelperTest, EscapesWhatAnAttributeCannotHoldAndDropsWhatXmlCannotCarry) {
-    EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e'f");
-    EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("1\t2\n3\r4\x01" "5"), "1&#9;2&#10;3&#13;45");
-}
-
 }  // namespace

@@ -37,10 +37,12 @@ TEST(InputScriptTest, ParsesTouchesAndKeysSortedByFrame) {
 
 TEST(InputScriptTest, NamesTheFirstBadLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1 down 1 2\nx down 1 2\n", "line 2"},   {"5 tap 1 2\n", "unknown event"},
+        {"1 down 1 2\nx down 1 2\n", "line 2"},   {"5 warp 1 2\n", "unknown event"},
         {"5 down 1\n", "X and Y"},                {"5 key warp\n", "unknown key"},
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
+        {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
+        {"5 scroll 1 2\n", "DY"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -57,7 +59,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 key s\n4 key H\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n5 key s\n5 key H\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -71,6 +73,12 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     keys->onText = [&](const std::string& text, eng::Event*) { seen.push_back("typed " + text); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
+    auto* wheel = eng::EventListenerScroll::create();
+    wheel->onScroll = [&](const eng::Vec2& at, const eng::Vec2& delta, eng::Event*) {
+        seen.push_back("scroll " + std::to_string(static_cast<int>(at.y)) + " " + std::to_string(static_cast<int>(delta.y)));
+        return true;
+    };
+    dispatcher.addEventListenerWithFixedPriority(wheel, 3);
 
     script.deliver(1, dispatcher);
     EXPECT_TRUE(seen.empty());
@@ -78,8 +86,28 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up"}));
     script.deliver(3, dispatcher);
     EXPECT_EQ(seen.back(), "enter");
-    script.deliver(4, dispatcher);  // a letter key types its letter, as the window's text input does
-    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up", "enter", "typed s", "typed H"}));
+    script.deliver(4, dispatcher);
+    EXPECT_EQ(seen.back(), "scroll 6 -48");
+    script.deliver(5, dispatcher);  // a letter key types its letter, as the window's text input does
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up", "enter", "scroll 6 -48", "typed s", "typed H"}));
+    dispatcher.removeAllEventListeners();
+}
+
+TEST(InputScriptTest, RelativeFramesAndTapsRunInFileOrderEachAfterThePrevious) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("5 key enter\n+3 key enter\n2 tap 424242\n+1 key enter\n", error)) << error;
+    EXPECT_EQ(script.events()[2].path, std::vector<int>{424242});
+    eng::EventDispatcher dispatcher;
+    std::vector<long> frames;
+    auto* keys = eng::EventListenerKeyboard::create();
+    long now = 0;
+    keys->onKeyReleased = [&](eng::KeyCode, eng::Event*) { frames.push_back(now); };
+    dispatcher.addEventListenerWithFixedPriority(keys, 1);
+    for (now = 0; now < 40; ++now) script.deliver(now, dispatcher);
+    // The tap's node never shows (no scene runs here), so the key after it waits with it.
+    EXPECT_EQ(frames, (std::vector<long>{5, 8}));
+    EXPECT_FALSE(script.isFinished());
     dispatcher.removeAllEventListeners();
 }
 

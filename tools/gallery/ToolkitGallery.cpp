@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "DesktopWebPages.h"
 #include "GalleryPieces.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 
@@ -38,7 +38,9 @@ bool drawAll(const std::string& outDir, int width, int height) {
     const std::string folder = outDir + "/" + std::to_string(width) + "x" + std::to_string(height) + "/";
     eng::FileUtils::getInstance().createDirectory(folder);
     bool ok = true;
-    for (const GalleryPiece& piece : galleryPieces()) {
+    std::vector<GalleryPiece> pieces = galleryPieces();
+    for (GalleryPiece& piece : webPagePieces()) pieces.push_back(std::move(piece));
+    for (const GalleryPiece& piece : pieces) {
         eng::Scene* scene = piece.build();
         if (director->getRunningScene()) director->replaceScene(scene);
         else director->runWithScene(scene);
@@ -64,9 +66,8 @@ int main(int argc, char** argv) {
     }
     // Pictures are opened from the resolved path, so the root must not depend on the working folder.
     eng::FileUtils::getInstance().setAssetRoot(std::filesystem::absolute(argv[1]).string());
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-    };
+    static DesktopWebPages pages;
+    eng::ui::WebView::setPageHost(&pages);
     const bool ok = drawAll(argv[2], 1024, 768) && drawAll(argv[2], 1920, 1080);
     return ok ? 0 : 1;
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Renderer.h"
 #include "engine/Touch.h"
 
@@ -18,6 +20,25 @@ constexpr float kDecelerationPerSecond = 4;    // inertia decays as e^(-4 t)
 constexpr float kStopSpeed = 10;               // design units per second
 constexpr float kBounceSeconds = 0.3f;
 constexpr double kVelocityWindow = 0.1;        // seconds of drag used to measure the fling
+/// The scrolled content: rows wholly above or below the view are not drawn, so a long list
+/// costs what its visible rows cost.
+class InnerContainer : public Layout {
+public:
+    static InnerContainer* create() {
+        auto* inner = new InnerContainer();
+        return finishCreate(inner, inner->init());
+    }
+
+protected:
+    bool isChildOutOfView(const Node* child) const override {
+        const Node* view = getParent();
+        if (!view) return false;
+        const float bottom = -getPositionY();
+        const float top = bottom + view->getContentSize().height;
+        const Rect box = child->getBoundingBox();
+        return box.getMaxY() < bottom || box.getMinY() > top;
+    }
+};
 }  // namespace
 
 ScrollView* ScrollView::create() {
@@ -25,9 +46,15 @@ ScrollView* ScrollView::create() {
     return finishCreate(view, view->init());
 }
 
+ScrollView::~ScrollView() {
+    if (!_wheel) return;
+    Director::getInstance()->getEventDispatcher()->removeEventListener(_wheel);
+    _wheel->release();
+}
+
 bool ScrollView::init() {
     if (!Layout::init()) return false;
-    _inner = Layout::create();
+    _inner = InnerContainer::create();
     Layout::addChild(_inner, 0, INVALID_TAG);
     setClippingEnabled(true);
     setTouchEnabled(true);
@@ -35,6 +62,16 @@ bool ScrollView::init() {
 }
 
 void ScrollView::onEnter() {
+    if (!_wheel) {
+        _wheel = EventListenerScroll::create();
+        _wheel->retain();
+        _wheel->onScroll = [this](const Vec2& location, const Vec2& delta, Event*) {
+            return canTakeTouches() && isInside(location) && scrollBy(delta.y);
+        };
+    }
+    // Clean-up unregisters it; a view added again gets it back.
+    if (!_wheel->isRegistered())
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_wheel, this);
     Layout::onEnter();
     scheduleUpdate();
 }
@@ -68,6 +105,12 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
 }
 
 const Vec2& ScrollView::getInnerContainerPosition() const { return _inner->getPosition(); }
+
+bool ScrollView::scrollBy(float dy) {
+    if (_direction == Direction::NONE || lowestY() >= 0 || _dragging) return false;
+    setInnerContainerPosition(Vec2(0, _inner->getPositionY() + dy));
+    return true;
+}
 
 void ScrollView::placeInner(float y) { _inner->setPosition(Vec2(0, y)); }
 

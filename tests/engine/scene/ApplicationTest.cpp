@@ -1,15 +1,20 @@
 // The run loop over SDL in headless mode: SDL events pushed into the queue
-// become touches, keys and delegate calls, and frame limits end the loop.
+// become touches, keys and delegate calls, frame limits end the loop, and the
+// end waits for background jobs.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "SceneFixture.h"
 #include "engine/Application.h"
 #include "engine/EventListener.h"
 #include "engine/Touch.h"
+#include "engine/WorkerThread.h"
 
 using namespace eng;
 using scene_test::SceneFixture;
@@ -120,6 +125,22 @@ TEST_F(ApplicationTest, FrameLimitAndQuitEndTheRunAndTellTheDelegate) {
     Recording refusing;
     refusing.launch = false;
     EXPECT_EQ(app.run(&refusing, headless()), 1);
+}
+
+TEST_F(ApplicationTest, TheEndOfTheRunWaitsForAJobStillRunning) {
+    WorkerThread worker("test");
+    std::atomic<bool> finished{false};
+    Application::Config c = headless();
+    c.maxFrames = 1;
+    ASSERT_TRUE(app.setUp(&delegate, c));
+    app.step();
+    director()->setFixedClock(false);  // no frame waits for it: only the end does
+    worker.post([&finished] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a file still being written
+        finished = true;
+    });
+    app.tearDown();
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
-// AppMapper's life-cycle hooks: they stop and resume sounds, so they live with
-// the application delegate, above the sound classes.
+// The application's way into and out of the background.
+#include "screens/AppBackground.h"
+
 #include "app/AppMapper.h"
 #include "audio/QoSound.h"
 #include "platform/QoNotification.h"
 #include "platform/QoSystemContext.h"
 
-void AppMapper::appPause() {
+void AppBackground::enter() {
     QoSound::shared()->stopAllSounds();
     QoNotification::shared()->setAppReady(false);
 }
 
-void AppMapper::appResume(bool firstStart) {
+void AppBackground::leave(bool firstStart) {
     QoSystemContext::shared()->resumeSystem(firstStart);
     // Before the splash has started the model there is nothing to be ready for.
-    if (isModelStarted()) QoNotification::shared()->setAppReady(true);
+    if (AppMapper::isModelStarted()) QoNotification::shared()->setAppReady(true);
 }

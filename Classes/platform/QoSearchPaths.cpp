@@ -1,11 +1,11 @@
 // The asset search paths of a resolution class.
-#include "screens/AppHelper.h"
+#include "platform/QoSearchPaths.h"
 
-#include "app/AppMapper.h"
 #include "engine/FileUtils.h"
+#include "platform/LocaleHelper.h"
 
-std::vector<std::string> AppHelper::resolutionPaths(const std::string& res) {
-    const std::string lang = AppMapper::appShortType();
+std::vector<std::string> QoSearchPaths::forResolution(const std::string& res) {
+    const std::string lang = LocaleHelper::getLocaleForVersion();
     return {"base",
             "qobase",
             "qores/" + res,
@@ -19,7 +19,7 @@ std::vector<std::string> AppHelper::resolutionPaths(const std::string& res) {
             lang + "-res/" + res};
 }
 
-void AppHelper::loadResolutionPaths(const std::string& res) {
+void QoSearchPaths::load(const std::string& res) {
     // One replacement, not clear-then-append: lookups never see a half-built list.
-    eng::FileUtils::getInstance().setSearchPaths(resolutionPaths(res));
+    eng::FileUtils::getInstance().setSearchPaths(forResolution(res));
 }
