@@ -14,7 +14,6 @@ namespace {
 
 const char* const kBasePicture = "transparent2.png";
 const char* const kFramePicture = "qoui/qo-cuikit-rounded9.png";
-const char* const kCellPicture = "case.png";
 
 eng::Sprite* glyph(const std::string& frameName) {
     return eng::Sprite::createWithSpriteFrameName(frameName);
@@ -83,6 +82,14 @@ bool LetterSprite::initWithDigraph(LetterBO* record, float ratio, eng::Sprite* c
             }
         }
     }
+    if (cell) {
+        // A filled cell hides the dashes that told how many letters it takes, which would split them.
+        const float k = cellScale / ratio;
+        if (eng::NineSliceSprite* paper = eng::NineSliceSprite::create(kFramePicture)) {
+            paper->setContentSize(eng::Size(0.86f * k * cell->getContentSize().width, 0.78f * k * cell->getContentSize().height));
+            addChild(paper, 0);
+        }
+    }
     const float spacing = 5.f * ratio;
     _capitalsSize = positionDigraphLetters(_capitalGlyphs, spacing, cell);
     _lowerSize = positionDigraphLetters(_lowerGlyphs, spacing, cell);
@@ -105,14 +112,17 @@ eng::Size LetterSprite::positionDigraphLetters(const eng::Vector<eng::Sprite*>& 
         }
         return {total, tallest};
     }
-    // Each glyph sits on the centre of one cell of the span, cells C wide in tile units.
+    // The letters of one sound read as one spelling: side by side, centred on the cell's span.
     const float span = cell->getContentSize().width;
-    const float k = _cellScale / _ratio;
-    eng::Sprite* single = eng::Sprite::create(kCellPicture);
-    const float c = k * (single ? single->getContentSize().width : 0.f);
-    const bool threeLetters = QoHelp::numberOfLetter(_letterBO->getLetter()) == 3;
-    const float xs[] = {c / 2 - k * span / 2, threeLetters ? 0.f : c / 2, k * span / 2 - c / 2};
-    for (std::size_t i = 0; i < glyphs.size() && i < 3; ++i) glyphs.at(i)->setPosition(xs[i], 0);
+    const float gap = 0.06f * tallest;
+    float total = gap * static_cast<float>(glyphs.size() > 0 ? glyphs.size() - 1 : 0);
+    for (eng::Sprite* g : glyphs) total += g->getContentSize().width;
+    float x = -total / 2;
+    for (eng::Sprite* g : glyphs) {
+        const float w = g->getContentSize().width;
+        g->setPosition(x + w / 2, 0);
+        x += w + gap;
+    }
     return {span * _cellScale, tallest};
 }
 
@@ -122,7 +132,8 @@ eng::Rect LetterSprite::getInkBox() const {
     for (eng::Node* child : getChildren()) {
         auto* glyph = dynamic_cast<eng::Sprite*>(child);
         const eng::SpriteFrame* frame = glyph ? glyph->getSpriteFrame() : nullptr;
-        if (!frame || !glyph->isVisible() || child->getTag() == kFrameTag || frame->isRotated()) continue;
+        const bool isGlyph = child->getTag() >= kCapitalTag && child->getTag() <= kCursiveTag;
+        if (!frame || !isGlyph || !glyph->isVisible() || frame->isRotated()) continue;
         const eng::Rect px = frame->getRectInPixels();
         const float unit = frame->getRect().size.width / px.size.width;
         const int w = static_cast<int>(px.size.width), h = static_cast<int>(px.size.height);

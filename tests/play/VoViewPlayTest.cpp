@@ -311,7 +311,8 @@ TEST_F(VoViewPlayTest, PlacedLettersKeepTheirInkInsideTheirSquares) {
                 int glyphs = 0;
                 for (eng::Node* child : tile->getChildren()) {
                     auto* glyph = dynamic_cast<eng::Sprite*>(child);
-                    if (!glyph || !glyph->isVisible() || child->getTag() == 17900004) continue;
+                    const bool isGlyph = child->getTag() >= LetterSprite::kCapitalTag && child->getTag() <= LetterSprite::kCursiveTag;
+                    if (!glyph || !glyph->isVisible() || !isGlyph) continue;
                     const eng::Rect ink = inkOnScreen(glyph);
                     ++glyphs;
                     EXPECT_TRUE(ink.size.width > 0 && inside.containsPoint(ink.origin) &&
