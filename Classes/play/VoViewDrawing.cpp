@@ -1,5 +1,7 @@
 // VoView: drawing a new crossword — pictures, cells, the solution pane, the
 // entrance animation and the idle hints of empty cells.
+#include <cstdint>
+
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
 #include "engine/FileUtils.h"
@@ -199,13 +201,14 @@ void VoView::createAnimationForEmptyPlaceHolder(int index, bool next) {
         return;
     }
     const float grow = next ? 1.2f : 1.1f;
+    const std::uint8_t kHintPeak = 110;  // a breath of colour: the cell stays white enough to read as empty
     hint->setPosition(cell->getPosition());
     hint->setScaleX(cell->getScaleX() * grow);
     hint->setScaleY(cell->getScaleY() * grow);
     hint->setOpacity(0);
     addChild(hint, 20);
     hint->runAction(eng::RepeatForever::create(eng::Sequence::create(
-        eng::DelayTime::create(next ? 3.f : 5.f), eng::EaseOut::create(eng::FadeTo::create(0.6f, 255), 2),
+        eng::DelayTime::create(next ? 3.f : 5.f), eng::EaseOut::create(eng::FadeTo::create(0.6f, kHintPeak), 2),
         eng::EaseIn::create(eng::FadeTo::create(0.9f, 0), 2))));
     _idleSparkles[static_cast<std::size_t>(index)] = hint;
 }
