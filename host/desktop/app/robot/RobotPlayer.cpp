@@ -3,6 +3,8 @@
 // it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -106,8 +108,11 @@ void RobotPlayer::tapNode(eng::Node* node) {
 void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) {
     const eng::Vec2 from = onScreen(tile);
     _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });
-    for (int i = 1; i <= kDragFrames; ++i) {
-        const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / kDragFrames);
+    // A finger moves more than a few points a frame: a short drag (a cell just above its tile)
+    // takes fewer, longer steps, or the screen would take it for a finger resting.
+    const int steps = std::clamp(static_cast<int>(from.distance(to) / 8.f), 1, kDragFrames);
+    for (int i = 1; i <= steps; ++i) {
+        const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
         _events.push_back([p] { input()->handleTouchesMoved({kTouchId}, {p}); });
     }
     _events.push_back([to] { input()->handleTouchesEnded({kTouchId}, {to}); });
