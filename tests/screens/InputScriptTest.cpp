@@ -43,6 +43,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
         {"5 scroll 1 2\n", "DY"},
+        {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -52,8 +53,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     }
     InputScript script;
     std::string error;
-    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(script.load("/nonexistent/two\nlines.txt", error));
+    EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
 }
 
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {

@@ -32,10 +32,12 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
                                       std::pair{"--share-dir", &DesktopOptions::shareDir},
                                       std::pair{"--assets", &DesktopOptions::assets}})
         reader.text(name, "a path", out.*field);
-    out.help = reader.flag("--help") | reader.flag("-h");
+    const bool longHelp = reader.flag("--help"), shortHelp = reader.flag("-h");  // both read: each takes its own out
+    out.help = longHelp || shortHelp;
     out.version = reader.flag("--version");
     out.fullscreen = reader.flag("--fullscreen");
     out.headless = reader.flag("--headless");
+    out.gpu = reader.flag("--gpu");
     if (reader.finish()) return true;
     error = reader.error();
     return false;
@@ -51,6 +53,7 @@ std::string DesktopOptions::usage() {
            "  --share-dir DIR     the folder shared with other programs (exports, imports)\n"
            "  --assets DIR        the asset tree to use\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed clock\n"
+           "  --gpu               draw the window with the graphics card (default: our own blitter)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --input FILE        replay scripted input, one event a line:\n"
