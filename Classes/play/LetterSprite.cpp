@@ -101,20 +101,8 @@ eng::Size LetterSprite::positionDigraphLetters(const eng::Vector<eng::Sprite*>& 
                                                eng::Sprite* cell) {
     float tallest = 0;
     for (eng::Sprite* g : glyphs) tallest = std::max(tallest, g->getContentSize().height);
-    if (!cell) {
-        float total = spacing * static_cast<float>(glyphs.size() > 0 ? glyphs.size() - 1 : 0);
-        for (eng::Sprite* g : glyphs) total += g->getContentSize().width;
-        float x = -total / 2;
-        for (eng::Sprite* g : glyphs) {
-            const float w = g->getContentSize().width;
-            g->setPosition(x + w / 2, 0);
-            x += w + spacing;
-        }
-        return {total, tallest};
-    }
-    // The letters of one sound read as one spelling: side by side, centred on the cell's span.
-    const float span = cell->getContentSize().width;
-    const float gap = 0.06f * tallest;
+    // Side by side and centred; over a cell the letters of one sound read as one spelling, close together.
+    const float gap = cell ? 0.06f * tallest : spacing;
     float total = gap * static_cast<float>(glyphs.size() > 0 ? glyphs.size() - 1 : 0);
     for (eng::Sprite* g : glyphs) total += g->getContentSize().width;
     float x = -total / 2;
@@ -123,7 +111,8 @@ eng::Size LetterSprite::positionDigraphLetters(const eng::Vector<eng::Sprite*>& 
         g->setPosition(x + w / 2, 0);
         x += w + gap;
     }
-    return {span * _cellScale, tallest};
+    if (!cell) return {total, tallest};
+    return {cell->getContentSize().width * _cellScale, tallest};
 }
 
 eng::Rect LetterSprite::getInkBox() const {
