@@ -60,7 +60,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n5 key s\n5 key H\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -71,6 +71,7 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     touch->onTouchEnded = [&](eng::Touch*, eng::Event*) { seen.push_back("up"); };
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
+    keys->onText = [&](const std::string& text, eng::Event*) { seen.push_back("typed " + text); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
     auto* wheel = eng::EventListenerScroll::create();
@@ -88,6 +89,8 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen.back(), "enter");
     script.deliver(4, dispatcher);
     EXPECT_EQ(seen.back(), "scroll 6 -48");
+    script.deliver(5, dispatcher);  // a letter key types its letter, as the window's text input does
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up", "enter", "scroll 6 -48", "typed s", "typed H"}));
     dispatcher.removeAllEventListeners();
 }
 

@@ -135,9 +135,16 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             sequential = true;
         } else if (what == "key") {
             std::string name;
-            if (!(fields >> name) || (event.key = keyNamed(name)) == eng::KeyCode::NONE)
+            if (!(fields >> name)) return fail("unknown key " + eng::ArgReader::quoted(name));
+            if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+                // A letter key types its letter, as the window's text input does.
+                event.kind = Kind::Text;
+                event.text = name;
+            } else if ((event.key = keyNamed(name)) == eng::KeyCode::NONE) {
                 return fail("unknown key " + eng::ArgReader::quoted(name));
-            event.kind = Kind::Key;
+            } else {
+                event.kind = Kind::Key;
+            }
         } else {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
@@ -194,6 +201,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
                 dispatcher.handleKeyPressed(e.key);
                 dispatcher.handleKeyReleased(e.key);
                 break;
+            case Kind::Text: dispatcher.handleTextInput(e.text); break;
             case Kind::Quit: eng::Director::getInstance()->end(); break;
             case Kind::Wait:
                 if (!settledNode(e.path)) return;  // the rest of the script waits with it

@@ -3,6 +3,8 @@
 // it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
+#include <algorithm>
+
 #include "RobotScene.h"
 
 #include "engine/Application.h"
@@ -96,19 +98,26 @@ void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { dragFinger
 void RobotPlayer::dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
                               const std::function<void()>& beforeLift) {
     std::vector<int> ids;
-    for (std::size_t i = 0; i < from.size(); ++i) ids.push_back(kTouchId + static_cast<int>(i));
-    auto at = [from, to](int step) {
+    float longest = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        ids.push_back(kTouchId + static_cast<int>(i));
+        longest = std::max(longest, from[i].distance(to[i]));
+    }
+    // A finger moves more than a few points a frame: a short drag (a cell just above its tile)
+    // takes fewer, longer steps, or the screen would take it for a finger resting.
+    const int steps = std::clamp(static_cast<int>(longest / 8.f), 1, kDragFrames);
+    auto at = [from, to, steps](int step) {
         std::vector<eng::Vec2> points;
         for (std::size_t i = 0; i < from.size(); ++i)
-            points.push_back(from[i] + (to[i] - from[i]) * (static_cast<float>(step) / kDragFrames));
+            points.push_back(from[i] + (to[i] - from[i]) * (static_cast<float>(step) / static_cast<float>(steps)));
         return points;
     };
     _events.push_back([ids, at] { input()->handleTouchesBegan(ids, at(0)); });
-    for (int i = 1; i <= kDragFrames; ++i) {
+    for (int i = 1; i <= steps; ++i) {
         _events.push_back([ids, at, i] { input()->handleTouchesMoved(ids, at(i)); });
-        if (i == kDragFrames && beforeLift) _events.push_back(beforeLift);
+        if (i == steps && beforeLift) _events.push_back(beforeLift);
     }
-    _events.push_back([ids, at] { input()->handleTouchesEnded(ids, at(kDragFrames)); });
+    _events.push_back([ids, at, steps] { input()->handleTouchesEnded(ids, at(steps)); });
 }
 
 LetterSprite* RobotPlayer::tileFor(VoView* view, const std::string& letter) const {
