@@ -19,6 +19,9 @@
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
 #include "toolkit/QoNodeMaker.h"
+#include "toolkit/QoPopupNode.h"
+#include "toolkit/QoScrollController.h"
+#include "toolkit/QoScrollNode.h"
 #include "toolkit/QoTooStretchedMessage.h"
 #include "toolkit/QoTwoStateButton.h"
 
@@ -36,6 +39,11 @@ AbstractView::SceneFactory& homeFactory() {
     return factory;
 }
 
+AbstractView::OptionsFactory& optionsFactory() {
+    static AbstractView::OptionsFactory factory;
+    return factory;
+}
+
 void loadAtlases() {
     for (const char* atlas : kAtlases) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
 }
@@ -43,6 +51,7 @@ void loadAtlases() {
 }  // namespace
 
 void AbstractView::setHomeSceneFactory(SceneFactory factory) { homeFactory() = std::move(factory); }
+void AbstractView::setOptionsFactory(OptionsFactory factory) { optionsFactory() = std::move(factory); }
 
 AbstractView::~AbstractView() = default;
 
@@ -243,9 +252,11 @@ void AbstractView::setToggleButtonSelected(int tag, bool selected) {
 void AbstractView::letterTypeMenuCallback(eng::Ref*) { hideHelp(); }
 
 void AbstractView::menuBackAction() {
-    if (getChildByTag(kSettingsPopupTag)) {
-        removeChildByTag(kSettingsPopupTag);
-        QoNotification::shared()->setNotificationListener(this, "AbstractMenuView");
+    if (auto* popup = dynamic_cast<QoPopupNode*>(getChildByTag(kSettingsPopupTag))) {
+        // Closing through the dismissal writes the settings and brings the listener and the music back.
+        QoScrollController* lists = popup->getScrollController();
+        if (lists->getViewCount() > 0) lists->dismissViewsFromContainer();
+        else popup->dismiss();
         return;
     }
     stopAllActions();
@@ -265,7 +276,26 @@ void AbstractView::backHome() {
 void AbstractView::doOptionsView() {
     QoSound::shared()->stopBackground();
     hideHelp();
-    eng::log("AbstractView::doOptionsView the settings popup is not available yet");
+    QoHelp::removeByTag(this, kSettingsPopupTag);
+    QoDevice* device = QoDevice::shared();
+    const float padding = device->getPadding();
+    QoPopupNode* popup = QoPopupNode::createPopup({padding, padding}, true, QO_Popup_Left, "");
+    if (!popup) {
+        eng::log("QOERROR::AbstractView::doOptionsView the popup could not be built");
+        return;
+    }
+    popup->setDelegate(this);
+    addChild(popup, 6050, kSettingsPopupTag);
+    QoScrollNode* options = optionsFactory()
+                                ? optionsFactory()(device->getModePopupSize(), QoLocalization::getString("Settings", ""),
+                                                   VoModel::shared()->getParentLockSettings())
+                                : nullptr;
+    if (!options) {
+        eng::log("QOERROR::AbstractView::doOptionsView no options list; the popup opens empty");
+        return;
+    }
+    options->setPosition(device->getModalTableSize().width, 0);
+    popup->getScrollController()->addMainViewAndSubHide(options, false);
 }
 
 // ---- help -------------------------------------------------------------------------------

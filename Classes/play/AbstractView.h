@@ -25,6 +25,7 @@ class Touch;
 class Event;
 }  // namespace eng
 class QoButton;
+class QoScrollNode;
 class QoTwoStateButton;
 
 class AbstractView : public eng::Node, public QoNotificationListener, public ModelListener, public QoViewNodeDelegate {
@@ -43,6 +44,10 @@ public:
     using SceneFactory = std::function<eng::Scene*()>;
     /// Installs what builds the home scene (the screens do, at start-up); without one backHome only logs.
     static void setHomeSceneFactory(SceneFactory factory);
+    /// Builds the list of the settings popup: (size, title, parents' lock) -> an autoreleased list or null.
+    using OptionsFactory = std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)>;
+    /// Installs what builds that list (the screens do, at start-up); without one the popup opens empty.
+    static void setOptionsFactory(OptionsFactory factory);
 
     // ---- overridable operations, in slot order ------------------------------
     void newNotification(const std::string& name) override;

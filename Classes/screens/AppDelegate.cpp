@@ -8,6 +8,7 @@
 #include "platform/QoDeviceDirector.h"
 #include "screens/AppHelper.h"
 #include "screens/HomeLayer.h"
+#include "screens/OptionPopup.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
 #include "settings/QoSettingsStore.h"
@@ -26,6 +27,9 @@ void AppDelegate::installHooks() {
     QoAppHooks::shared()->loadResolutionPaths = &AppHelper::loadResolutionPaths;
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
     PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
+    PlayScreens::setOptionsFactory([](const eng::Size& size, const std::string& title, bool parentLock) {
+        return static_cast<QoScrollNode*>(OptionPopup::createView(size, false, QO_Scroll_Main, title, parentLock));
+    });
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -15,7 +15,10 @@
 #include "screens/GameLayer.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenScene.h"
+#include "screens/SettingsNode.h"
 #include "screens/WordCrosswordChoose.h"
+#include "toolkit/QoModalNode.h"
+#include "toolkit/QoScrollController.h"
 #include "toolkit/QoToastNode.h"
 #include "toolkit/QoTooStretchedMessage.h"
 
@@ -161,11 +164,58 @@ void HomeLayer::panelNotBuilt(const char* panel) {
     eng::log("HomeLayer: the %s panel is not part of this build yet; the button does nothing", panel);
 }
 
-void HomeLayer::doSettings() { panelNotBuilt("settings"); }
+void HomeLayer::prepareForUIVIew() {
+    deactivated();
+    removePanels();
+    _panelOpen = true;
+}
+
+void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name) {
+    if (!panel) {
+        eng::log("QOERROR::HomeLayer: the %s panel could not be built", name);
+        _panelOpen = false;
+        activated();
+        return;
+    }
+    panel->setDelegate(this);
+    addChild(panel, kPanelZ, tag);
+}
+
+void HomeLayer::doSettings() {
+    prepareForUIVIew();
+    showPanel(SettingsNode::create(QoDevice::shared()->getModalTableSize()), kSettingsPanelTag, "settings");
+}
 void HomeLayer::doProfiles() { panelNotBuilt("users and reports"); }
 void HomeLayer::doParents() { panelNotBuilt("For Parents"); }
 void HomeLayer::doPhonics() { panelNotBuilt("sound-focus"); }
-void HomeLayer::doTheme() { panelNotBuilt("themes"); }
+
+void HomeLayer::doTheme() {
+    prepareForUIVIew();
+    VoModel* model = VoModel::shared();
+    QoModalNode* panel = QoModalNode::create("", false);
+    const std::string title = QoLocalization::getString("Themes", "Themes");
+    const VoModel::Strings themes = model->getLocalizedThemes();
+    // A pick starts a game: no theme is marked beforehand, so every row can be tapped.
+    const auto none = static_cast<unsigned>(themes.size());
+    QoPaneList* list = QoPaneList::create(QoDevice::shared()->getModalTableSize(), title, kThemesListId, none,
+                                          themes, model->getThemesImages(), QO_Scroll_Main);
+    if (!panel || !list) return showPanel(nullptr, kThemesPanelTag, "themes");
+    // The list is the panel's first, so it has nowhere to go back to.
+    list->setPaneDelegate(this);
+    if (eng::Node* bar = list->getTitleSprite(false)) bar->removeChildByTag(QoNode::kBackTag);
+    panel->getScrollController()->addMainViewAndSubHide(list, false);
+    showPanel(panel, kThemesPanelTag, "themes");
+}
+
+void HomeLayer::selectorPaneDid(unsigned listId, unsigned index) {
+    if (listId != kThemesListId) return;
+    const VoModel::Strings themes = VoModel::shared()->getLocalizedThemes();
+    if (index >= themes.size()) {
+        eng::log("QOERROR::HomeLayer::selectorPaneDid no theme at %u", index);
+        return;
+    }
+    themeSelected(themes[index]);
+}
 
 bool HomeLayer::removePanels() {
     bool removed = false;
@@ -177,6 +227,26 @@ bool HomeLayer::removePanels() {
     }
     _panelOpen = false;
     return removed;
+}
+
+bool HomeLayer::dismissOpenPanel() {
+    for (int tag : getTagsForUIView()) {
+        eng::Node* panel = getChildByTag(tag);
+        if (!panel) continue;
+        auto* view = dynamic_cast<QoViewNode*>(panel);
+        if (!view) {
+            panel->removeFromParent();
+            _panelOpen = false;
+            activated();
+            return true;
+        }
+        // The lists close their panel themselves after writing what they hold.
+        QoScrollController* lists = view->getScrollController();
+        if (lists && lists->getViewCount() > 0) lists->dismissViewsFromContainer();
+        else view->dismiss();
+        return true;
+    }
+    return false;
 }
 
 void HomeLayer::dismissByViewNode(eng::Node* node) {
@@ -259,11 +329,8 @@ void HomeLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     if (auto* chooser = dynamic_cast<WordCrosswordChoose*>(getChildByTag(kChooserTag))) {
         if (!chooser->isRemoving()) return chooser->onDismissNode();
     }
-    if (removePanels()) {
-        QoSound::shared()->resumeBackgroundMusic();
-        QoNotification::shared()->setNotificationListener(this, "HomeLayer");
-        return;
-    }
+    // Closing through the dismissal writes the settings, refreshes the buttons and brings the music back.
+    if (dismissOpenPanel()) return;
     quitApp();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/QoNotificationListener.h"
 #include "screens/HomeTags.h"
 #include "toolkit/QoHomeLayer.h"
+#include "toolkit/QoPaneList.h"
 #include "toolkit/QoViewNode.h"
 
 class PhonicGroup;
@@ -25,8 +26,11 @@ class HomeLayer : public QoHomeLayer,
                   public HomeTags,
                   public QoViewNodeDelegate,
                   public QoNotificationListener,
+                  public QoPaneDelegate,
                   public ModelListener {
 public:
+    /// The themes list's id, given back with a pick.
+    static constexpr unsigned kThemesListId = 1001001;
     // ---- z-orders ------------------------------------------------------------
     static constexpr int kButtonZ = 1000;
     static constexpr int kParticleZ = 990;
@@ -59,6 +63,8 @@ public:
     void modelChanged(const std::string&) override {}
     /// A panel or the chooser closed: act on it, then take the notifications back.
     void dismissByViewNode(eng::Node* node) override;
+    /// A theme was picked in the themes list: its crossword starts.
+    void selectorPaneDid(unsigned listId, unsigned index) override;
 
     // ---- games ---------------------------------------------------------------
     /// A one-word game at level.
@@ -77,6 +83,8 @@ public:
     void goToMainMainSceneWitNewCrossword();
 
     // ---- panels (those not built yet say so in the log) ------------------------
+    /// Pauses the music, removes any open panel and marks one open.
+    void prepareForUIVIew();
     void doSettings();
     void doProfiles();
     void doParents();
@@ -130,6 +138,10 @@ private:
     void hostView(eng::Node* view);
     /// Removes every open panel; true when one was open.
     bool removePanels();
+    /// Closes the open panel as its close button would (its lists write what they hold); true when one was open.
+    bool dismissOpenPanel();
+    /// Shows a panel built by a do… operation, with this layer as its delegate.
+    void showPanel(QoViewNode* panel, int tag, const char* name);
     void panelNotBuilt(const char* panel);
     void onButton(int tag);
     /// A hidden picture button of tag that calls onButton when released; null when its picture is missing.

@@ -38,6 +38,9 @@ void PlayScreens::menuBackAction(eng::Node* view) {
 void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()> factory) {
     AbstractView::setHomeSceneFactory(std::move(factory));
 }
+void PlayScreens::setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)> factory) {
+    AbstractView::setOptionsFactory(std::move(factory));
+}
 #else
 bool PlayScreens::hasCrosswordView() { return false; }
 eng::Node* PlayScreens::createCrosswordView() { return notBuilt("crossword"); }
@@ -45,6 +48,7 @@ void PlayScreens::activated(eng::Node*) {}
 void PlayScreens::deactivated(eng::Node*) {}
 void PlayScreens::menuBackAction(eng::Node*) {}
 void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()>) {}
+void PlayScreens::setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)>) {}
 #endif
 
 #ifdef TAMSEL_WITH_ALPHABET

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "engine/Types.h"
 
 namespace eng {
 class Node;
 class Scene;
 }
+class QoScrollNode;
 
 class PlayScreens {
 public:
@@ -28,4 +32,6 @@ public:
     static void menuBackAction(eng::Node* view);
     /// Tells the play screens how to build the home scene they return to.
     static void setHomeSceneFactory(std::function<eng::Scene*()> factory);
+    /// Tells the play screens how to build the list of their settings popup.
+    static void setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)> factory);
 };

@@ -4,6 +4,7 @@
 
 #include "engine/Create.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 #include "settings/QoSettingsHelper.h"
@@ -27,7 +28,8 @@ bool QoSettingsReader::initWithSettingsFile(const std::string& name) {
     _root = path.empty() ? eng::ValueMap() : eng::FileUtils::getInstance().getValueMapFromFile(path);
     _entries.clear();
     resetTabs();
-    if (!_root.empty()) reinterpretBundle(_root);
+    if (_root.empty()) eng::log("!!!!!***** settings schema \"%s\" is missing or no property list; no rows", name.c_str());
+    else reinterpretBundle(_root);
     return true;
 }
 
@@ -65,7 +67,12 @@ void QoSettingsReader::reinterpretBundle(const eng::ValueMap& root) {
     std::string pendingFooter;
     bool groupSeen = false;
     int r = 0;
-    for (const eng::Value& item : list) {
+    for (std::size_t j = 0; j < list.size(); ++j) {
+        const eng::Value& item = list[j];
+        if (item.getType() != eng::Value::Type::MAP) {
+            eng::log("!!!!!***** settings schema \"%s\": entry %zu is no dictionary; skipped", _name.c_str(), j);
+            continue;
+        }
         const eng::ValueMap& entry = item.asValueMap();
         const std::string type = QoHelp::stringFromValueMap(entry, "Type", "");
         if (type == "PSGroupSpecifier") {

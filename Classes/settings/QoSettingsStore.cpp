@@ -53,10 +53,13 @@ void QoSettingsStore::setStringAndForKey(const std::string& text, const std::str
 }
 
 bool QoSettingsStore::synchronize() {
-    const bool written = eng::FileUtils::getInstance().writeValueMapToFile(_values, _path);
-    if (!written) eng::log("QOERROR::QoSettingsStore::synchronize: could not write %s", _path.c_str());
+    if (!eng::FileUtils::getInstance().writeValueMapToFile(_values, _path)) {
+        // The game would read the old file back and undo what the parent chose; the values stay here.
+        eng::log("QOERROR::QoSettingsStore::synchronize: could not write %s", _path.c_str());
+        return false;
+    }
     if (changeHook()) changeHook()();
-    return written;
+    return true;
 }
 
 void QoSettingsStore::setChangeHook(std::function<void()> hook) {

@@ -23,7 +23,8 @@ public:
     int integerForKey(const std::string& key) const;
     /// Stores text under key, converted to the type of the value held there (a string when none).
     void setStringAndForKey(const std::string& text, const std::string& key);
-    /// Writes the dictionary to the path (atomically), then runs the change hook; the write's success.
+    /// Writes the dictionary to the path (atomically), then runs the change hook; false (logged, values
+    /// kept, no hook) when the write fails.
     bool synchronize();
 
     const std::string& getPath() const { return _path; }

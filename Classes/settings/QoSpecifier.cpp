@@ -1,7 +1,10 @@
 // QoSpecifier: lookups on one schema entry and its choice lists.
 #include "settings/QoSpecifier.h"
 
+#include <algorithm>
+
 #include "engine/Create.h"
+#include "engine/Log.h"
 #include "platform/QoHelp.h"
 
 namespace {
@@ -28,6 +31,18 @@ void QoSpecifier::reinterpretValues(const eng::ValueMap& entry) {
         if (it == entry.end() || it->second.getType() != eng::Value::Type::VECTOR) continue;
         if (!it->second.asValueVector().empty()) _valueLists[name] = it->second;
     }
+    // A title without its value (or a value without its title) could be shown but never stored.
+    eng::ValueVector& values = _valueLists[kValues].asValueVector();
+    eng::ValueVector& titles = _valueLists[kTitles].asValueVector();
+    if (!values.empty() && !titles.empty() && values.size() != titles.size()) {
+        const std::size_t shared = std::min(values.size(), titles.size());
+        eng::log("!!!!!***** settings entry \"%s\": %zu values and %zu titles; the first %zu are offered",
+                 key().c_str(), values.size(), titles.size(), shared);
+        values.resize(shared);
+        titles.resize(shared);
+    }
+    if (values.empty()) _valueLists.erase(kValues);
+    if (titles.empty()) _valueLists.erase(kTitles);
 }
 
 std::string QoSpecifier::entryText(const char* name) const {

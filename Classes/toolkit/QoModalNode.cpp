@@ -53,7 +53,7 @@ void QoModalNode::resetDraw() {
     const eng::Size area = _withTitle ? content->getContentSize() : _size;
     _mask->setPosition(0, 0);
     _mask->resetLayer(area.width, area.height, 255);
-    getScrollController()->setContentSize(area);
+    getScrollController()->resetDrawViews(area, area);
 }
 
 void QoModalNode::scrollAskForDismiss() { dismiss(); }

@@ -27,6 +27,10 @@ QoMultiButton* QoMultiButton::createWithBoth(const std::vector<std::string>& tit
                                                        1.6f));
 }
 
+namespace {
+constexpr std::uint8_t kDimmedPicture = 110;
+}
+
 bool QoMultiButton::initMultiButton(const std::vector<std::string>& titles, const std::vector<std::string>& pictures,
                                     const eng::Size& segmentSize, const eng::Size& pictureSize, bool selectable,
                                     float fontScale) {
@@ -70,6 +74,8 @@ void QoMultiButton::setButtonSelected(unsigned sel) {
         segment->setScale(0.9f);
         segment->setTag(static_cast<int>(i));
         segment->setSelected(i == sel && _selectable);
+        // A picture covers its segment's colour, so the marked one stands out by dimming the others.
+        if (_hasPictures && _selectable && sel < _items.size() && i != sel) segment->setOpacity(kDimmedPicture);
         addChild(segment, 10);
         if (!segments.empty()) running += spacer;
         running += segment->getContentSize().width;

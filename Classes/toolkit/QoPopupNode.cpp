@@ -63,7 +63,7 @@ void QoPopupNode::resetDraw() {
     const float x = _popupType == QO_Popup_Right ? device->sizeWidth() - _anchor.x - _size.width : _anchor.x;
     _container->setPosition(origin.x + x, origin.y + _anchor.y);
     _mask->resetLayer(_size.width, _size.height, 0);
-    getScrollController()->setContentSize(_size);
+    getScrollController()->resetDrawViews(_size, _size);
     // The popup's own frame is the panel an outside touch is measured against.
     _panelRect = eng::Rect(_container->getPosition(), _size);
 }

@@ -2,14 +2,12 @@
 // 1024 × 768: mean and worst frame while a new crossword makes its entrance,
 // and while a letter tile is dragged across the screen. Prints one line per
 // phase. Usage: bench_play_frame [asset-dir] (default: the build's asset tree).
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -22,6 +20,10 @@
 #include "play/VoView.h"
 
 namespace {
+
+using bench::Figures;
+using bench::measure;
+using bench::runUntil;
 
 struct CrosswordScene : eng::ApplicationDelegate {
     VoView* view = nullptr;
@@ -39,35 +41,6 @@ struct CrosswordScene : eng::ApplicationDelegate {
         return true;
     }
 };
-
-struct Figures {
-    double mean = 0, worst = 0;
-    int frames = 0;
-};
-
-/// Runs frames while `more` holds (at most `limit`), timing each whole frame.
-Figures measure(eng::Application& app, int limit, const std::function<bool(int)>& more) {
-    Figures f;
-    double total = 0;
-    for (int i = 0; i < limit && more(i); ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        app.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        f.worst = std::max(f.worst, ms);
-        ++f.frames;
-    }
-    f.mean = f.frames ? total / f.frames : 0;
-    return f;
-}
-
-bool runUntil(eng::Application& app, const std::function<bool()>& done, int limit) {
-    for (int i = 0; i < limit; ++i) {
-        if (done()) return true;
-        app.step();
-    }
-    return done();
-}
 
 }  // namespace
 

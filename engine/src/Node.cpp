@@ -401,12 +401,21 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld, bool 
     }
     sortChildrenIfNeeded();
     const auto& kids = _children.data();
+    auto visitChild = [&](Node* kid) {
+        if (renderer && isChildOutOfView(kid)) {
+            if (dirty) kid->_worldDirty = true;  // its cached transform missed this change
+            return;
+        }
+        kid->visit(renderer, _worldTransform, dirty);
+    };
     std::size_t i = 0, n = kids.size();
-    for (; i < n && kids[i]->_localZOrder < 0; ++i) kids[i]->visit(renderer, _worldTransform, dirty);
+    for (; i < n && kids[i]->_localZOrder < 0; ++i) visitChild(kids[i]);
     if (renderer) draw(renderer, _worldTransform);
-    for (; i < n; ++i) kids[i]->visit(renderer, _worldTransform, dirty);
+    for (; i < n; ++i) visitChild(kids[i]);
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}
+
+bool Node::isChildOutOfView(const Node*) const { return false; }
 
 }  // namespace eng

@@ -157,4 +157,41 @@ TEST_F(ScrollViewTest, NestedClippingLayoutsPushTheirRectanglesAndPopThem) {
     EXPECT_TRUE(renderer.scissors.empty());
 }
 
+TEST_F(ScrollViewTest, RowsOutOfViewAreNotDrawnAndComeBackWhereTheyBelong) {
+    // Ten rows of 100 from the top of the content down; each records where it was last drawn.
+    struct Row : Node {
+        int draws = 0;
+        Vec2 at;
+        void draw(Renderer*, const AffineTransform& toWorld) override {
+            ++draws;
+            at = toWorld.apply(Vec2::ZERO);
+        }
+    };
+    std::vector<Row*> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = new Row();
+        row->autorelease();
+        row->init();
+        row->setContentSize(Size(200, 100));
+        row->setPosition(0, 900.f - 100.f * i);
+        view->addChild(row);
+        rows.push_back(row);
+    }
+    testing_support::RecordingRenderer renderer;
+    auto drawn = [&] {
+        for (Row* r : rows) r->draws = 0;
+        scene->visit(&renderer, AffineTransform::IDENTITY, true);
+        std::vector<int> out;
+        for (int i = 0; i < 10; ++i)
+            if (rows[i]->draws) out.push_back(i);
+        return out;
+    };
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4}));  // the view shows 400 of 1000, touching row 4
+    view->jumpToBottom();
+    EXPECT_EQ(drawn(), (std::vector<int>{5, 6, 7, 8, 9}));
+    view->jumpToTop();
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(rows[0]->at, Vec2(100, 400));  // moved while out of view, drawn at its new place
+}
+
 }  // namespace

@@ -156,7 +156,10 @@ TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotT
     EXPECT_EQ(view->getChildByTag(AbstractView::kHelpLayerTag), nullptr);
 
     tap(centre(AbstractView::kSettingsButtonTag));
-    EXPECT_NE(eng::lastLogLine().find("settings popup is not available yet"), std::string::npos);
+    ASSERT_NE(view->getChildByTag(AbstractView::kSettingsPopupTag), nullptr);
+    view->menuBackAction();  // the back key closes the popup, not the screen
+    advance(0.4f);
+    EXPECT_EQ(view->getChildByTag(AbstractView::kSettingsPopupTag), nullptr);
 
     tap(centre(AbstractView::kBackButtonTag));
     ASSERT_TRUE(view->isGoBackAsked());

@@ -85,8 +85,7 @@ TEST_F(HostingTest, AThemeByItsDisplayNameStartsAThemeGameAndAnUnknownOneNothing
 
 TEST_F(HostingTest, PanelButtonsNotBuiltYetLeaveTheHomeScreenAsItIs) {
     HomeLayer* layer = showHome();
-    for (int tag : {HomeLayer::kSettingsTag, HomeLayer::kUsersTag, HomeLayer::kParentsTag, HomeLayer::kFocusTag,
-                    HomeLayer::kThemeTag}) {
+    for (int tag : {HomeLayer::kUsersTag, HomeLayer::kParentsTag, HomeLayer::kFocusTag}) {
         press(tag);
         EXPECT_EQ(home(), layer) << tag;
         EXPECT_FALSE(layer->isPanelOpen()) << tag;

@@ -37,10 +37,11 @@ TEST(InputScriptTest, ParsesTouchesAndKeysSortedByFrame) {
 
 TEST(InputScriptTest, NamesTheFirstBadLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1 down 1 2\nx down 1 2\n", "line 2"},   {"5 tap 1 2\n", "unknown event"},
+        {"1 down 1 2\nx down 1 2\n", "line 2"},   {"5 warp 1 2\n", "unknown event"},
         {"5 down 1\n", "X and Y"},                {"5 key warp\n", "unknown key"},
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
+        {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -77,6 +78,24 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up"}));
     script.deliver(3, dispatcher);
     EXPECT_EQ(seen.back(), "enter");
+    dispatcher.removeAllEventListeners();
+}
+
+TEST(InputScriptTest, RelativeFramesAndTapsRunInFileOrderEachAfterThePrevious) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("5 key enter\n+3 key enter\n2 tap 424242\n+1 key enter\n", error)) << error;
+    EXPECT_EQ(script.events()[2].path, std::vector<int>{424242});
+    eng::EventDispatcher dispatcher;
+    std::vector<long> frames;
+    auto* keys = eng::EventListenerKeyboard::create();
+    long now = 0;
+    keys->onKeyReleased = [&](eng::KeyCode, eng::Event*) { frames.push_back(now); };
+    dispatcher.addEventListenerWithFixedPriority(keys, 1);
+    for (now = 0; now < 40; ++now) script.deliver(now, dispatcher);
+    // The tap's node never shows (no scene runs here), so the key after it waits with it.
+    EXPECT_EQ(frames, (std::vector<long>{5, 8}));
+    EXPECT_FALSE(script.isFinished());
     dispatcher.removeAllEventListeners();
 }
 

@@ -96,6 +96,14 @@ TEST_F(QoSettingsReaderTest, MissingOrEmptySchemasGiveNoRows) {
     }
 }
 
+TEST_F(QoSettingsReaderTest, AnEntryThatIsNoDictionaryIsSkipped) {
+    eng::ValueVector list{eng::Value(group("G")), eng::Value("stray text"), eng::Value(toggle("A", "a"))};
+    writeAssetMap("settings/Stray.plist", {{"PreferenceSpecifiers", eng::Value(list)}});
+    eng::RefPtr<QoSettingsReader> reader(QoSettingsReader::create("Stray"));
+    EXPECT_EQ(rows(*reader), (std::vector<std::string>{"H:G", "PSToggleSwitchSpecifier:A", "F:"}));
+    EXPECT_EQ(reader->specifierAtIndex(1)->key(), "a");
+}
+
 TEST(QoSpecifierTest, ChoiceValuesAndTitlesAnswerByValue) {
     eng::RefPtr<QoSpecifier> choice(QoSpecifier::create(
         {{"Type", eng::Value("PSMultiValueSpecifier")},
@@ -103,11 +111,12 @@ TEST(QoSpecifierTest, ChoiceValuesAndTitlesAnswerByValue) {
          {"Values", eng::Value(eng::ValueVector{eng::Value(1), eng::Value(2), eng::Value(3)})},
          {"Titles", eng::Value(eng::ValueVector{eng::Value("A"), eng::Value("B")})}}));
     EXPECT_EQ(choice->titleForCurrentValue(2), "B");
-    EXPECT_EQ(choice->titleForCurrentValue(3), "");  // no title at that position
+    // A value without a title could never be shown: both lists are cut to the shorter (logged).
+    EXPECT_EQ(choice->titleForCurrentValue(3), "");
     EXPECT_EQ(choice->titleForCurrentValue(7), "");
-    EXPECT_EQ(choice->indiceForCurrentValue(3), 2);
+    EXPECT_EQ(choice->indiceForCurrentValue(3), 0);
     EXPECT_EQ(choice->indiceForCurrentValue(7), 0);
-    EXPECT_EQ(choice->multipleValues(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(choice->multipleValues(), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(choice->multipleTitles(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(choice->stringAtKey("Key"), "speed");
     EXPECT_EQ(choice->stringAtKey("Absent"), "key not found");

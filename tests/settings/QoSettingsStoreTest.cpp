@@ -47,7 +47,7 @@ TEST_F(QoSettingsStoreTest, ReadsConvertAndMissingKeysAreNeutral) {
     EXPECT_EQ(store->integerForKey("none"), 0);
 }
 
-TEST_F(QoSettingsStoreTest, SynchronizeCreatesTheFileAndRunsTheHookEvenWhenTheWriteFails) {
+TEST_F(QoSettingsStoreTest, SynchronizeCreatesTheFileAndRunsTheHookOnlyWhenTheWriteSucceeds) {
     int hookRuns = 0;
     QoSettingsStore::setChangeHook([&] { ++hookRuns; });
     eng::RefPtr<QoSettingsStore> store(QoSettingsStore::create(user.file("QoSettingsCurrent.plist")));
@@ -60,8 +60,10 @@ TEST_F(QoSettingsStoreTest, SynchronizeCreatesTheFileAndRunsTheHookEvenWhenTheWr
     EXPECT_EQ(reread->stringForKey("name"), "Ben & \"Jerry\" <fox \xF0\x9F\xA6\x8A>\nZoe\xCC\x81");
 
     eng::RefPtr<QoSettingsStore> nowhere(QoSettingsStore::create(user.file("no/such/folder/s.plist")));
+    nowhere->setStringAndForKey("kept", "name");
     EXPECT_FALSE(nowhere->synchronize());
-    EXPECT_EQ(hookRuns, 2);
+    EXPECT_EQ(hookRuns, 1);
+    EXPECT_EQ(nowhere->stringForKey("name"), "kept");
     QoSettingsStore::setChangeHook(nullptr);
 }
 

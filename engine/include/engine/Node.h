@@ -204,6 +204,10 @@ protected:
     virtual void updateDisplayedColor(const Color3B& parentColor);
     void markTransformDirty() { _transformDirty = true; _worldDirty = true; }
     void sortChildrenIfNeeded() const;
+    /// True when child lies outside what this node shows, so a drawing visit skips it (its
+    /// transform is refreshed when it comes back). Nothing is skipped here; clipping containers
+    /// of many children (a scroll view's content) override it.
+    virtual bool isChildOutOfView(const Node* child) const;
 
     Vec2 _position;
     Vec2 _anchorPoint;

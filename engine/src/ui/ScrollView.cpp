@@ -18,6 +18,25 @@ constexpr float kDecelerationPerSecond = 4;    // inertia decays as e^(-4 t)
 constexpr float kStopSpeed = 10;               // design units per second
 constexpr float kBounceSeconds = 0.3f;
 constexpr double kVelocityWindow = 0.1;        // seconds of drag used to measure the fling
+/// The scrolled content: rows wholly above or below the view are not drawn, so a long list
+/// costs what its visible rows cost.
+class InnerContainer : public Layout {
+public:
+    static InnerContainer* create() {
+        auto* inner = new InnerContainer();
+        return finishCreate(inner, inner->init());
+    }
+
+protected:
+    bool isChildOutOfView(const Node* child) const override {
+        const Node* view = getParent();
+        if (!view) return false;
+        const float bottom = -getPositionY();
+        const float top = bottom + view->getContentSize().height;
+        const Rect box = child->getBoundingBox();
+        return box.getMaxY() < bottom || box.getMinY() > top;
+    }
+};
 }  // namespace
 
 ScrollView* ScrollView::create() {
@@ -27,7 +46,7 @@ ScrollView* ScrollView::create() {
 
 bool ScrollView::init() {
     if (!Layout::init()) return false;
-    _inner = Layout::create();
+    _inner = InnerContainer::create();
     Layout::addChild(_inner, 0, INVALID_TAG);
     setClippingEnabled(true);
     setTouchEnabled(true);

@@ -8,7 +8,12 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Transition.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -17,7 +22,66 @@ std::string lower(std::string s) {
     return s;
 }
 
+/// "19890101/12500001/15" as tags; false when a part is not a whole number.
+bool parsePath(const std::string& text, std::vector<int>& path) {
+    std::istringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, '/')) {
+        std::size_t used = 0;
+        try {
+            path.push_back(std::stoi(part, &used));
+        } catch (...) {
+            return false;
+        }
+        if (used != part.size()) return false;
+    }
+    return !path.empty();
+}
+
+eng::Node* findBreadthFirst(eng::Node* root, int tag) {
+    std::vector<eng::Node*> level{root};
+    while (!level.empty()) {
+        std::vector<eng::Node*> next;
+        for (eng::Node* node : level)
+            for (eng::Node* child : node->getChildren()) {
+                if (child->getTag() == tag) return child;
+                next.push_back(child);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+std::string pathText(const std::vector<int>& path) {
+    std::string text;
+    for (int tag : path) text += (text.empty() ? "" : "/") + std::to_string(tag);
+    return text;
+}
+
+eng::Vec2 centreOf(const eng::Node* node) {
+    const eng::Size s = node->getContentSize();
+    return node->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
 }  // namespace
+
+eng::Node* InputScript::settledNode(const std::vector<int>& path) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!scene || dynamic_cast<eng::TransitionScene*>(scene)) return nullptr;
+    eng::Node* node = scene;
+    for (int tag : path)
+        if (!(node = findBreadthFirst(node, tag))) return nullptr;
+    const eng::Vec2 centre = centreOf(node);
+    for (const eng::Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return nullptr;
+        const auto* widget = dynamic_cast<const eng::ui::Widget*>(n);
+        if (n != node && widget && widget->isClippingEnabled() && !widget->getClippingRect().containsPoint(centre))
+            return nullptr;
+        const auto* list = dynamic_cast<const eng::ui::ScrollView*>(n);
+        if (list && list->isScrolling()) return nullptr;
+    }
+    return node;
+}
 
 eng::KeyCode InputScript::keyNamed(const std::string& name) {
     static const std::pair<const char*, eng::KeyCode> keys[] = {
@@ -35,6 +99,7 @@ eng::KeyCode InputScript::keyNamed(const std::string& name) {
 
 bool InputScript::parse(const std::string& text, std::string& error) {
     std::vector<Event> events;
+    bool sequential = false;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -47,16 +112,27 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             return false;
         };
         Event event;
+        event.relative = frameText[0] == '+';
+        const std::string digits = event.relative ? frameText.substr(1) : frameText;
         std::size_t used = 0;
         try {
-            event.frame = std::stol(frameText, &used);
+            event.frame = std::stol(digits, &used);
         } catch (...) {
             used = 0;
         }
-        if (used != frameText.size() || event.frame < 0) return fail("the frame \"" + frameText + "\" is not a whole number");
-        if (!(fields >> what)) return fail("an event (down, move, up or key) is missing");
+        if (digits.empty() || used != digits.size() || event.frame < 0)
+            return fail("the frame \"" + frameText + "\" is not a whole number or +N");
+        if (!(fields >> what)) return fail("an event (down, move, up, key, tap, wait or quit) is missing");
         what = lower(what);
-        if (what == "key") {
+        sequential = sequential || event.relative;
+        if (what == "quit") {
+            event.kind = Kind::Quit;
+        } else if (what == "tap" || what == "wait") {
+            std::string path;
+            if (!(fields >> path) || !parsePath(path, event.path)) return fail("a " + what + " wants TAG or TAG/TAG/...");
+            event.kind = what == "tap" ? Kind::Tap : Kind::Wait;
+            sequential = true;
+        } else if (what == "key") {
             std::string name;
             if (!(fields >> name) || (event.key = keyNamed(name)) == eng::KeyCode::NONE)
                 return fail("unknown key \"" + name + "\"");
@@ -65,7 +141,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
-            else return fail("unknown event \"" + what + "\" (down, move, up or key)");
+            else return fail("unknown event \"" + what + "\" (down, move, up, key, tap, wait or quit)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
@@ -74,8 +150,11 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         if (fields >> extra) return fail("unexpected \"" + extra + "\" at the end");
         events.push_back(event);
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    if (!sequential)
+        std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
     _events = std::move(events);
+    _next = 0;
+    _lastFrame = 0;
     return true;
 }
 
@@ -95,20 +174,35 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return true;
 }
 
-void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) const {
-    auto first = std::lower_bound(_events.begin(), _events.end(), frame,
-                                  [](const Event& e, long f) { return e.frame < f; });
-    for (auto it = first; it != _events.end() && it->frame == frame; ++it) {
+void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
+    for (; _next < _events.size(); ++_next) {
+        const Event& e = _events[_next];
+        if (frame < (e.relative ? _lastFrame + e.frame : e.frame)) return;
         const std::vector<int> ids{0};
-        const std::vector<eng::Vec2> at{it->point};
-        switch (it->kind) {
+        std::vector<eng::Vec2> at{e.point};
+        switch (e.kind) {
             case Kind::Down: dispatcher.handleTouchesBegan(ids, at); break;
             case Kind::Move: dispatcher.handleTouchesMoved(ids, at); break;
             case Kind::Up: dispatcher.handleTouchesEnded(ids, at); break;
             case Kind::Key:
-                dispatcher.handleKeyPressed(it->key);
-                dispatcher.handleKeyReleased(it->key);
+                dispatcher.handleKeyPressed(e.key);
+                dispatcher.handleKeyReleased(e.key);
                 break;
+            case Kind::Quit: eng::Director::getInstance()->end(); break;
+            case Kind::Wait:
+                if (!settledNode(e.path)) return;  // the rest of the script waits with it
+                break;
+            case Kind::Tap: {
+                eng::Node* node = settledNode(e.path);
+                if (!node) return;
+                at[0] = centreOf(node);
+                eng::log("input: tap %s at (%.0f, %.0f), opacity %d", pathText(e.path).c_str(), at[0].x, at[0].y,
+                         static_cast<int>(node->getOpacity()));
+                dispatcher.handleTouchesBegan(ids, at);
+                dispatcher.handleTouchesEnded(ids, at);
+                break;
+            }
         }
+        _lastFrame = frame;
     }
 }

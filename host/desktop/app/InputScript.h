@@ -1,9 +1,13 @@
 // InputScript: scripted input for the desktop program (--input), so that any
 // screen can be reached and pictured from the command line. Parses the whole
 // file up front; replays into the engine's event dispatcher frame by frame.
-// Invariant: events of one frame are delivered in file order.
+// A script of plain frame numbers is delivered by frame (file order kept
+// within a frame). Once it uses "+N" frames or taps, its lines run in file
+// order, each no earlier than the one before; a tap waits until its node has
+// settled on screen, so scripts need not guess how long a slide takes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,29 +16,44 @@
 
 namespace eng {
 class EventDispatcher;
+class Node;
 }
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Tap, Wait, Quit };
     struct Event {
-        long frame = 0;
+        long frame = 0;          // absolute, or frames after the previous event when relative
+        bool relative = false;   // written "+N"
         Kind kind = Kind::Down;
-        eng::Vec2 point;  // design units (touches)
+        eng::Vec2 point;         // design units (touches)
         eng::KeyCode key = eng::KeyCode::NONE;
+        std::vector<int> path;   // tags of a tap, each found below the one before
     };
 
-    /// Parses script text: "FRAME down|move|up X Y" or "FRAME key NAME" a line; '#' starts a
-    /// comment. false with error naming the first bad line ("line N: ...").
+    /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME key NAME",
+    /// "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
+    /// "FRAME quit" (the program ends after that frame), where FRAME
+    /// is a frame number or "+N"; '#' starts a comment.
+    /// false with error naming the first bad line ("line N: ...").
     bool parse(const std::string& text, std::string& error);
     /// Reads and parses a file; false with error when unreadable or bad.
     bool load(const std::string& path, std::string& error);
-    /// Delivers the events of frame (touch id 0; a key is pressed and released).
-    void deliver(long frame, eng::EventDispatcher& dispatcher) const;
+    /// Delivers the events that are due at frame (touch id 0; a key is pressed and released;
+    /// a tap presses and releases at its node's centre and logs "input: tap PATH at (X, Y), opacity O").
+    void deliver(long frame, eng::EventDispatcher& dispatcher);
     const std::vector<Event>& events() const { return _events; }
+    /// True once every event has been delivered.
+    bool isFinished() const { return _next >= _events.size(); }
     /// The key of a name ("back", "escape", "enter", ...), NONE when unknown.
     static eng::KeyCode keyNamed(const std::string& name);
+    /// The node a tap aims at, once it stands still on screen in the running scene: every tag of
+    /// the path found breadth-first below the one before, visible, no action running on it or
+    /// above it, no list scrolling it, its centre inside every clip; null otherwise.
+    static eng::Node* settledNode(const std::vector<int>& path);
 
 private:
-    std::vector<Event> _events;  // sorted by frame, file order kept within a frame
+    std::vector<Event> _events;
+    std::size_t _next = 0;   // first event not yet delivered
+    long _lastFrame = 0;     // frame of the last delivery
 };

@@ -1,0 +1,119 @@
+// End-to-end: the program, headless and driven by --input scripts through the
+// real touch path, changes the parents' settings from the home screen and
+// from a play screen: each run checks the taps it made (the script waits for
+// every node it taps) and the files the settings reached.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "engine/Plist.h"
+#include "engine/Value.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SettingsTourTest : public ::testing::Test {
+protected:
+    /// Runs the program on script; true when it ended by the script's quit with status 0.
+    bool run(const std::string& script) {
+        const char* program = std::getenv("TAMSEL_PROGRAM");
+        if (!program) return false;
+        std::ofstream(dir.file("script.txt")) << script;
+        // The frame cap only ends a run whose script waits for a node that never comes.
+        const std::string command = std::string(program) + " --headless --frames 20000 --input " +
+                                    dir.file("script.txt") + " --user-dir " + dir.file("user") + " --share-dir " +
+                                    dir.file("share") + " > " + dir.file("out.txt") + " 2>&1";
+        const int status = std::system(command.c_str());
+        log = readFile(dir.file("out.txt"));
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    /// The taps the program made, as logged ("PATH ... opacity O"), in order.
+    std::vector<std::string> taps() const {
+        std::vector<std::string> out;
+        std::istringstream lines(log);
+        for (std::string line; std::getline(lines, line);) {
+            const auto at = line.find("input: tap ");
+            if (at == std::string::npos) continue;
+            const std::string rest = line.substr(at + 11);
+            out.push_back(rest.substr(0, rest.find(' ')) + rest.substr(rest.rfind(" opacity")));
+        }
+        return out;
+    }
+    eng::ValueMap values(const std::string& name) const {
+        return eng::plist::parse(readFile(dir.file("user/" + name))).asValueMap();
+    }
+    testing_support::TempDir dir;
+    std::string log;
+};
+
+// Up the list to its end: the "More" group comes into view.
+const char* const kToTheEnd = "+1 down 512 200\n+1 move 512 300\n+1 move 512 420\n+1 move 512 540\n+1 up 512 540\n";
+
+TEST_F(SettingsTourTest, LevelThreeSwitchedOffOnAChildPageIsWrittenAndDimsTheButton) {
+    ASSERT_TRUE(run(std::string("0 tap 19890009\n+0 wait 19890101/12500001\n") + kToTheEnd +
+                    "+0 tap 19890101/12500001/15\n"  // "Home Screen"
+                    "+0 tap 19890101/12500001/3\n"   // its "Level 3" row
+                    "+0 tap 19890101/11010007\n"     // back
+                    "+0 tap 19890101/11010006\n"     // close
+                    "+30 tap 19890004\n"             // level 3: dimmed, and nothing starts
+                    "+30 tap 19890009\n"             // still on the home screen
+                    "+1 quit\n"))
+        << log;
+    EXPECT_EQ(taps(), (std::vector<std::string>{"19890009 opacity 255", "19890101/12500001/15 opacity 255",
+                                                "19890101/12500001/3 opacity 255", "19890101/11010007 opacity 255",
+                                                "19890101/11010006 opacity 255", "19890004 opacity 100",
+                                                "19890009 opacity 255"}))
+        << log;
+    for (const char* file : {"QoSettingsCurrent.plist", "QoSettings0.plist"}) {
+        const eng::ValueMap v = values(file);
+        ASSERT_TRUE(v.count("showLevel3")) << file;
+        EXPECT_FALSE(v.at("showLevel3").asBool()) << file;
+        EXPECT_TRUE(v.at("showLevel2").asBool()) << file;
+    }
+}
+
+TEST_F(SettingsTourTest, AChoiceIsWrittenAtOnceAndTheWebPageRowOpensAPageWithABackButton) {
+    ASSERT_TRUE(run(std::string("0 tap 19890009\n+0 wait 19890101/12500001\n") + kToTheEnd +
+                    "+0 tap 19890101/12500001/13\n"  // "Length of the celebration"
+                    "+0 tap 19890101/12500001/0\n"   // "Touch to go on"
+                    "+0 wait 19890101/12500001/0\n"
+                    "+1 quit\n"))
+        << log;
+    EXPECT_EQ(taps().size(), 3u) << log;
+    EXPECT_EQ(values("QoSettingsCurrent.plist").at("animationTimeKey").asInt(), 0);
+
+    ASSERT_TRUE(run(std::string("0 tap 19890009\n+0 wait 19890101/12500001\n") + kToTheEnd +
+                    "+0 tap 19890101/12500001/18\n"  // "About These Settings"
+                    "+0 tap 19890101/11010007\n"     // its back button
+                    "+0 wait 19890101/12500001/18\n"
+                    "+1 quit\n"))
+        << log;
+    EXPECT_EQ(taps().size(), 3u) << log;
+}
+
+TEST_F(SettingsTourTest, AThemeStartsAGameWhosePopupChangesTheLettersAndOpensMoreSettings) {
+    ASSERT_TRUE(run("0 tap 19890008\n"
+                    "+0 tap 19890103/12500001/2\n"      // the third theme
+                    "+0 tap 18900005\n"                 // the crossword screen's settings button
+                    "+0 tap 18900101/12500001/1/1/2\n"  // letter shape: capitals
+                    "+0 tap 18900101/12500001/3\n"      // "More Settings"
+                    "+0 tap 18900101/11010007\n"        // only its list has a back button
+                    "+0 wait 18900101/12500001/1\n"
+                    "+1 quit\n"))
+        << log;
+    EXPECT_EQ(taps().size(), 6u) << log;
+    EXPECT_EQ(values("userData0.plist").at("letterType").asInt(), 0);
+}
+
+}  // namespace
