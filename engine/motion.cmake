@@ -15,5 +15,6 @@ target_sources(engine PRIVATE
     src/ui/CheckBox.cpp
     src/ui/ScrollView.cpp
     src/ui/EditBox.cpp
+    src/ui/WebView.cpp
 )
 target_link_libraries(engine PRIVATE ZLIB::ZLIB)

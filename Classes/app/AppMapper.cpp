@@ -3,9 +3,12 @@
 
 #include <utility>
 
+#include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/LocaleHelper.h"
+#include "platform/QoFileHelper.h"
 #include "platform/QoLocalization.h"
+#include "platform/QoStr.h"
 #include "platform/QoSystemContext.h"
 
 namespace {
@@ -31,6 +34,24 @@ std::string AppMapper::localPolicyUrl() { return std::string("html/policy") + "-
 
 std::string AppMapper::localForParentUrl() {
     return "base/html/faq-forparents-base-" + LocaleHelper::getLanguageForForParents() + ".html";
+}
+
+std::string AppMapper::localForParentHTMLString() {
+    const std::string basePath = localForParentUrl();
+    if (!QoFileHelper::fileExistAtPath(basePath)) {
+        eng::log("QOERROR::AppMapper::localForParentHTMLString no page at %s", basePath.c_str());
+        return "";
+    }
+    auto part = [&basePath](const char* prefix) {
+        const std::string path = QoStr::replace(basePath, "faq-forparents-base-", prefix);
+        return QoFileHelper::fileExistAtPath(path) ? QoFileHelper::readStringFile(path) : std::string();
+    };
+    std::string page = QoFileHelper::readStringFile(basePath);
+    page = QoStr::replace(page, "[[TEXT_VERSION_PAID]]", part("faq-forparents-premium-"));
+    page = QoStr::replace(page, "[[TEXT_FACEBOOK]]", part("faq-forparents-fb-"));
+    page = QoStr::replace(page, "[[TEXT_FEEDBACK]]", part("faq-forparents-feedback-"));
+    page = QoStr::replace(page, "[[TEXT_PRIVACY]]", part("faq-forparents-privacy-"));
+    return QoStr::replace(page, "[[APP_TITLE]]", LocaleHelper::getAppTitle());
 }
 
 std::string AppMapper::localizeHTML(const std::string& path) { return LocaleHelper::localizeHTML(path); }

@@ -37,6 +37,9 @@ public:
     static std::string localPolicyUrl();
     /// "base/html/faq-forparents-base-EN.html" ("FR" when the model speaks French).
     static std::string localForParentUrl();
+    /// The parents' help page: the page of localForParentUrl with its placeholders filled from
+    /// the part pages beside it (a missing part leaves nothing); "" (logged) without the page.
+    static std::string localForParentHTMLString();
     /// The path with "en.html" replaced by the device locale's page name when they differ.
     static std::string localizeHTML(const std::string& path);
     static std::string pngFileForSettingKey(const std::string& key) { return key; }

@@ -39,10 +39,12 @@ bool QoViewNode::initWithTitleAndDismissString(const std::string& title, const s
     _parentCheckPassed = !parentCheck;
     // The fade of showWithoutMovement must reach the panel.
     setCascadeOpacityEnabled(true);
-    if (!_touchListener)
+    if (!_touchListener) {
         _touchListener = swallowTouches(this, [this](eng::Touch* touch, eng::Event* event) {
             return onTouchBegan(touch, event);
         });
+        swallowScrolls(this);  // lists under the panel stay put
+    }
     setContentSize(QoDevice::shared()->getWinSize());
     return true;
 }

@@ -259,6 +259,18 @@ void EventDispatcher::handleKeyReleased(KeyCode key) {
     if (_enabled) dispatchKey(key, false);
 }
 
+void EventDispatcher::handleScroll(const Vec2& location, const Vec2& delta) {
+    if (!_enabled || (delta.x == 0 && delta.y == 0)) return;
+    Vector<EventListener*> listeners = sortedListeners(EventListener::Type::Scroll);
+    Event event(Event::Type::Scroll);
+    for (EventListener* base : listeners) {
+        if (!isLive(base)) continue;
+        auto* l = static_cast<EventListenerScroll*>(base);
+        event._currentTarget = l->getSceneGraphNode();
+        if ((l->onScroll && l->onScroll(location, delta, &event)) || event.isStopped()) break;
+    }
+}
+
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     // A focused text field owns these keys; "back" must not leave the screen under it.
     if (_textTarget && (key == KeyCode::BACK || key == KeyCode::BACKSPACE || key == KeyCode::ENTER)) return;

@@ -18,6 +18,7 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     return autoreleased(new EventListenerTouchAllAtOnce());
 }
 EventListenerKeyboard* EventListenerKeyboard::create() { return autoreleased(new EventListenerKeyboard()); }
+EventListenerScroll* EventListenerScroll::create() { return autoreleased(new EventListenerScroll()); }
 
 Touch* Touch::create(int id, const Vec2& location) { return autoreleased(new Touch(id, location)); }
 

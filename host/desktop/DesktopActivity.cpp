@@ -115,5 +115,6 @@ bool DesktopActivity::openIntentUrl(const std::string& address) {
         eng::log("QOERROR::DesktopActivity::openIntentUrl refused \"%s\" (only mailto:, http:, https:)", address.c_str());
         return false;
     }
-    return _launcher.launch({"xdg-open", address});
+    // Without a desktop opener the caller says what it shows instead: one line, not two.
+    return _launcher.isAvailable("xdg-open") && _launcher.launch({"xdg-open", address});
 }

@@ -35,6 +35,8 @@ public:
                                const std::string& recipient, const std::string& subject,
                                const std::string& body) override;
     bool sendAndroidEmail(const std::string& address, const std::string& subject, const std::string& body) override;
+    /// Opens a mailto:, http: or https: address with xdg-open; false (not logged) when
+    /// xdg-open is missing, false and logged for any other address.
     bool openIntentUrl(const std::string& address) override;
 
     /// The import folder last handed over ("" until then).

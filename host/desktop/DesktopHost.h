@@ -1,6 +1,7 @@
 // DesktopHost: the desktop's host parts for the process's life: the system
-// operations, the activity over the sharable root, and the two folders (the
-// XDG defaults, the environment or the program's options). The game's own
+// operations, the activity over the sharable root, the page host of the
+// engine's web views, and the two folders (the XDG defaults, the environment
+// or the program's options). The game's own
 // start-up (AppStartup) installs them; nothing here wires the game.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "DesktopActivity.h"
 #include "DesktopLauncher.h"
 #include "DesktopSystem.h"
+#include "DesktopWebPages.h"
 #include "platform/QoHostParts.h"
 
 class DesktopHost {
@@ -27,6 +29,8 @@ public:
     /// The parts to install, with audio as the sound players; the activity is made on the first
     /// call, over shareDir(), and stays the same afterwards.
     QoHostParts parts(QoHostAudio* audio);
+    /// The page host for eng::ui::WebView::setPageHost (litehtml).
+    DesktopWebPages& webPages() { return _webPages; }
     /// The activity (null before parts()).
     DesktopActivity* activity() const { return _activity.get(); }
 
@@ -37,5 +41,6 @@ private:
     std::string _shareDir;
     DesktopSystem _system;
     SpawnLauncher _launcher;
+    DesktopWebPages _webPages;
     eng::RefPtr<DesktopActivity> _activity;
 };

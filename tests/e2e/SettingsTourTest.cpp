@@ -100,6 +100,9 @@ TEST_F(SettingsTourTest, AChoiceIsWrittenAtOnceAndTheWebPageRowOpensAPageWithABa
                     "+1 quit\n"))
         << log;
     EXPECT_EQ(taps().size(), 3u) << log;
+    // The shipped page was found and laid out by the program's page host.
+    EXPECT_EQ(log.find("WebView:"), std::string::npos) << log;
+    EXPECT_EQ(log.find("no file found"), std::string::npos) << log;
 }
 
 TEST_F(SettingsTourTest, AThemeStartsAGameWhosePopupChangesTheLettersAndOpensMoreSettings) {

@@ -195,3 +195,21 @@ TEST_F(ScrollViewTest, RowsOutOfViewAreNotDrawnAndComeBackWhereTheyBelong) {
 }
 
 }  // namespace
+
+TEST_F(ScrollViewTest, TheWheelScrollsTheTopmostViewUnderThePointerThatCanMove) {
+    ScrollView* above = ScrollView::create();  // over the lower half of view
+    above->setContentSize(Size(200, 200));
+    above->setPosition(100, 100);
+    above->setInnerContainerSize(Size(200, 500));
+    scene->addChild(above);
+    input()->handleScroll(Vec2(150, 150), Vec2(0, 100));
+    EXPECT_FLOAT_EQ(above->getInnerContainerPosition().y, -200);
+    EXPECT_FLOAT_EQ(innerY(), -600);
+    above->setInnerContainerSize(Size(200, 200));  // fits: the wheel passes through to the view below
+    input()->handleScroll(Vec2(150, 150), Vec2(0, 100));
+    EXPECT_FLOAT_EQ(innerY(), -500);
+    above->setVisible(false);
+    input()->handleScroll(Vec2(150, 450), Vec2(0, 10000));  // clamped at the bottom, no bounce
+    EXPECT_FLOAT_EQ(innerY(), 0);
+    EXPECT_FALSE(view->isScrolling());
+}

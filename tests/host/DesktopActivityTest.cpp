@@ -28,10 +28,13 @@ public:
         if (onExit) onExit(exitStatus);
         return true;
     }
-    bool isAvailable(const std::string& program) const override { return program != "xdg-email" || hasEmail; }
+    bool isAvailable(const std::string& program) const override {
+        return program == "xdg-email" ? hasEmail : program != "xdg-open" || hasOpener;
+    }
 
     std::vector<Argv> launched;
     bool hasEmail = true;
+    bool hasOpener = true;
     int exitStatus = 0;
 };
 
@@ -74,6 +77,10 @@ TEST_F(DesktopActivityTest, OpensOnlyMailAndWebAddresses) {
             EXPECT_TRUE(_launcher.launched.empty()) << c.address;
         }
     }
+    _launcher.launched.clear();
+    _launcher.hasOpener = false;  // no desktop browser
+    EXPECT_FALSE(_activity.openIntentUrl("https://example.org/help"));
+    EXPECT_TRUE(_launcher.launched.empty());
 }
 
 TEST_F(DesktopActivityTest, EmailIsOneArgumentVector) {

@@ -46,9 +46,13 @@ public:
         lastBody = body;
         return record("sendAndroidEmail(" + address + "," + subject + ")"), true;
     }
+    bool openIntentUrl(const std::string& address) override {
+        return record("openIntentUrl(" + address + ")"), opensAddresses;
+    }
     void record(const std::string& call) { calls.push_back(call); }
 
     bool online = true;
+    bool opensAddresses = true;
     std::string country = "FR";
     std::string sharable;
     std::string lastBody;

@@ -42,6 +42,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
+        {"5 scroll 1 2\n", "DY"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -58,7 +59,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -71,6 +72,12 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
+    auto* wheel = eng::EventListenerScroll::create();
+    wheel->onScroll = [&](const eng::Vec2& at, const eng::Vec2& delta, eng::Event*) {
+        seen.push_back("scroll " + std::to_string(static_cast<int>(at.y)) + " " + std::to_string(static_cast<int>(delta.y)));
+        return true;
+    };
+    dispatcher.addEventListenerWithFixedPriority(wheel, 3);
 
     script.deliver(1, dispatcher);
     EXPECT_TRUE(seen.empty());
@@ -78,6 +85,8 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up"}));
     script.deliver(3, dispatcher);
     EXPECT_EQ(seen.back(), "enter");
+    script.deliver(4, dispatcher);
+    EXPECT_EQ(seen.back(), "scroll 6 -48");
     dispatcher.removeAllEventListeners();
 }
 

@@ -31,7 +31,8 @@ TEST(GalleryTest, EveryPieceIsDrawnAtBothSizes) {
                                 "\" \"" + out.path() + "\" > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const char* pieces[] = {"buttons", "button-family", "view", "parent-check", "modal",
-                            "popup", "popup-bare", "toast",         "text-field", "help-arrows", "too-stretched"};
+                            "popup", "popup-bare", "toast",         "text-field", "help-arrows", "too-stretched",
+                            "web-page-settings", "web-page-parents"};
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
         for (const char* piece : pieces) {
             const std::string file = out.path() + std::to_string(w) + "x" + std::to_string(h) + "/" + piece + ".png";

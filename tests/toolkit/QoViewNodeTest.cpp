@@ -1,9 +1,11 @@
-// Views, modal tables and popups: showing, swallowing touches, dismissal
-// once only, outside touches, and the parents' check in front of the content.
+// Views, modal tables and popups: showing, swallowing touches and the wheel,
+// dismissal once only, outside touches, and the parents' check in front of the content.
 #include <vector>
 
 #include "ToolkitFixture.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoLayerColor.h"
 #include "toolkit/QoModalNode.h"
@@ -233,6 +235,23 @@ TEST_F(QoViewNodeTest, PopupIsAModalTableOnSmallScreens) {
     window(1024, 768, 300);  // about 4 inches: a phone
     QoPopupNode* phone = QoPopupNode::createPopup({0, 0}, false, QO_Popup_Left, "");
     EXPECT_FALSE(phone->isPopup());
+}
+
+TEST_F(QoViewNodeTest, TheWheelDoesNotReachAListUnderAPanel) {
+    eng::ui::ScrollView* beneath = eng::ui::ScrollView::create();
+    beneath->setContentSize(QoDevice::shared()->getWinSize());
+    beneath->setPosition(QoDevice::shared()->getOrigin());
+    beneath->setInnerContainerSize({100, 5000});
+    scene->addChild(beneath);
+    const float top = beneath->getInnerContainerPosition().y;
+    Panel* panel = shownPanel(false);
+    const eng::Size win = QoDevice::shared()->getWinSize();
+    const eng::Vec2 middle = QoDevice::shared()->getOrigin() + eng::Vec2(win.width / 2, win.height / 2);
+    input()->handleScroll(middle, {0, 200});
+    EXPECT_FLOAT_EQ(beneath->getInnerContainerPosition().y, top);
+    panel->removeFromParent();
+    input()->handleScroll(middle, {0, 200});
+    EXPECT_FLOAT_EQ(beneath->getInnerContainerPosition().y, top + 200);
 }
 
 }  // namespace

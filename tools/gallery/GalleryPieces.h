@@ -18,3 +18,5 @@ struct GalleryPiece {
 
 /// Every piece, in the order they are drawn.
 std::vector<GalleryPiece> galleryPieces();
+/// The shipped web pages in a panel (WebPagePieces.cpp: uses the app's pages and wants a page host).
+std::vector<GalleryPiece> webPagePieces();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DesktopWebPages.h"
 #include "GalleryPieces.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -38,7 +39,9 @@ bool drawAll(const std::string& outDir, int width, int height) {
     const std::string folder = outDir + "/" + std::to_string(width) + "x" + std::to_string(height) + "/";
     eng::FileUtils::getInstance().createDirectory(folder);
     bool ok = true;
-    for (const GalleryPiece& piece : galleryPieces()) {
+    std::vector<GalleryPiece> pieces = galleryPieces();
+    for (GalleryPiece& piece : webPagePieces()) pieces.push_back(std::move(piece));
+    for (const GalleryPiece& piece : pieces) {
         eng::Scene* scene = piece.build();
         if (director->getRunningScene()) director->replaceScene(scene);
         else director->runWithScene(scene);
@@ -64,6 +67,8 @@ int main(int argc, char** argv) {
     }
     // Pictures are opened from the resolved path, so the root must not depend on the working folder.
     eng::FileUtils::getInstance().setAssetRoot(std::filesystem::absolute(argv[1]).string());
+    static DesktopWebPages pages;
+    eng::ui::WebView::setPageHost(&pages);
     QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
         eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
     };

@@ -9,6 +9,7 @@
 //   removeAllEventListeners, pauseEventListenersForTarget / resume...
 //   handleTouchesBegan/Moved/Ended/Cancelled(ids, locations)  from the backend
 //   handleKeyPressed / handleKeyReleased(key)
+//   handleScroll(location, delta)  mouse wheel or touchpad swipe, topmost first
 //   setTextInputTarget / getTextInputTarget, handleTextInput, handleTextEditKey
 //   setEnabled(false) drops input (the director does so during transitions)
 //
@@ -82,6 +83,10 @@ public:
     /// ENTER/BACKSPACE go to the target instead.
     void handleKeyPressed(KeyCode key);
     void handleKeyReleased(KeyCode key);
+    /// A wheel turn or two-finger swipe over location (design units); delta is how far
+    /// the content under it should move, as a finger drag would. Scroll listeners are
+    /// called topmost first until one takes it.
+    void handleScroll(const Vec2& location, const Vec2& delta);
 
     // ---- text input ---------------------------------------------------------
     /// Gives keyboard focus to a target (null: none); the previous one is told.

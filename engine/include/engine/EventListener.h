@@ -6,6 +6,8 @@
 //   EventListenerTouchAllAtOnce  onTouchesBegan/Moved/Ended/Cancelled with the
 //                                touches of one event that no one swallowed
 //   EventListenerKeyboard        onKeyPressed / onKeyReleased
+//   EventListenerScroll          onScroll (a wheel or two-finger swipe at a point;
+//                                return true to take it: no later listener sees it)
 //
 // Listeners are Ref objects held by the dispatcher; setEnabled(false) skips one.
 #pragma once
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Types.h"
 
 namespace eng {
 
@@ -29,7 +32,7 @@ enum class KeyCode {
 
 class EventListener : public Ref {
 public:
-    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard };
+    enum class Type { TouchOneByOne, TouchAllAtOnce, Keyboard, Scroll };
     Type getType() const { return _type; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
@@ -93,10 +96,21 @@ private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}
 };
 
+class EventListenerScroll : public EventListener {
+public:
+    static EventListenerScroll* create();
+    /// location: the pointer (design units); delta: how far the content should move,
+    /// as a finger dragging it would (design units, y up). True takes the event.
+    std::function<bool(const Vec2& location, const Vec2& delta, Event*)> onScroll;
+
+private:
+    EventListenerScroll() : EventListener(Type::Scroll) {}
+};
+
 /// The event being dispatched; stopPropagation ends it after the current listener.
 class Event {
 public:
-    enum class Type { Touch, Keyboard };
+    enum class Type { Touch, Keyboard, Scroll };
     explicit Event(Type type) : _type(type) {}
     Type getType() const { return _type; }
     void stopPropagation() { _stopped = true; }

@@ -1,6 +1,7 @@
 // SDL event mapping: the mouse is touch 0; fingers get small ids from 1 in
 // order of arrival (SDL's finger ids are large and reused); Escape and the
-// Android back key are "back".
+// Android back key are "back". The wheel and a touchpad's two-finger swipe
+// (which SDL reports as fractional wheel steps) become scroll events.
 #include "Backend.h"
 
 #include <SDL_image.h>
@@ -12,6 +13,10 @@
 #include "engine/Log.h"
 
 namespace eng {
+
+namespace {
+constexpr float kWheelStep = 48;  // design units per wheel notch: about a line and a half of text
+}
 
 Backend::~Backend() {
     _renderer.reset();
@@ -142,6 +147,14 @@ Backend::WindowEvent Backend::poll() {
                 _mouseDown = false;
                 input->handleTouchesEnded({0}, {windowToDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                // Wheel up shows what is above: the content moves down, as under a finger pulling down.
+                const Vec2 delta(-e.wheel.preciseX * flip * kWheelStep, -e.wheel.preciseY * flip * kWheelStep);
+                input->handleScroll(windowToDesign(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)), delta);
+                break;
+            }
             case SDL_FINGERDOWN:
                 input->handleTouchesBegan({fingerId(e.tfinger.fingerId, true)}, {fingerToDesign(e.tfinger.x, e.tfinger.y)});
                 break;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Renderer.h"
 #include "engine/Touch.h"
 
@@ -44,6 +46,12 @@ ScrollView* ScrollView::create() {
     return finishCreate(view, view->init());
 }
 
+ScrollView::~ScrollView() {
+    if (!_wheel) return;
+    Director::getInstance()->getEventDispatcher()->removeEventListener(_wheel);
+    _wheel->release();
+}
+
 bool ScrollView::init() {
     if (!Layout::init()) return false;
     _inner = InnerContainer::create();
@@ -54,6 +62,16 @@ bool ScrollView::init() {
 }
 
 void ScrollView::onEnter() {
+    if (!_wheel) {
+        _wheel = EventListenerScroll::create();
+        _wheel->retain();
+        _wheel->onScroll = [this](const Vec2& location, const Vec2& delta, Event*) {
+            return canTakeTouches() && isInside(location) && scrollBy(delta.y);
+        };
+    }
+    // Clean-up unregisters it; a view added again gets it back.
+    if (!_wheel->isRegistered())
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_wheel, this);
     Layout::onEnter();
     scheduleUpdate();
 }
@@ -87,6 +105,12 @@ void ScrollView::setInnerContainerPosition(const Vec2& position) {
 }
 
 const Vec2& ScrollView::getInnerContainerPosition() const { return _inner->getPosition(); }
+
+bool ScrollView::scrollBy(float dy) {
+    if (_direction == Direction::NONE || lowestY() >= 0 || _dragging) return false;
+    setInnerContainerPosition(Vec2(0, _inner->getPositionY() + dy));
+    return true;
+}
 
 void ScrollView::placeInner(float y) { _inner->setPosition(Vec2(0, y)); }
 

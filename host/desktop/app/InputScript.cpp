@@ -122,7 +122,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         }
         if (digits.empty() || used != digits.size() || event.frame < 0)
             return fail("the frame \"" + frameText + "\" is not a whole number or +N");
-        if (!(fields >> what)) return fail("an event (down, move, up, key, tap, wait or quit) is missing");
+        if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, tap, wait or quit) is missing");
         what = lower(what);
         sequential = sequential || event.relative;
         if (what == "quit") {
@@ -141,10 +141,13 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
-            else return fail("unknown event \"" + what + "\" (down, move, up, key, tap, wait or quit)");
+            else if (what == "scroll") event.kind = Kind::Scroll;
+            else return fail("unknown event \"" + what + "\" (down, move, up, scroll, key, tap, wait or quit)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
+            if (event.kind == Kind::Scroll && (!(fields >> event.delta) || !std::isfinite(event.delta)))
+                return fail("a scroll wants X, Y and DY in design units");
         }
         std::string extra;
         if (fields >> extra) return fail("unexpected \"" + extra + "\" at the end");
@@ -184,6 +187,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
             case Kind::Down: dispatcher.handleTouchesBegan(ids, at); break;
             case Kind::Move: dispatcher.handleTouchesMoved(ids, at); break;
             case Kind::Up: dispatcher.handleTouchesEnded(ids, at); break;
+            case Kind::Scroll: dispatcher.handleScroll(e.point, eng::Vec2(0, e.delta)); break;
             case Kind::Key:
                 dispatcher.handleKeyPressed(e.key);
                 dispatcher.handleKeyReleased(e.key);

@@ -21,17 +21,19 @@ class Node;
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key, Tap, Wait, Quit };
+    enum class Kind { Down, Move, Up, Key, Scroll, Tap, Wait, Quit };
     struct Event {
         long frame = 0;          // absolute, or frames after the previous event when relative
         bool relative = false;   // written "+N"
         Kind kind = Kind::Down;
-        eng::Vec2 point;         // design units (touches)
+        eng::Vec2 point;         // design units (touches, scrolls)
+        float delta = 0;         // scrolls: how far the content moves up, design units
         eng::KeyCode key = eng::KeyCode::NONE;
         std::vector<int> path;   // tags of a tap, each found below the one before
     };
 
-    /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME key NAME",
+    /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME scroll X Y DY" (a wheel
+    /// turn over X Y moving the content up by DY, as a finger would), "FRAME key NAME",
     /// "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
     /// "FRAME quit" (the program ends after that frame), where FRAME
     /// is a frame number or "+N"; '#' starts a comment.

@@ -1,6 +1,6 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
-// tree, hands the desktop's host parts to the game's start-up, and runs the
-// game's delegate, replaying scripted input and writing a screenshot when asked.
+// tree, hands the desktop's host parts to the game's start-up and its page host to the engine,
+// and runs the game's delegate, replaying scripted input and writing a screenshot when asked.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/ui/WebView.h"
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
 #include "screens/AppDelegate.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     desktop_audio::DesktopHostAudio audio;
     const QoHostParts parts = host.parts(&audio);
     AppStartup::install(parts, host.userDir());
+    eng::ui::WebView::setPageHost(&host.webPages());  // the game's pages, laid out by litehtml
 
     AppDelegate game;
     AppLifecycle delegate(game, parts.activity);
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     int status = robot.isEnabled() ? robot.end() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
+    eng::ui::WebView::setPageHost(nullptr);
     AppStartup::uninstall(parts);
     return status;
 }

@@ -10,7 +10,9 @@
 //   addChild / removeChild / removeAllChildren / getChildByTag / getChildren act on the inner container
 //
 // A drag that starts on a widget inside (a button) cancels that widget's touch
-// once the finger has moved kCancelDistance, and scrolls from then on.
+// once the finger has moved kCancelDistance, and scrolls from then on. A mouse
+// wheel or two-finger swipe over the view (EventListenerScroll) scrolls it at
+// once, without bounce; it passes through when the content fits.
 #pragma once
 
 #include <deque>
@@ -28,6 +30,7 @@ public:
 
     /// An empty scroll view (size 0 × 0, clipping and touch on), autoreleased.
     static ScrollView* create();
+    ~ScrollView() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
@@ -53,6 +56,8 @@ public:
     void setInertiaScrollEnabled(bool enabled) { _inertia = enabled; }
     /// True while a drag, inertia or bounce is moving the content.
     bool isScrolling() const { return _dragging || _velocity != 0 || _bouncing; }
+    /// Moves the content by dy as a finger drag would (clamped, no bounce); false when it cannot move.
+    bool scrollBy(float dy);
 
     void setScrollBarEnabled(bool enabled) { _barEnabled = enabled; }
     void setScrollBarWidth(float width) { _barWidth = width; }
@@ -92,6 +97,7 @@ private:
     void placeInner(float y);
 
     Layout* _inner = nullptr;
+    EventListenerScroll* _wheel = nullptr;  // retained; registered while on stage
     Direction _direction = Direction::VERTICAL;
     bool _bounce = true, _inertia = true;
     bool _dragging = false, _childDrag = false, _bouncing = false;

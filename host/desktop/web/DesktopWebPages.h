@@ -1,0 +1,25 @@
+// DesktopWebPages: the desktop's page host for the engine's web views. Each
+// page is parsed and laid out once with litehtml at the view's width (our
+// default style sheet first), and painted on request into RGBA bands. Pages
+// are local: pictures come from the page's folder, nothing is fetched.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/WebView.h"
+
+namespace litehtml {
+class context;
+}
+
+class DesktopWebPages : public eng::ui::WebPageHost {
+public:
+    DesktopWebPages();
+    ~DesktopWebPages() override;
+    std::unique_ptr<eng::ui::WebPage> layout(const std::string& html, const std::string& baseFolder, int widthPx,
+                                             float pixelsPerUnit) override;
+
+private:
+    std::unique_ptr<litehtml::context> _context;  // holds the default style sheet; shared by every page
+};

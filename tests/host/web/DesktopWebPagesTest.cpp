@@ -1,0 +1,133 @@
+// DesktopWebPages: real litehtml layouts of small fixture pages — text laid
+// out and wrapped at the width, crisp at a pixel ratio, a link's rectangle,
+// a picture from the page's folder, and a relative link followed in a view.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DesktopWebPages.h"
+#include "engine/RunningScene.h"
+#include "TempDir.h"
+#include "engine/EventDispatcher.h"
+#include "model/LogCapture.h"
+
+namespace {
+
+struct Painted {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    SDL_Color at(int x, int y) const {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+        return SDL_Color{p[0], p[1], p[2], p[3]};
+    }
+    /// Rows holding a pixel darker than light grey (text).
+    int inkRows() const {
+        int rows = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (at(x, y).r < 128) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    }
+};
+
+Painted paintAll(eng::ui::WebPage& page) {
+    Painted out;
+    out.width = page.getWidth();
+    out.height = page.getHeight();
+    out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 255);
+    page.paint(0, out.height, out.rgba.data());
+    return out;
+}
+
+const char* const kText =
+    "<html><body style='margin:0'><p style='margin:0'>The quick brown fox jumps over the lazy dog, "
+    "then runs all the way home across the long green field.</p></body></html>";
+
+class DesktopWebPagesTest : public testing_support::RunningScene {
+protected:
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir.file(name)) << text; }
+    DesktopWebPages pages;
+    testing_support::TempDir dir;
+};
+
+TEST_F(DesktopWebPagesTest, TextIsLaidOutAtTheWidthAndWrapsWhenNarrow) {
+    auto wide = pages.layout(kText, "", 1000, 1);
+    auto narrow = pages.layout(kText, "", 200, 1);
+    ASSERT_TRUE(wide && narrow);
+    EXPECT_EQ(wide->getWidth(), 1000);
+    EXPECT_GT(paintAll(*wide).inkRows(), 8);
+    EXPECT_GT(narrow->getHeight(), 3 * wide->getHeight());  // several lines instead of one
+    // Twice the pixels per CSS pixel: the same layout, twice as tall in pixels.
+    auto sharp = pages.layout(kText, "", 2000, 2);
+    ASSERT_TRUE(sharp);
+    EXPECT_NEAR(sharp->getHeight(), 2 * wide->getHeight(), 2);
+}
+
+TEST_F(DesktopWebPagesTest, ALinkAnswersInsideItsRectangleOnly) {
+    auto page = pages.layout(
+        "<body style='margin:0'><p style='margin:0;font-size:20px'><a href='next.html'>Next page</a></p>"
+        "<p style='margin:0;font-size:20px'>plain text</p></body>",
+        "", 400, 1);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->linkAt(10, 10), "next.html");
+    EXPECT_EQ(page->linkAt(10, 35), "");   // the second line
+    EXPECT_EQ(page->linkAt(390, 10), "");  // right of the link text
+    const Painted painted = paintAll(*page);
+    bool blue = false;  // links show in the link colour
+    for (int x = 0; x < 100 && !blue; ++x) blue = painted.at(x, 12).b > 150 && painted.at(x, 12).r < 100;
+    EXPECT_TRUE(blue);
+}
+
+TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(red, dir.file("red.png").c_str()), 0);
+    SDL_FreeSurface(red);
+    LogCapture log;
+    auto page = pages.layout(
+        "<body style='margin:0'><img src='red.png' width='40' height='40'>"
+        "<img src='http://example.com/x.png' width='40' height='40'></body>",
+        dir.path(), 200, 2);
+    ASSERT_TRUE(page);
+    const Painted painted = paintAll(*page);
+    const SDL_Color inside = painted.at(60, 60);  // 40 CSS px at 2 pixels each
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_EQ(painted.at(100, 60).r, 255);  // no picture fetched for the address: page white
+    EXPECT_EQ(painted.at(100, 60).g, 255);
+    EXPECT_TRUE(log.has("http://example.com/x.png"));
+}
+
+TEST_F(DesktopWebPagesTest, ATappedRelativeLinkLoadsBesideThePage) {
+    eng::ui::WebView::setPageHost(&pages);
+    write("first.html", "<body style='margin:0'><p style='margin:0;font-size:30px'><a href='second.html#top'>Go on</a></p></body>");
+    write("second.html", "<body style='margin:0'>" + std::string(40, 'x') + "<p>second</p><p>page</p><p>here</p></body>");
+    eng::ui::WebView* view = eng::ui::WebView::create();
+    view->setContentSize(eng::Size(300, 200));
+    view->setPosition(0, 0);
+    scene->addChild(view);
+    std::vector<std::string> asked;
+    view->setOnShouldStartLoading([&](eng::ui::WebView*, const std::string& address) {
+        asked.push_back(address);
+        return true;
+    });
+    view->loadFile(dir.file("first.html"));
+    ASSERT_TRUE(view->hasPage());
+    const float firstHeight = view->getPageSize().height;
+    auto* input = eng::Director::getInstance()->getEventDispatcher();
+    input->handleTouchesBegan({1}, {eng::Vec2(20, 185)});  // 15 units below the top edge
+    input->handleTouchesEnded({1}, {eng::Vec2(20, 185)});
+    ASSERT_EQ(asked, std::vector<std::string>{"second.html#top"});
+    EXPECT_GT(view->getPageSize().height, firstHeight);
+    EXPECT_EQ(view->getBaseFolder(), dir.path());
+    eng::ui::WebView::setPageHost(nullptr);
+}
+
+}  // namespace
