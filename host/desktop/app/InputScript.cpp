@@ -97,6 +97,27 @@ eng::KeyCode InputScript::keyNamed(const std::string& name) {
     return eng::KeyCode::NONE;
 }
 
+bool InputScript::unescape(const std::string& escaped, std::string& text) {
+    text.clear();
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '\\') {
+            text += escaped[i];
+            continue;
+        }
+        if (++i >= escaped.size()) return false;
+        const char c = escaped[i];
+        if (c == 'n') text += '\n';
+        else if (c == 't') text += '\t';
+        else if (c == '\\') text += '\\';
+        else if (c == 'x' && i + 2 < escaped.size() && std::isxdigit(static_cast<unsigned char>(escaped[i + 1])) &&
+                 std::isxdigit(static_cast<unsigned char>(escaped[i + 2]))) {
+            text += static_cast<char>(std::stoi(escaped.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else return false;
+    }
+    return true;
+}
+
 bool InputScript::parse(const std::string& text, std::string& error) {
     std::vector<Event> events;
     bool sequential = false;
@@ -122,9 +143,19 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         }
         if (digits.empty() || used != digits.size() || event.frame < 0)
             return fail("the frame \"" + frameText + "\" is not a whole number or +N");
-        if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, tap, wait or quit) is missing");
+        if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, text, tap, wait or quit) is missing");
         what = lower(what);
         sequential = sequential || event.relative;
+        if (what == "text") {
+            std::string rest;
+            std::getline(fields, rest);
+            if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+            if (!unescape(rest, event.text) || event.text.empty())
+                return fail("a text wants the text to type (escapes \\n, \\t, \\\\, \\xHH)");
+            event.kind = Kind::Text;
+            events.push_back(event);
+            continue;
+        }
         if (what == "quit") {
             event.kind = Kind::Quit;
         } else if (what == "tap" || what == "wait") {
@@ -142,7 +173,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
             else if (what == "scroll") event.kind = Kind::Scroll;
-            else return fail("unknown event \"" + what + "\" (down, move, up, scroll, key, tap, wait or quit)");
+            else return fail("unknown event \"" + what + "\" (down, move, up, scroll, key, text, tap, wait or quit)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
@@ -193,6 +224,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
                 dispatcher.handleKeyReleased(e.key);
                 break;
             case Kind::Quit: eng::Director::getInstance()->end(); break;
+            case Kind::Text: dispatcher.handleTextInput(e.text); break;
             case Kind::Wait:
                 if (!settledNode(e.path)) return;  // the rest of the script waits with it
                 break;

@@ -21,7 +21,7 @@ class Node;
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key, Scroll, Tap, Wait, Quit };
+    enum class Kind { Down, Move, Up, Key, Scroll, Tap, Wait, Quit, Text };
     struct Event {
         long frame = 0;          // absolute, or frames after the previous event when relative
         bool relative = false;   // written "+N"
@@ -30,12 +30,14 @@ public:
         float delta = 0;         // scrolls: how far the content moves up, design units
         eng::KeyCode key = eng::KeyCode::NONE;
         std::vector<int> path;   // tags of a tap, each found below the one before
+        std::string text;        // typed text (UTF-8)
     };
 
     /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME scroll X Y DY" (a wheel
     /// turn over X Y moving the content up by DY, as a finger would), "FRAME key NAME",
-    /// "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
-    /// "FRAME quit" (the program ends after that frame), where FRAME
+    /// "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap),
+    /// "FRAME text TEXT" (the rest of the line typed into the focused field; \n, \t, \\ and \xHH
+    /// escapes, '#' written \x23) or "FRAME quit" (the program ends after that frame), where FRAME
     /// is a frame number or "+N"; '#' starts a comment.
     /// false with error naming the first bad line ("line N: ...").
     bool parse(const std::string& text, std::string& error);
@@ -49,6 +51,8 @@ public:
     bool isFinished() const { return _next >= _events.size(); }
     /// The key of a name ("back", "escape", "enter", ...), NONE when unknown.
     static eng::KeyCode keyNamed(const std::string& name);
+    /// escaped with \n, \t, \\ and \xHH read; false for a bad or unfinished escape.
+    static bool unescape(const std::string& escaped, std::string& text);
     /// The node a tap aims at, once it stands still on screen in the running scene: every tag of
     /// the path found breadth-first below the one before, visible, no action running on it or
     /// above it, no list scrolling it, its centre inside every clip; null otherwise.
