@@ -71,16 +71,23 @@ eng::Node* InputScript::settledNode(const std::vector<int>& path) {
     eng::Node* node = scene;
     for (int tag : path)
         if (!(node = findBreadthFirst(node, tag))) return nullptr;
+    return isSettled(node) ? node : nullptr;
+}
+
+bool InputScript::isSettled(const eng::Node* node) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!node || !scene || dynamic_cast<eng::TransitionScene*>(scene)) return false;
     const eng::Vec2 centre = centreOf(node);
     for (const eng::Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return nullptr;
+        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return false;
         const auto* widget = dynamic_cast<const eng::ui::Widget*>(n);
         if (n != node && widget && widget->isClippingEnabled() && !widget->getClippingRect().containsPoint(centre))
-            return nullptr;
+            return false;
         const auto* list = dynamic_cast<const eng::ui::ScrollView*>(n);
-        if (list && list->isScrolling()) return nullptr;
+        if (list && list->isScrolling()) return false;
+        if (n == scene) return true;
     }
-    return node;
+    return false;  // not in the running scene
 }
 
 eng::KeyCode InputScript::keyNamed(const std::string& name) {

@@ -57,6 +57,8 @@ public:
     /// the path found breadth-first below the one before, visible, no action running on it or
     /// above it, no list scrolling it, its centre inside every clip; null otherwise.
     static eng::Node* settledNode(const std::vector<int>& path);
+    /// node is in the running scene and stands still there, as settledNode asks of its target.
+    static bool isSettled(const eng::Node* node);
 
 private:
     std::vector<Event> _events;

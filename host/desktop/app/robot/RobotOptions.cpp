@@ -20,6 +20,19 @@ int indexOf(const std::string& value, const std::vector<std::string>& names) {
     return -1;
 }
 
+/// "current:week" and the like.
+bool parseExport(const std::string& text, RobotOptions& out) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    const int scope = indexOf(text.substr(0, colon), {"current", "all"});
+    const int period = indexOf(text.substr(colon + 1), {"today", "week", "month", "all"});
+    if (scope < 0 || period < 0) return false;
+    out.exportWanted = true;
+    out.exportAllUsers = scope == 1;
+    out.exportPeriod = period;
+    return true;
+}
+
 }  // namespace
 
 bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
@@ -40,6 +53,11 @@ bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, st
         } else if (a == "--shots") {
             out.shots = value();
             if (out.shots.empty()) return error = "--shots takes a file prefix", false;
+        } else if (a == "--add-user") {
+            if (!hasValue || args[i + 1].empty()) return error = "--add-user takes a name", false;
+            out.addUser = value();
+        } else if (a == "--export") {
+            if (!parseExport(value(), out)) return error = "--export takes current|all:today|week|month|all", false;
         } else if (a == "--level") {
             if (!positive(value(), 1, 4, out.level)) return error = "--level takes 1 to 4", false;
         } else if (a == "--crosswords") {
@@ -71,5 +89,8 @@ std::string RobotOptions::usage() {
            "  --single-word         answer the level chooser with the single word\n"
            "  --digraphs            digraph tiles and cells for this run\n"
            "  --forced-order        letters of a single word go in order\n"
-           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n";
+           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
+           "  --add-user NAME       first add this user (typed in the users panel) and make it current\n"
+           "  --export WHO:PERIOD   last export the reports: WHO current or all, PERIOD today, week,\n"
+           "                        month or all\n";
 }
