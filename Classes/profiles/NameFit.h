@@ -5,14 +5,22 @@
 
 #include <string>
 
+#include "toolkit/QoCellLayout.h"
+
 namespace eng {
 class Label;
 }
 
 class NameFit {
 public:
-    /// text cut to at most letters letters, with "..." when something was cut.
+    /// text with every control character (tab, line break, ...) shown as a blank.
+    static std::string oneLine(const std::string& text);
+    /// oneLine(text) cut to at most letters letters, with "..." when something was cut.
     static std::string cutToLetters(const std::string& text, int letters);
-    /// Shortens the label's text (ending it with "...") until its width is at most width design units.
+    /// Makes the label's text one line (oneLine) and shortens it, ending with "...", until it is at
+    /// most width design units wide and one line high.
     static void fitLabel(eng::Label* label, float width);
+    /// Dresses cell for row with title cut (fitLabel) to width design units, laid out as the cell lays out its titles.
+    static void dressCell(QoCellLayout* cell, unsigned row, const std::string& title, QO_CellLayout_Type kind,
+                          float width);
 };

@@ -79,8 +79,8 @@ void ProfileScrollMenu::rebuildScrollView() {
             }
         }
         if (kind == QO_Cell_Action || kind == QO_Cell_SubList) cell->setDelegate(this);
-        cell->updateCell(row, rowText(row), kind);
-        if (row == kCurrentUserRow) NameFit::fitLabel(cell->getLabel(), cell->getContentSize().width - 2 * QoDevice::shared()->getCellPadding());
+        NameFit::dressCell(cell, row, rowText(row), kind,
+                           cell->getContentSize().width - 2 * QoDevice::shared()->getCellPadding());
     });
 }
 

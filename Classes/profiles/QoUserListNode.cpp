@@ -79,11 +79,11 @@ void QoUserListNode::rebuildScrollView() {
         if (row >= _footerRow) return cell->updateCell(row, "", row == _footerRow ? QO_Cell_Footer : QO_Cell_Plain);
         if (users.empty()) return cell->updateCell(row, "No User", QO_Cell_Plain);
         addRowButtons(cell, row);
-        cell->updateCell(row, users[row], QO_Cell_Plain);
         // A long name stops short of the buttons.
-        if (eng::Node* select = cell->getChildByTag(kSelectTag))
-            NameFit::fitLabel(cell->getLabel(), select->getBoundingBox().getMinX() - cell->getLabel()->getBoundingBox().getMinX() -
-                                                    QoDevice::shared()->getPadding());
+        eng::Node* select = cell->getChildByTag(kSelectTag);
+        const float room = (select ? select->getBoundingBox().getMinX() : cell->getContentSize().width) -
+                           2 * QoDevice::shared()->getCellPadding();
+        NameFit::dressCell(cell, row, users[row], QO_Cell_Plain, room);
     });
 }
 
