@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "profiles/QoUserEdit.h"
 #include "toolkit/QoCellLayout.h"
+#include "toolkit/QoMessageToast.h"
 #include "toolkit/QoModalNode.h"
 #include "toolkit/QoScrollController.h"
 #include "toolkit/QoScrollNode.h"
@@ -60,6 +61,14 @@ protected:
     static std::string label(const eng::Node* cell) {
         const auto* c = dynamic_cast<const QoCellLayout*>(cell);
         return c && c->getLabel() ? c->getLabel()->getString() : "";
+    }
+    /// The message toast on show in the running scene, or null.
+    static QoMessageToast* toast() {
+        eng::Scene* scene = director()->getRunningScene();
+        if (!scene) return nullptr;
+        for (eng::Node* child : scene->getChildren())
+            if (auto* found = dynamic_cast<QoMessageToast*>(child)) return found;
+        return nullptr;
     }
     /// Writes a hand-made users file (and no other) before the model boots.
     void handMadeUsers(const std::string& users) {
