@@ -42,7 +42,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
-        {"5 scroll 1 2\n", "DY"},
+        {"5 scroll 1 2\n", "DY"},               {"5 text\n", "a text wants"},
+        {"5 text a\\q\n", "a text wants"},     {"5 text a\\x2\n", "a text wants"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -54,6 +55,15 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     std::string error;
     EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
     EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST(InputScriptTest, TextIsTheRestOfTheLineWithItsEscapes) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("3 text  Zoé \"=1\"\\tend \\x23 \\\\ \\n\n", error)) << error;
+    ASSERT_EQ(script.events().size(), 1u);
+    EXPECT_EQ(script.events()[0].kind, InputScript::Kind::Text);
+    EXPECT_EQ(script.events()[0].text, " Zoé \"=1\"\tend # \\ \n");
 }
 
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
