@@ -40,13 +40,17 @@ std::string withoutTrailingSlash(std::string folder) {
 
 }  // namespace
 
-void QoSharedFiles::recordWritten(const std::string& path) {
-    std::vector<std::string> paths = readLedger();
-    if (std::find(paths.begin(), paths.end(), path) != paths.end()) return;
-    // A path with a line break could not be read back as one line.
-    if (path.find('\n') != std::string::npos) return;
-    paths.push_back(path);
-    writeLedger(paths);
+void QoSharedFiles::recordWritten(const std::vector<std::string>& paths) {
+    std::vector<std::string> ledger = readLedger();
+    bool changed = false;
+    for (const std::string& path : paths) {
+        // A path with a line break could not be read back as one line.
+        if (path.find('\n') != std::string::npos || std::find(ledger.begin(), ledger.end(), path) != ledger.end())
+            continue;
+        ledger.push_back(path);
+        changed = true;
+    }
+    if (changed) writeLedger(ledger);
 }
 
 bool QoSharedFiles::isWritten(const std::string& path) {
@@ -54,17 +58,22 @@ bool QoSharedFiles::isWritten(const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
 }
 
-bool QoSharedFiles::removeWritten(const std::string& path) {
-    std::vector<std::string> paths = readLedger();
-    const auto it = std::find(paths.begin(), paths.end(), path);
-    if (it == paths.end()) return false;
-    if (!eng::FileUtils::getInstance().removeFile(path)) {
-        eng::log("QOERROR::QoSharedFiles %s could not be removed", path.c_str());
-        return false;
+bool QoSharedFiles::removeWritten(const std::vector<std::string>& paths) {
+    std::vector<std::string> ledger = readLedger();
+    bool removed = true, changed = false;
+    for (const std::string& path : paths) {
+        const auto it = std::find(ledger.begin(), ledger.end(), path);
+        if (it == ledger.end()) continue;
+        if (!eng::FileUtils::getInstance().removeFile(path)) {
+            eng::log("QOERROR::QoSharedFiles %s could not be removed", path.c_str());
+            removed = false;
+            continue;
+        }
+        ledger.erase(it);
+        changed = true;
     }
-    paths.erase(it);
-    writeLedger(paths);
-    return true;
+    if (changed) writeLedger(ledger);
+    return removed;
 }
 
 void QoSharedFiles::removeAllWrittenIn(const std::string& folder) {

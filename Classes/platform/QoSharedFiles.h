@@ -5,13 +5,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QoSharedFiles {
 public:
-    /// Notes path (a full path) as written by this program.
-    static void recordWritten(const std::string& path);
-    /// Removes path when this program wrote it and forgets it; false when it could not be removed.
-    static bool removeWritten(const std::string& path);
+    /// Notes paths (full paths) as written by this program; one write of the list for all.
+    static void recordWritten(const std::vector<std::string>& paths);
+    /// Removes those of paths this program wrote and forgets them; false when one could not be removed.
+    static bool removeWritten(const std::vector<std::string>& paths);
     /// Removes every file this program wrote directly inside folder.
     static void removeAllWrittenIn(const std::string& folder);
     /// Whether path is noted as written by this program.

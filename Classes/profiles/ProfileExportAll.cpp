@@ -13,7 +13,6 @@
 #include "platform/QoAppHelper.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
-#include "platform/QoLocalization.h"
 #include "platform/QoSharedFiles.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystemContext.h"
@@ -21,8 +20,9 @@
 
 namespace {
 
-std::string tr(const char* english) { return QoLocalization::getString(english, english); }
-std::string fill(const char* format, const std::string& value) { return QoStr::replace(tr(format), "%s", value); }
+std::string fill(const char* format, const std::string& value) {
+    return QoStr::replace(AppMapper::localized(format), "%s", value);
+}
 
 const char* const kRowTexts[ProfileExportAll::kRows] = {
     "", "Today Reports", "Last Week Reports", "Last Month Reports", "All Time Reports", "",
@@ -44,7 +44,7 @@ void ProfileExportAll::rebuildScrollView() {
     buildRows([this](QoCellLayout* cell, unsigned row) {
         const QO_CellLayout_Type kind = row == kTopRow ? QO_Cell_Header : row == kFooterRow ? QO_Cell_Footer : QO_Cell_Action;
         if (kind == QO_Cell_Action) cell->setDelegate(this);
-        cell->updateCell(row, kRowTexts[row][0] ? tr(kRowTexts[row]) : "", kind);
+        cell->updateCell(row, kRowTexts[row][0] ? AppMapper::localized(kRowTexts[row]) : "", kind);
     });
 }
 
@@ -80,13 +80,10 @@ void ProfileExportAll::cleanCSVReportsDirectory() {
 
 bool ProfileExportAll::writeShared(const std::string& path, const std::string& text) {
     errno = 0;
-    if (!eng::FileUtils::getInstance().writeStringToFile(text, path)) {
-        eng::log("QOERROR::ProfileExportAll::exportReportsViaActivity %s not written: %s", path.c_str(),
-                 errno ? std::strerror(errno) : "the write failed");
-        return false;
-    }
-    QoSharedFiles::recordWritten(path);
-    return true;
+    if (eng::FileUtils::getInstance().writeStringToFile(text, path)) return true;
+    eng::log("QOERROR::ProfileExportAll::exportReportsViaActivity %s not written: %s", path.c_str(),
+             errno ? std::strerror(errno) : "the write failed");
+    return false;
 }
 
 ProfileExportAll::Outcome ProfileExportAll::tell(Outcome outcome, const std::string& where) {
@@ -98,37 +95,40 @@ ProfileExportAll::Outcome ProfileExportAll::tell(Outcome outcome, const std::str
         case Outcome::NotWritten: message = fill("The report files could not be written in %s", where); break;
         case Outcome::NotZipped: message = fill("The archive could not be made in %s", where); break;
     }
-    QoMessageToast::showInRunningScene(tr(ok ? "Reports exported" : "Reports not exported"), message);
+    QoMessageToast::showInRunningScene(AppMapper::localized(ok ? "Reports exported" : "Reports not exported"), message);
     return outcome;
 }
 
 ProfileExportAll::Outcome ProfileExportAll::exportReportsViaActivity(const std::string& html) {
     ProfilesReports* store = VoModel::shared()->getProfiles();
-    const std::string title = ProfilesReports::exportFileName(store ? store->getReportTitleAndSinceDate(_currentUserOnly, _sinceDate) : "");
+    const std::string title =
+        ProfilesReports::exportFileName(store ? store->getReportTitleAndSinceDate(_currentUserOnly, _sinceDate) : "");
     cleanCSVReportsDirectory();
+    QoAppHelper::prepareExportPath();
     const std::string csvPath = getCSVPath(title);
     const std::string htmlPath = QoStr::replace(csvPath, ".csv", ".html");
+    const std::string zipPath = QoAppHelper::getExportPath() + "/" + title + ".zip";
     const std::string userId = _currentUserOnly && store ? store->getCurrentUserStringId() : "";
     const std::string csv = store ? store->toCSV(userId, _sinceDate) : std::string();
-    if (!writeShared(csvPath, csv) || !writeShared(htmlPath, ProfilesReports::htmlDocument(html))) {
-        QoSharedFiles::removeWritten(csvPath);
+    const bool csvWritten = writeShared(csvPath, csv);
+    if (!csvWritten || !writeShared(htmlPath, ProfilesReports::htmlDocument(html))) {
+        if (csvWritten) eng::FileUtils::getInstance().removeFile(csvPath);
         return tell(Outcome::NotWritten, getCSVDirectory());
     }
+    // Noted before the host writes the archive, so that whatever this export leaves behind can go next time.
+    QoSharedFiles::recordWritten({csvPath, htmlPath, zipPath});
 
-    QoAppHelper::prepareExportPath();
-    const std::string zipPath = QoAppHelper::getExportPath() + "/" + title + ".zip";
-    const std::string subject = tr("Tamsel Crosswords Reports") + " - " + title;
-    const std::string body = tr("Please find below Tamsel Crosswords Reports. You can also find attached a CSV file "
-                                "that can be opened in any spreadsheet application.");
+    const std::string subject = AppMapper::localized("Tamsel Crosswords Reports") + " - " + title;
+    const std::string body = AppMapper::localized(
+        "Please find below Tamsel Crosswords Reports. You can also find attached a CSV file that can be opened in any "
+        "spreadsheet application.");
     QoSystemContext* host = QoSystemContext::shared();
     const bool emailed = host->canSendEmail();
-    QoSharedFiles::recordWritten(zipPath);
     host->zipFilePathsAndExport(csvPath + "<||>" + htmlPath, zipPath, AppMapper::getZipExportMime(), "", subject, body);
     // The archive holds them now; loose copies would only pile up.
-    QoSharedFiles::removeWritten(csvPath);
-    QoSharedFiles::removeWritten(htmlPath);
+    QoSharedFiles::removeWritten({csvPath, htmlPath});
     if (!eng::FileUtils::getInstance().isFileExist(zipPath)) {
-        QoSharedFiles::removeWritten(zipPath);
+        QoSharedFiles::removeWritten({zipPath});
         eng::log("QOERROR::ProfileExportAll::exportReportsViaActivity the host made no archive at %s", zipPath.c_str());
         return tell(Outcome::NotZipped, folderOf(zipPath));
     }

@@ -47,7 +47,7 @@ protected:
     ProfileExportAll() = default;
 
 private:
-    /// Writes text to path and notes it as this program's; false (logged with the reason) when not written.
+    /// Writes text to path; false (logged with the reason) when not written.
     static bool writeShared(const std::string& path, const std::string& text);
     static Outcome tell(Outcome outcome, const std::string& where);
 

@@ -1,12 +1,12 @@
 // ProfileScrollMenu: rows, the child lock and the sub-views it opens.
 #include "profiles/ProfileScrollMenu.h"
 
+#include "app/AppMapper.h"
 #include "engine/Create.h"
 #include "engine/ui/CheckBox.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
-#include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 #include "profiles/NameFit.h"
 #include "profiles/ProfileActivitiesViewNode.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-std::string tr(const char* english) { return QoLocalization::getString(english, english); }
 
 struct RowSpec {
     const char* text;
@@ -58,7 +57,7 @@ bool ProfileScrollMenu::isHeaderAtIndex(unsigned row) {
 
 std::string ProfileScrollMenu::rowText(unsigned row) {
     if (row >= kRows) return "";
-    const std::string text = kRowSpecs[row].text[0] ? tr(kRowSpecs[row].text) : "";
+    const std::string text = kRowSpecs[row].text[0] ? AppMapper::localized(kRowSpecs[row].text) : "";
     if (row != kCurrentUserRow) return text;
     const ProfilesReports* store = VoModel::shared()->getProfiles();
     const std::string name = store ? store->getCurrentUser() : "";
@@ -113,7 +112,7 @@ void ProfileScrollMenu::push(QoScrollNode* list) {
 }
 
 void ProfileScrollMenu::loadChangeUser() {
-    push(QoUserListNode::createView(getSize(), true, _scrollViewType, tr("Select User"), false));
+    push(QoUserListNode::createView(getSize(), true, _scrollViewType, AppMapper::localized("Select User"), false));
 }
 
 void ProfileScrollMenu::loadUserReport() {
@@ -124,7 +123,7 @@ void ProfileScrollMenu::loadUserReport() {
 
 void ProfileScrollMenu::loadExport(bool currentUserOnly) {
     push(ProfileExportAll::createView(getSize(), true, _scrollViewType,
-                                      tr(currentUserOnly ? "Export Current User Report" : "Export All Users Reports"),
+                                      AppMapper::localized(currentUserOnly ? "Export Current User Report" : "Export All Users Reports"),
                                       false, currentUserOnly));
 }
 

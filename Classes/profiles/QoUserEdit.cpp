@@ -6,12 +6,7 @@
 #include "engine/Log.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
-#include "platform/QoLocalization.h"
 #include "toolkit/QoButton.h"
-
-namespace {
-std::string tr(const char* english) { return QoLocalization::getString(english, english); }
-}  // namespace
 
 QoUserEdit* QoUserEdit::createNewUser(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
                                       const std::string& title, bool parentCheck) {
@@ -64,17 +59,17 @@ void QoUserEdit::rebuildScrollView() {
         std::string text;
         QO_CellLayout_Type kind = QO_Cell_Plain;
         if (row == _deleteRow) {
-            text = tr(_isRoot ? "Delete Associated Reports" : "Delete User and Associated Reports");
+            text = AppMapper::localized(_isRoot ? "Delete Associated Reports" : "Delete User and Associated Reports");
             if (_deletionAsked)
-                addRightButton(cell, row, QoButton::warningButtonWithTitle(tr("Delete"), eng::Size::ZERO),
+                addRightButton(cell, row, QoButton::warningButtonWithTitle(AppMapper::localized("Delete"), eng::Size::ZERO),
                                &QoUserEdit::didConfirmDeletion);
             else
-                addRightButton(cell, row, QoButton::buttonWithTitle(tr("Delete"), QO_BT_Default),
+                addRightButton(cell, row, QoButton::buttonWithTitle(AppMapper::localized("Delete"), QO_BT_Default),
                                &QoUserEdit::askForDeletion);
         } else if (row == _nameRow) {
             const eng::Size size = cell->getContentSize();
             _keyboard = QoKeyboard::create({size.width - 2 * QoDevice::shared()->getPadding(), size.height},
-                                           _editedName, tr("Enter Name"), kMaxLetters);
+                                           _editedName, AppMapper::localized("Enter Name"), kMaxLetters);
             if (_keyboard) {
                 _keyboard->setDelegate(this);
                 _keyboard->setPosition(0, 0);
@@ -83,8 +78,8 @@ void QoUserEdit::rebuildScrollView() {
         } else if (isHeaderAtIndex(row)) {
             kind = QO_Cell_Header;
             if (row == _nameHeaderRow) {
-                text = tr("User Name");
-                addRightButton(cell, row, QoButton::buttonWithTitle(tr("Save"), QO_BT_Default), &QoUserEdit::save);
+                text = AppMapper::localized("User Name");
+                addRightButton(cell, row, QoButton::buttonWithTitle(AppMapper::localized("Save"), QO_BT_Default), &QoUserEdit::save);
             }
         } else if (row == _footerRow) {
             kind = QO_Cell_Footer;
@@ -111,7 +106,7 @@ void QoUserEdit::save() {
     if (_done) return;
     _done = true;
     // A blank-only name is no name: it becomes the default one.
-    if (QoHelp::stringEquals(QoHelp::trim(_editedName), "")) _editedName = tr("User");
+    if (QoHelp::stringEquals(QoHelp::trim(_editedName), "")) _editedName = AppMapper::localized("User");
     if (_isNew) AppMapper::addUserAndIsCurrentUser(_editedName, true);
     else if (_editedName != _name) AppMapper::updateUserName(_name, _editedName);
     back(false);

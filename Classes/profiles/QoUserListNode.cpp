@@ -9,7 +9,6 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
-#include "platform/QoLocalization.h"
 #include "profiles/NameFit.h"
 #include "profiles/QoUserEdit.h"
 #include "toolkit/QoButton.h"
@@ -18,7 +17,6 @@
 
 namespace {
 const eng::Color3B kAddTint{34, 100, 141};
-std::string tr(const char* english) { return QoLocalization::getString(english, english); }
 }  // namespace
 
 QoUserListNode* QoUserListNode::createView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
@@ -56,8 +54,8 @@ void QoUserListNode::addAddButton() {
 }
 
 void QoUserListNode::addRowButtons(eng::Node* cell, unsigned row) {
-    QoButton* edit = QoButton::buttonWithTitle(tr("Edit"), QO_BT_Default);
-    QoButton* select = QoButton::buttonWithTitle(tr("Select"), QO_BT_Default);
+    QoButton* edit = QoButton::buttonWithTitle(AppMapper::localized("Edit"), QO_BT_Default);
+    QoButton* select = QoButton::buttonWithTitle(AppMapper::localized("Select"), QO_BT_Default);
     if (!edit || !select) return;
     const eng::Size cellSize = cell->getContentSize();
     const eng::Vec2 editAt = QoHelp::cellDecoratorPositionAtRight(cellSize, edit->getBoundingBox().size);
@@ -91,7 +89,7 @@ void QoUserListNode::editUser(unsigned index, bool isNew) {
     const std::vector<std::string> users = AppMapper::getUsers();
     QoUserEdit* editor = nullptr;
     if (isNew || index >= users.size()) {
-        editor = QoUserEdit::createNewUser(getSize(), true, QO_Scroll_Main, tr("New User"), false);
+        editor = QoUserEdit::createNewUser(getSize(), true, QO_Scroll_Main, AppMapper::localized("New User"), false);
     } else {
         const std::string& name = users[index];
         editor = QoUserEdit::createEditUser(getSize(), true, QO_Scroll_Main, NameFit::cutToLetters(name, QoUserEdit::kTitleLetters),

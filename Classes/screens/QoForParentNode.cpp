@@ -6,17 +6,12 @@
 #include "platform/QoAppHelper.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
-#include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystemContext.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoMessageToast.h"
 #include "toolkit/QoScrollController.h"
 #include "toolkit/QoScrollWeb.h"
-
-namespace {
-std::string tr(const char* english) { return QoLocalization::getString(english, english); }
-}  // namespace
 
 QoForParentNode* QoForParentNode::createView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
                                              const std::string& title, bool parentCheck) {
@@ -42,11 +37,11 @@ void QoForParentNode::rebuildScrollView() {
         switch (row) {
             case kHelpRow:
                 cell->setDelegate(this);
-                return cell->updateCell(row, tr("Help"), QO_Cell_SubList);
-            case kSuggestionRow: return cell->updateCell(row, tr("Have a suggestion,..."), QO_Cell_Header);
+                return cell->updateCell(row, AppMapper::localized("Help"), QO_Cell_SubList);
+            case kSuggestionRow: return cell->updateCell(row, AppMapper::localized("Have a suggestion,..."), QO_Cell_Header);
             case kEmailRow: {
                 cell->updateCell(row, "", QO_Cell_Plain);
-                QoButton* button = QoButton::buttonWithTitle(tr("Email Us"), QO_BT_Default);
+                QoButton* button = QoButton::buttonWithTitle(AppMapper::localized("Email Us"), QO_BT_Default);
                 if (!button) return;
                 button->setPosition(QoHelp::cellDecoratorPositionAtLeft(cell->getContentSize(), button->getBoundingBox().size));
                 button->addClickEventListener([this](eng::Ref*) { sendEmail(); });
@@ -65,7 +60,7 @@ void QoForParentNode::tagDidClick(QoCellLayout*, unsigned row) {
 
 void QoForParentNode::openHelp() {
     QoScrollController* controller = getScrollNodeController();
-    QoScrollWeb* page = QoScrollWeb::createScrollWebWithCode(getSize(), _scrollViewType, tr("Help"), false, kHelpRow,
+    QoScrollWeb* page = QoScrollWeb::createScrollWebWithCode(getSize(), _scrollViewType, AppMapper::localized("Help"), false, kHelpRow,
                                                              AppMapper::localForParentHTMLString());
     if (!page || !controller) return;
     page->setScrollFather(this);
@@ -75,6 +70,6 @@ void QoForParentNode::openHelp() {
 void QoForParentNode::sendEmail() {
     const std::string address = AppMapper::supportEmailAddress();
     if (QoSystemContext::shared()->canSendEmail() && QoAppHelper::sendEmail(address)) return;
-    QoMessageToast::showInRunningScene(tr("No e-mail program"),
-                                       QoStr::replace(tr("Please write to us at %s"), "%s", address));
+    QoMessageToast::showInRunningScene(AppMapper::localized("No e-mail program"),
+                                       QoStr::replace(AppMapper::localized("Please write to us at %s"), "%s", address));
 }

@@ -71,7 +71,7 @@ TEST_F(QoAppHelperTest, FoldersAreMadeByTheHostAndLoseOnlyWhatThisProgramWrote) 
     files.createDirectory(root + "/export");
     const std::string ours = root + "/export/All_Students.zip", theirs = root + "/export/holiday.zip";
     for (const std::string& path : {ours, theirs}) ASSERT_TRUE(files.writeStringToFile("x", path));
-    QoSharedFiles::recordWritten(ours);
+    QoSharedFiles::recordWritten({ours});
     _activity->calls.clear();
     QoAppHelper::prepareExportPath();
     QoAppHelper::prepareImportPath();

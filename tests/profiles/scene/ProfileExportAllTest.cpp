@@ -127,7 +127,7 @@ TEST_F(ProfileExportAllTest, FilesThatCannotBeWrittenNeverReachTheHost) {
     std::ofstream(_share + "/csv") << "not a folder";
     exportBy(ProfileScrollMenu::kExportCurrentRow, ProfileExportAll::kAllTimeRow);
     EXPECT_TRUE(_launcher.launched.empty());
-    EXPECT_FALSE(fs::exists(_share + "/export"));
+    EXPECT_TRUE(fs::is_empty(_share + "/export"));  // no archive
     ASSERT_NE(toast(), nullptr);
     EXPECT_EQ(toast()->getCurrentTitle(), "Reports not exported");
     EXPECT_EQ(toast()->getMessage(), "The report files could not be written in " + _share + "/csv");
