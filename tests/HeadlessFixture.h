@@ -1,8 +1,7 @@
 // Shared set-up for tests that run screens on the headless engine: the real
 // director on a fixed clock over a window of a chosen size, the generated
 // asset tree, a fresh user folder (the game's own start-up step), the device
-// metrics, and frame stepping.
-// Suites install their search-path hook before calling SetUp.
+// metrics (which load the game's search paths), and frame stepping.
 #pragma once
 
 #include <gtest/gtest.h>

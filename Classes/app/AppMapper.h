@@ -1,9 +1,7 @@
 // AppMapper: the per-application constants and switches that the toolkit,
 // the sound classes and the screens ask for. Static; sits above the model and
 // the stores and below the toolkit, audio and screens, so that all of them can
-// ask it without depending on the screens. The life-cycle hooks (appPause,
-// appResume) stop and resume sounds, so they are defined with the application
-// delegate in the screens library.
+// ask it without depending on the screens.
 #pragma once
 
 #include <functional>
@@ -74,9 +72,4 @@ public:
     /// The splash has started the model; from now on resuming marks the application ready.
     static void markModelStarted();
     static bool isModelStarted();
-    /// Going to the background: all sounds stop and the application is not ready.
-    static void appPause();
-    /// Back in the foreground (firstStart at the splash): resumes the host and, once
-    /// the model has started, marks the application ready.
-    static void appResume(bool firstStart);
 };

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/Create.h"
 #include "model/ClusterKinds.h"
 #include "model/TextMatch.h"
 #include "platform/QoStr.h"
@@ -84,9 +85,7 @@ std::string withoutPrefix(const std::string& label, const char* prefix) {
 
 PhonicGroup* PhonicGroup::createWithPhonic(const std::string& label) {
     auto* group = new PhonicGroup();
-    group->initObjWithPhonic(label);
-    group->autorelease();
-    return group;
+    return eng::finishCreate(group, group->initObjWithPhonic(label));
 }
 
 bool PhonicGroup::initObjWithPhonic(const std::string& label) {

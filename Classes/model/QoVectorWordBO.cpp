@@ -2,11 +2,11 @@
 // The held RefPtr list retains its words and releases them with the holder.
 #include "model/QoVectorWordBO.h"
 
+#include "engine/Create.h"
+
 QoVectorWordBO* QoVectorWordBO::create(const WordList& words) {
     auto* holder = new QoVectorWordBO();
-    holder->init(words);
-    holder->autorelease();
-    return holder;
+    return eng::finishCreate(holder, holder->init(words));
 }
 
 bool QoVectorWordBO::init(const WordList& words) {

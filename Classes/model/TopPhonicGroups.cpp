@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "model/ClusterKinds.h"
 #include "model/TextMatch.h"
@@ -65,9 +66,7 @@ const std::unordered_map<std::string, const char*>& familyByLabel() {
 
 TopPhonicGroups* TopPhonicGroups::create() {
     auto* families = new TopPhonicGroups();
-    families->initObj();
-    families->autorelease();
-    return families;
+    return eng::finishCreate(families, families->initObj());
 }
 
 bool TopPhonicGroups::initObj() {

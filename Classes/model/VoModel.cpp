@@ -3,12 +3,15 @@
 // screen may unregister from any thread while an event is on its way.
 #include "model/VoModel.h"
 
+#include <limits>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "model/XMLWordListParser.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoSystem.h"
@@ -151,7 +154,7 @@ void VoModel::updateModelWithQoSettings() {
     setAudioForWords(flag("audioWords"));
     setUseRControlled(flag("rControlledKey"));
     if (_showSolution != previousShowSolution || _showOnlyUsefullLetters != previousShowOnlyUsefullLetters)
-        notifyEvent("NEED_REFRESH");
+        notifyEvent(QoEvents::kNeedRefresh);
     for (const char* key : kQoSettingsKeys)
         if (!QoHelp::valueMapHasKey(values, key))
             eng::log("Warning: qo settings not found in currentPlistValues: %s ! ! ! ! ! !", key);
@@ -219,7 +222,10 @@ void VoModel::incrementSessionNumber() {
     std::lock_guard<std::recursive_mutex> lock(settingsMutex());
     const eng::ValueMap settings = getInternalSettings();
     _sessionNumber = QoHelp::intFromValueMap(settings, "sessionNumber", 1);
-    if (QoHelp::valueMapHasKey(settings, "sessionNumber")) putInternalSetting("sessionNumber", eng::Value(++_sessionNumber));
+    if (QoHelp::valueMapHasKey(settings, "sessionNumber")) {
+        if (_sessionNumber < std::numeric_limits<int>::max()) ++_sessionNumber;  // a damaged file may hold the largest int
+        putInternalSetting("sessionNumber", eng::Value(_sessionNumber));
+    }
     saveInternalSettingsOnDisk();
 }
 
@@ -229,7 +235,7 @@ void VoModel::userSelectedAndUserID(const std::string&, int) {
     initModelSettings();
     initQoUserSettings();
     if (_profiles) _profiles->loadActivitiesForCurrentUser();
-    notifyEvent("USERS_SELECTED_CHANGED");
+    notifyEvent(QoEvents::kUsersSelectedChanged);
 }
 
 void VoModel::newUserCreated(const std::string& name, int newUserId, int sourceUserId) {
@@ -261,28 +267,28 @@ void VoModel::userDeleted(int userId, bool idShared) {
 void VoModel::setLetterType(LetterType t) {
     _letterType = t;
     setInternalSettingInt("letterType", t);
-    notifyEvent("LETTER_TYPE_CHANGED");
+    notifyEvent(QoEvents::kLetterTypeChanged);
 }
 
 void VoModel::setLayoutType(VoLayoutType t) {
     _layoutType = t;
     setInternalSettingInt("layoutType", t);
-    notifyEvent("LAYOUT_TYPE_CHANGED");
+    notifyEvent(QoEvents::kLayoutTypeChanged);
 }
 
 void VoModel::setAudioForPhonics(bool b) {
     _audioForPhonics = b;
-    notifyEvent("AUDIO_PHONICS_CHANGED");
+    notifyEvent(QoEvents::kAudioPhonicsChanged);
 }
 
 void VoModel::setAudioForWords(bool b) {
     _audioForWords = b;
-    notifyEvent("AUDIO_WORDS_CHANGED");
+    notifyEvent(QoEvents::kAudioWordsChanged);
 }
 
 void VoModel::setFrenchUseQwertyNotAzerty(bool b) {
     _frenchUseQwertyNotAzerty = b;
-    notifyEvent("LAYOUT_TYPE_CHANGED");
+    notifyEvent(QoEvents::kLayoutTypeChanged);
 }
 
 void VoModel::setUseRControlled(bool b) {

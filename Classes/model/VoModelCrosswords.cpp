@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/VoModel.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
 
 namespace {
@@ -22,7 +23,7 @@ void VoModel::setCrosswords(const CrossWordList& list) {
                 if (entry) _crosswords.push_back(entry);
         }
     }
-    notifyEvent("NEW_CROSSWORD");
+    notifyEvent(QoEvents::kNewCrossword);
     // Written after the announcement so the game shows without waiting for the disk; the next
     // job reads the history from memory, and every save writes the whole current map.
     saveInternalSettingsOnDisk();
@@ -70,8 +71,4 @@ bool VoModel::isDigraphsEnabledForCurrentCrossword() const {
 
 int VoModel::getAllTimeWordsCompleted() const {
     return _profiles ? _profiles->getAllTimeWordCompletedForCurrentUser() : 0;
-}
-
-void VoModel::setAllTimeWordsCompleted(int n) {
-    if (_profiles) _profiles->setAllTimeWordCompletedForCurrentUser(n);
 }

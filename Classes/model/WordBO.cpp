@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "model/TextMatch.h"
 #include "model/VoModel.h"
@@ -21,12 +22,7 @@ WordBO::Strings keysOf(const WordBO::Strings& labels) {
 
 WordBO* WordBO::create() {
     auto* word = new WordBO();
-    if (!word->init()) {
-        delete word;
-        return nullptr;
-    }
-    word->autorelease();
-    return word;
+    return eng::finishCreate(word, word->init());
 }
 
 WordBO* WordBO::createWithCopy(const WordBO* other) {

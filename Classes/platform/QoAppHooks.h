@@ -22,8 +22,6 @@ public:
     /// A spell-checker answer for text.
     std::function<void(const std::string& text, bool ok)> spellCheckerDid = [](const std::string&, bool) {};
     std::function<void(int status)> spellCheckerStatus = [](int) {};
-    /// Rebuilds the asset search paths for a resolution class ("sd", "ipad", "ipadhd").
-    std::function<void(const std::string& resClass)> loadResolutionPaths = [](const std::string&) {};
     /// The game model's language code ("" until the model is up).
     std::function<std::string()> modelLanguage = [] { return std::string(); };
 

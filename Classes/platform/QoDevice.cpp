@@ -8,9 +8,9 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoMathHelper.h"
+#include "platform/QoSearchPaths.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystemContext.h"
 
@@ -51,7 +51,7 @@ void QoDevice::updateScreenView(const eng::Size& frameSize, bool force) {
 
     eng::FileUtils::getInstance().purgeCachedEntries();
     if (_screen) _screen->purgeCachedData();
-    QoAppHooks::shared()->loadResolutionPaths(_resClass);
+    QoSearchPaths::load(_resClass);
     if (_screen) {
         _screen->setContentScaleFactor(_contentScaleFactor);
         _origin = _screen->visibleOrigin();

@@ -5,6 +5,7 @@
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHostActivity.h"
 #include "platform/QoNotification.h"
 #include "platform/QoSystemContext.h"
@@ -19,7 +20,7 @@ void cppAndroidActivityStart(QoHostActivity* activity) {
     context->setActivityAvailable(true);
     context->setActivity(activity);
     QoNotification::shared()->setAppHasFocus(true);
-    post("ACT_START");
+    post(QoEvents::kActStart);
 }
 
 void cppAndroidActivityResume(QoHostActivity* activity) { cppAndroidActivityStart(activity); }
@@ -27,19 +28,19 @@ void cppAndroidActivityResume(QoHostActivity* activity) { cppAndroidActivityStar
 void cppAndroidActivityStop() {
     QoSystemContext::shared()->setActivityAvailable(false);
     QoNotification::shared()->setAppHasFocus(false);
-    post("ACT_STOP");
+    post(QoEvents::kActStop);
 }
 
 void cppFrameSizeChanged(int width, int height) {
     QoDevice::shared()->updateScreenView(eng::Size(static_cast<float>(width), static_cast<float>(height)), false);
-    post("FRAMESIZE");
+    post(QoEvents::kFrameSize);
 }
 
-void cppForceRedraw() { post("FRAMESIZE"); }
+void cppForceRedraw() { post(QoEvents::kFrameSize); }
 
 void cppOrientationChanged(int orientation) {
     QoDevice::shared()->orientationChanged(orientation);
-    post("ORIENTATION");
+    post(QoEvents::kOrientation);
 }
 
 void cppPermissionResult(int kind, int result) {
@@ -47,19 +48,19 @@ void cppPermissionResult(int kind, int result) {
     switch (kind) {
         case 0:
             hooks().setOkToRecord(result);
-            post(granted ? "PERM_RECORD_AUDIO_GRANTED" : "PERM_RECORD_AUDIO_REFUSED");
+            post(granted ? QoEvents::kPermRecordAudioGranted : QoEvents::kPermRecordAudioRefused);
             break;
-        case 1: post(granted ? "PERM_READ_EXTERNAL_GRANTED" : "PERM_READ_EXTERNAL_REFUSED"); break;
-        case 2: post(granted ? "PERM_WRITE_EXTERNAL_GRANTED" : "PERM_WRITE_EXTERNAL_REFUSED"); break;
+        case 1: post(granted ? QoEvents::kPermReadExternalGranted : QoEvents::kPermReadExternalRefused); break;
+        case 2: post(granted ? QoEvents::kPermWriteExternalGranted : QoEvents::kPermWriteExternalRefused); break;
         default: break;
     }
 }
 
-void cppAssetsCopyDone(int result) { post(result == 1 ? "ASSET_COPY_DONE_OK" : "ASSET_COPY_DONE_KO"); }
+void cppAssetsCopyDone(int result) { post(result == 1 ? QoEvents::kAssetCopyDoneOk : QoEvents::kAssetCopyDoneKo); }
 
 void cppUpdateLoadingIndicator(const std::string& text) {
     hooks().updateLoadingIndicator(text);
-    post("UPDATE_LOADING_INDIC");
+    post(QoEvents::kUpdateLoadingIndicator);
 }
 
 void cppQOnotify(const std::string& name) { post(name); }

@@ -1,8 +1,8 @@
 // QoHelp: the static facade the game calls for text, lists, value maps, paths,
 // dates, layout points and a few scene-node conveniences. Stateless; string
 // operations behave exactly as in QoStr. Dates are seconds since the epoch in
-// local time. The node operations are in tamsel_platform_scene, so the layers
-// without a scene graph link tamsel_platform alone.
+// local time. The scene-node conveniences are QoHelpNodes, in
+// tamsel_platform_scene, so the layers without a scene graph link this alone.
 #pragma once
 
 #include <string>
@@ -10,12 +10,6 @@
 
 #include "engine/Types.h"
 #include "engine/Value.h"
-
-namespace eng {
-class Label;
-class Node;
-class Sprite;
-}  // namespace eng
 
 class QoHelp {
 public:
@@ -68,18 +62,4 @@ public:
     static eng::Vec2 cellDecoratorPositionAtRight(const eng::Size& cellSize, const eng::Size& decoSize);
     /// Both dimensions differ by less than 0.001.
     static bool sizeEquals(const eng::Size& a, const eng::Size& b);
-
-    // ---- scene nodes (tamsel_platform_scene) ------------------------------------------
-    /// Scales sprite to cover the visible area and centres it on the area's size; null stays null.
-    static eng::Sprite* resizeToFitScreen(eng::Sprite* sprite);
-    /// Shrinks node (never enlarges) so its scaled content fits maxSize; returns node.
-    static eng::Node* nodeAutoResize(eng::Node* node, const eng::Size& maxSize);
-    /// Removes parent's child of tag with its listeners and children; nothing when either is missing.
-    static void removeByTag(eng::Node* parent, int tag);
-    /// Replaces the child of tag by a hidden sprite of file scaled by basicScaledHeight(false); null when missing.
-    static eng::Sprite* removeCreateAddGraphic(eng::Node* parent, const std::string& file, int tag, int z);
-    /// A system-font label anchored at its centre, left-aligned (autoreleased).
-    static eng::Label* createSysLabel(const std::string& text);
-    /// A "main_ui_font.fnt" label, left-aligned, no width limit (autoreleased; null when the font is missing).
-    static eng::Label* createBMLabel(const std::string& text);
 };

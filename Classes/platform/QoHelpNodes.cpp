@@ -1,5 +1,5 @@
-// The QoHelp operations that touch scene nodes; kept apart so that the model,
-// settings and profiles never pull in the scene graph.
+// The platform's scene-node conveniences; kept apart from QoHelp so that the
+// model, settings and profiles never pull in the scene graph.
 #include <algorithm>
 
 #include "engine/Director.h"
@@ -7,9 +7,10 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
+#include "platform/QoHelpNodes.h"
 
-eng::Sprite* QoHelp::resizeToFitScreen(eng::Sprite* sprite) {
+eng::Sprite* QoHelpNodes::resizeToFitScreen(eng::Sprite* sprite) {
     if (!sprite) return nullptr;
     const eng::Size win = QoDevice::shared()->getWinSize();
     const eng::Size content = sprite->getContentSize();
@@ -19,7 +20,7 @@ eng::Sprite* QoHelp::resizeToFitScreen(eng::Sprite* sprite) {
     return sprite;
 }
 
-eng::Node* QoHelp::nodeAutoResize(eng::Node* node, const eng::Size& maxSize) {
+eng::Node* QoHelpNodes::nodeAutoResize(eng::Node* node, const eng::Size& maxSize) {
     if (!node) return nullptr;
     const eng::Size content = node->getContentSize();
     const float scale = node->getScale();
@@ -28,7 +29,7 @@ eng::Node* QoHelp::nodeAutoResize(eng::Node* node, const eng::Size& maxSize) {
     return node;
 }
 
-void QoHelp::removeByTag(eng::Node* parent, int tag) {
+void QoHelpNodes::removeByTag(eng::Node* parent, int tag) {
     eng::Node* child = parent ? parent->getChildByTag(tag) : nullptr;
     if (!child) return;
     eng::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(child);
@@ -36,7 +37,7 @@ void QoHelp::removeByTag(eng::Node* parent, int tag) {
     parent->removeChild(child, true);
 }
 
-eng::Sprite* QoHelp::removeCreateAddGraphic(eng::Node* parent, const std::string& file, int tag, int z) {
+eng::Sprite* QoHelpNodes::removeCreateAddGraphic(eng::Node* parent, const std::string& file, int tag, int z) {
     removeByTag(parent, tag);
     eng::Sprite* sprite = eng::Sprite::create(file);
     if (!sprite || !parent) return sprite;
@@ -46,13 +47,13 @@ eng::Sprite* QoHelp::removeCreateAddGraphic(eng::Node* parent, const std::string
     return sprite;
 }
 
-eng::Label* QoHelp::createSysLabel(const std::string& text) {
+eng::Label* QoHelpNodes::createSysLabel(const std::string& text) {
     eng::Label* label = eng::Label::createWithSystemFont(text, "", QoDevice::shared()->getFontSize());
     label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     label->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     return label;
 }
 
-eng::Label* QoHelp::createBMLabel(const std::string& text) {
+eng::Label* QoHelpNodes::createBMLabel(const std::string& text) {
     return eng::Label::createWithBMFont("main_ui_font.fnt", text, eng::TextHAlignment::LEFT, 0);
 }

@@ -12,7 +12,9 @@
 #include "engine/Transition.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "toolkit/QoButton.h"
@@ -73,11 +75,11 @@ void AbstractView::activated() { QoSound::shared()->preloadAndPlayBackgroundMusi
 void AbstractView::deactivated() { QoSound::shared()->pauseBackgroundMusic(); }
 
 void AbstractView::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         if (!QoHelp::sizeEquals(winSize(), _laidOutSize)) resetDraw();
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         QoSound::shared()->resumeBackgroundMusic();
-    } else if (name == "ACT_STOP") {
+    } else if (name == QoEvents::kActStop) {
         unschedule(kRedrawStep2);
         unschedule(kRedrawStep3);
         _redrawing = false;
@@ -85,9 +87,9 @@ void AbstractView::newNotification(const std::string& name) {
 }
 
 void AbstractView::modelChanged(const std::string& name) {
-    if (name == "LETTER_TYPE_CHANGED") {
+    if (name == QoEvents::kLetterTypeChanged) {
         updateLetterCase();
-    } else if (name == "LAYOUT_TYPE_CHANGED") {
+    } else if (name == QoEvents::kLayoutTypeChanged) {
         layoutLetters(true);
     }
 }
@@ -108,7 +110,7 @@ eng::Node* AbstractView::getBoard() {
 }
 
 void AbstractView::setTheBackground(const std::string& file) {
-    QoHelp::removeByTag(this, kBackgroundTag);
+    QoHelpNodes::removeByTag(this, kBackgroundTag);
     if (eng::Sprite* background = QoNodeMaker::doBackground(file)) {
         const eng::Size size = background->getContentSize();
         background->setPosition(origin() + eng::Vec2(size.width * background->getScaleX() / 2,
@@ -122,7 +124,7 @@ void AbstractView::setTheBackground(const std::string& file) {
 
 void AbstractView::resetDraw() {
     _redrawing = true;
-    QoHelp::removeByTag(this, kHelpLayerTag);
+    QoHelpNodes::removeByTag(this, kHelpLayerTag);
     _helpShown = false;
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -147,7 +149,7 @@ void AbstractView::endResetDrawWithDelay() {
     updateRatio();
     createLetters();
     updateLetterCase();
-    QoHelp::removeByTag(this, kTooStretchedTag);
+    QoHelpNodes::removeByTag(this, kTooStretchedTag);
     if (QoDevice::shared()->isTooStretched(false)) {
         if (QoTooStretchedMessage* message = QoTooStretchedMessage::create()) {
             message->setDelegate(this);
@@ -167,7 +169,7 @@ void AbstractView::updateRatio() {
 
 QoButton* AbstractView::addMenuButton(const std::string& picture, int tag, int z, int scaleType,
                                       std::function<void()> tap) {
-    QoHelp::removeByTag(this, tag);
+    QoHelpNodes::removeByTag(this, tag);
     QoButton* button = QoButton::createWithImageAlone(picture, eng::Size());
     if (!button) return nullptr;
     button->setScaleType(static_cast<QO_BT_ScaleType>(scaleType));
@@ -186,7 +188,7 @@ void AbstractView::setUpMenu() {
 void AbstractView::addBackButton() {
     _goBackAsked = false;
     for (int tag : {kBackButtonTag, kGoBackQuestionTag, kGoBackDimTag})
-        QoHelp::removeByTag(this, tag);
+        QoHelpNodes::removeByTag(this, tag);
     addMenuButton("goback.png", kBackButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
         hideHelp();
         didGoBackButton();
@@ -196,7 +198,7 @@ void AbstractView::addBackButton() {
 void AbstractView::didGoBackButton() {
     hideHelp();
     for (int tag : {kBackButtonTag, kGoBackDimTag, kGoBackQuestionTag})
-        QoHelp::removeByTag(this, tag);
+        QoHelpNodes::removeByTag(this, tag);
     _goBackAsked = true;
     const eng::Size size = winSize();
     if (QoLayerColor* dim = QoLayerColor::create(eng::Color4B(30, 30, 30, 0), size.width, size.height)) {
@@ -276,7 +278,7 @@ void AbstractView::backHome() {
 void AbstractView::doOptionsView() {
     QoSound::shared()->stopBackground();
     hideHelp();
-    QoHelp::removeByTag(this, kSettingsPopupTag);
+    QoHelpNodes::removeByTag(this, kSettingsPopupTag);
     QoDevice* device = QoDevice::shared();
     const float padding = device->getPadding();
     QoPopupNode* popup = QoPopupNode::createPopup({padding, padding}, true, QO_Popup_Left, "");
@@ -309,7 +311,7 @@ void AbstractView::doHelp() {
 }
 
 void AbstractView::showHelp() {
-    QoHelp::removeByTag(this, kHelpLayerTag);
+    QoHelpNodes::removeByTag(this, kHelpLayerTag);
     _helpShown = true;
     if (QoLayerColor* layer = QoLayerColor::create(eng::Color4B(150, 0, 255, 0), 100, 100))
         addChild(layer, 1000, kHelpLayerTag);

@@ -13,7 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "play/EmitterFit.h"
 #include "play/VoView.h"
 #include "toolkit/QoButton.h"
@@ -39,13 +39,13 @@ void CrosswordFinish::afterCelebration() {
 void CrosswordFinish::showFinishButton() {
     if (!_view.getBoardState().isDone()) return;
     _view.getSolutionPane()->hide(0.5f);
-    QoHelp::removeByTag(&_view, kFinishButtonTag);
+    QoHelpNodes::removeByTag(&_view, kFinishButtonTag);
     QoButton* button = QoButton::createWithImageAlone("animation_button.png", eng::Size());
     if (!button) return;
     button->setScaleType(QO_BT_ScaleBasicAlt);
     button->setScale(QoDevice::shared()->basicButtonScaledHeight(false));
     button->addClickEventListener([this](eng::Ref*) {
-        QoHelp::removeByTag(&_view, kFinishButtonTag);
+        QoHelpNodes::removeByTag(&_view, kFinishButtonTag);
         gotoFinish();
     });
     _view.addChild(button, 1000, kFinishButtonTag);

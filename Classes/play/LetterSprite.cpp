@@ -8,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void LetterSprite::applyDigraphType(LetterType type) {
     const eng::Size extent = type == LETTER_CAPITALS ? _capitalsSize
                              : type == LETTER_LOWER_CASE ? _lowerSize
                                                          : _cursiveSize;
-    QoHelp::removeByTag(this, kFrameTag);
+    QoHelpNodes::removeByTag(this, kFrameTag);
     eng::NineSliceSprite* frame = eng::NineSliceSprite::create(kFramePicture);
     if (frame) {
         const float heightFactor = type == LETTER_LOWER_CASE ? 1.f : 0.9f;

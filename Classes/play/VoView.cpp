@@ -8,6 +8,7 @@
 
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -19,7 +20,9 @@
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/EmitterFit.h"
@@ -35,12 +38,7 @@ const char* const kRefreshKey = "VoView.refresh";
 
 VoView* VoView::create() {
     auto* view = new VoView();
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return eng::finishCreate(view, view->init());
 }
 
 VoView::~VoView() {
@@ -69,12 +67,12 @@ void VoView::onEnter() {
 }
 
 void VoView::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") unschedule(kRefreshKey);
+    if (name == QoEvents::kFrameSize) unschedule(kRefreshKey);
     AbstractView::newNotification(name);
 }
 
 void VoView::modelChanged(const std::string& name) {
-    if (name == "NEW_CROSSWORD") {
+    if (name == QoEvents::kNewCrossword) {
         // The generator's thread: hand the work to the main thread, keeping the screen alive until then.
         eng::RefPtr<VoView> self(this);
         eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([self] {
@@ -85,11 +83,11 @@ void VoView::modelChanged(const std::string& name) {
         return;
     }
     AbstractView::modelChanged(name);
-    if (name == "BOOTSTRAP_CHANGE") {
+    if (name == QoEvents::kBootstrapChange) {
         _crosswordReady = false;
-    } else if (name == "USERS_SELECTED_CHANGED") {
+    } else if (name == QoEvents::kUsersSelectedChanged) {
         updateWordsCompleted();
-    } else if (name == "NEED_REFRESH") {
+    } else if (name == QoEvents::kNeedRefresh) {
         refreshBoardForNewCrossword();
     }
 }
@@ -128,14 +126,14 @@ void VoView::subRedraw() {
 }
 
 void VoView::addVoViewButtons() {
-    QoHelp::removeByTag(this, kNextButtonTag);
+    QoHelpNodes::removeByTag(this, kNextButtonTag);
     if (QoButton* next = QoButton::createWithImageAlone("next.png", eng::Size())) {
         next->setScaleType(QO_BT_ScaleBasicAlt);
         next->addClickEventListener([this](eng::Ref* sender) { resetOK(sender); });
         addChild(next, 50, kNextButtonTag);
         next->setPosition(positionToShowSubViewButton(kNextButtonTag));
     }
-    QoHelp::removeByTag(this, kWordsCompletedTag);
+    QoHelpNodes::removeByTag(this, kWordsCompletedTag);
     if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, eng::Color3B::WHITE))
         addChild(label, 50, kWordsCompletedTag);
 }
@@ -160,7 +158,7 @@ void VoView::generateCrosswordAsync() {
 }
 
 void VoView::showProgress() {
-    QoHelp::removeByTag(this, kSpinnerTag);
+    QoHelpNodes::removeByTag(this, kSpinnerTag);
     if (!_progressShown || !eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("loading-100-_s01.png")) return;
     if (WaitSprite* spinner = WaitSprite::create()) {
         spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
@@ -319,7 +317,7 @@ void VoView::clearBoard() {
     _idleSparkles.clear();
     _placedLetters.clear();
     _board.clearCells();
-    QoHelp::removeByTag(this, kFinishButtonTag);
+    QoHelpNodes::removeByTag(this, kFinishButtonTag);
 }
 
 void VoView::layoutLetters(bool animated) {

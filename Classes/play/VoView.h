@@ -136,6 +136,7 @@ private:
     LetterSprite* addPlacedTile(int cell);
     eng::Sprite* makeSparkle(int cell);
     void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
+    /// Records the word and one more completed word in a single save.
     void saveInReports(const std::string& word);
     /// Speaks a word, the user's own recording first.
     void playAudioWord(const std::string& word);

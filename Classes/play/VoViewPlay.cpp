@@ -136,10 +136,9 @@ void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool first
         if (firstDrop) QoSound::shared()->playEffect("chime-kling", 0.6f);
         return;
     }
-    model->setAllTimeWordsCompleted(model->getAllTimeWordsCompleted() + 1);
-    updateWordsCompleted();
     const std::string text = _board.words()[static_cast<std::size_t>(verdict.word)]->getWordBO()->getWord();
     saveInReports(text);
+    updateWordsCompleted();
     const bool done = verdict.crosswordCompleted;
     const bool replay = _board.isSingleWord() && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
     const std::vector<int> cells = _board.cellsOfWord(verdict.word);
@@ -203,8 +202,7 @@ void VoView::saveInReports(const std::string& word) {
     if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
     if (_board.hasSeenSolution(word)) details += "solution";
     result->setDetails(details);
-    if (QoProfilesActivities* list = profiles->getActivities("SpellingWords")) list->addActivityResult(result);
-    profiles->saveToDisk();
+    profiles->recordCompletedWord(result);
 }
 
 void VoView::removeErrorSpriteWithDelay() {

@@ -3,13 +3,13 @@
 // starts defused, HTML texts are escaped, file names keep a portable alphabet.
 #include <ctime>
 
+#include "engine/XmlEscape.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystem.h"
 #include "profiles/ProfilesReports.h"
-#include "profiles/QoProfilesXMLHelper.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string csvField(const std::string& text) {
 }
 
 std::string html(const std::string& text) {
-    std::string out = QoProfilesXMLHelper::escapeAttribute(text);
+    std::string out = eng::escapeXml(text);
     return QoStr::replace(out, "'", "&#39;");
 }
 

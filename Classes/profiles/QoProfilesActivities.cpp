@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "profiles/QoProfilesReports.h"
 #include "profiles/QoProfilesXMLHelper.h"
+#include "profiles/QoProfilesReports.h"
 
 namespace {
 bool newerThan(const eng::RefPtr<ActivityResult>& a, const eng::RefPtr<ActivityResult>& b) {
@@ -28,13 +28,15 @@ void QoProfilesActivities::detach(ActivityResult* result) const {
     if (result->getParent() == this) result->setParent(nullptr);
 }
 
-void QoProfilesActivities::addActivityResult(ActivityResult* result) {
+void QoProfilesActivities::addActivityResult(ActivityResult* result, Tie tie) {
     if (!result) return;
     result->setParent(this);
-    // Before the first result of the same date, so the newest addition leads among equals.
-    const auto at = std::find_if(_results.begin(), _results.end(), [&](const eng::RefPtr<ActivityResult>& r) {
-        return r->getDate() <= result->getDate();
+    const bool before = tie == Tie::BeforeEqualDates;
+    // Found from the end: a file read in order appends every result at once.
+    const auto after = std::find_if(_results.rbegin(), _results.rend(), [&](const eng::RefPtr<ActivityResult>& r) {
+        return before ? r->getDate() > result->getDate() : r->getDate() >= result->getDate();
     });
+    const auto at = after.base();
     _results.emplace(at, result);
     while (_results.size() > kMaxResults) {
         detach(_results.back().get());

@@ -3,10 +3,9 @@
 
 #include "app/AppMapper.h"
 #include "engine/Director.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
-#include "screens/AppHelper.h"
+#include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
 #include "screens/OptionPopup.h"
 #include "screens/PlayScreens.h"
@@ -24,7 +23,6 @@ void installDefaultScreen() {
 }  // namespace
 
 void AppDelegate::installHooks() {
-    QoAppHooks::shared()->loadResolutionPaths = &AppHelper::loadResolutionPaths;
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
     PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
     PlayScreens::setOptionsFactory([](const eng::Size& size, const std::string& title, bool parentLock) {
@@ -47,10 +45,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     eng::Director::getInstance()->stopAnimation();
-    AppMapper::appPause();
+    AppBackground::enter();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
-    AppMapper::appResume(false);
+    AppBackground::leave(false);
 }

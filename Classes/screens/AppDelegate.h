@@ -15,6 +15,6 @@ public:
     /// Resumes animating and the host; ready again once the model has started.
     void applicationWillEnterForeground() override;
 
-    /// The hooks the game answers (search paths, settings change, the play screens' way home); safe to repeat.
+    /// The hooks the game answers (settings change, the play screens' way home); safe to repeat.
     static void installHooks();
 };

@@ -9,7 +9,8 @@
 #include "engine/Scene.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoEventNames.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
@@ -41,7 +42,7 @@ HomeLayer::~HomeLayer() = default;
 
 bool HomeLayer::init() {
     if (!QoHomeLayer::init()) return false;
-    setButtonTags({kTitleTag, 19900009, kParentsTag, kUsersTag, 19900003, kSettingsTag, kLevel1Tag, kLevel2Tag,
+    setButtonTags({kTitleTag, kUnusedButtonTag, kParentsTag, kUsersTag, kRateTag, kSettingsTag, kLevel1Tag, kLevel2Tag,
                    kLevel3Tag, kLevel4Tag, kFocusTag, kAlphabetTag, kThemeTag});
     VoModel::shared()->setSceneType(SCENE_HOME);
     drawBackground();
@@ -118,7 +119,7 @@ void HomeLayer::selectWordorCrossword(VoLevel level) {
         return;
     }
     chooser->setDelegate(this);
-    QoHelp::removeByTag(this, kChooserTag);
+    QoHelpNodes::removeByTag(this, kChooserTag);
     addChild(chooser, kPanelZ, kChooserTag);
     chooser->selfShow();
 }
@@ -138,7 +139,7 @@ void HomeLayer::prepareView(eng::Node* view) {
     QoNotification::shared()->setNotificationListener(nullptr, "HomeLayer remove");
     VoModel* model = VoModel::shared();
     if (view) model->addModelListener(view);
-    model->notifyEvent("BOOTSTRAP_CHANGE");
+    model->notifyEvent(QoEvents::kBootstrapChange);
     QoSound::shared()->stopBackground();
 }
 
@@ -288,12 +289,12 @@ void HomeLayer::dismissByViewNode(eng::Node* node) {
 // ---- notifications and redraws -------------------------------------------------------
 
 void HomeLayer::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         delayResetDraw(0.3f);
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         if (!_panelOpen) QoSound::shared()->resumeBackgroundMusic();
         AppMapper::sceneReady();
-    } else if (name == "ACT_STOP") {
+    } else if (name == QoEvents::kActStop) {
         unscheduleRedrawCalls();
     }
 }
@@ -327,7 +328,7 @@ void HomeLayer::resetDrawWithDelay() {
         if (auto* toast = dynamic_cast<QoToastNode*>(panel)) toast->resetDraw();
         reorderChild(panel, kPanelZ);
     }
-    QoHelp::removeByTag(this, kTooStretchedTag);
+    QoHelpNodes::removeByTag(this, kTooStretchedTag);
     if (QoDevice::shared()->isTooStretched(false)) {
         if (QoTooStretchedMessage* message = QoTooStretchedMessage::create())
             addChild(message, kWarningZ, kTooStretchedTag);

@@ -13,6 +13,7 @@
 #include "platform/LocaleHelper.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "profiles/ProfilesReports.h"
 #include "screens/HomeLayer.h"
 #include "screens/ScreenScene.h"
@@ -96,7 +97,7 @@ void HomeLayer::createButtons() {
     QoDevice* device = QoDevice::shared();
     const float W = device->sizeWidth(), H = device->sizeHeight();
 
-    if (eng::Sprite* title = QoHelp::removeCreateAddGraphic(this, LocaleHelper::pngByTag(kTitleTag), kTitleTag, kButtonZ)) {
+    if (eng::Sprite* title = QoHelpNodes::removeCreateAddGraphic(this, LocaleHelper::pngByTag(kTitleTag), kTitleTag, kButtonZ)) {
         const eng::Size c = title->getContentSize();
         title->setScale(QoDevice::autoScaling(device->basicScaledHeight(true), c, {0.2f * W, 0.2f * c.height},
                                               {0.4f * W, c.height}));
@@ -151,7 +152,7 @@ void HomeLayer::enableMenu(int tag, bool on) {
 void HomeLayer::updateProfileUserName() {
     eng::Node* users = getChildByTag(kUsersTag);
     if (!users) return;
-    QoHelp::removeByTag(users, kUserNameTag);
+    QoHelpNodes::removeByTag(users, kUserNameTag);
     const ProfilesReports* profiles = VoModel::shared()->getProfiles();
     const std::string name = profiles ? profiles->getCurrentUser() : std::string();
     const eng::Size size = users->getContentSize();
@@ -163,7 +164,7 @@ void HomeLayer::updateProfileUserName() {
 void HomeLayer::showGraphics() {
     QoSound::shared()->playLong("chimes_word", kMusicVolume, true, false);
     activated();
-    QoHelp::removeByTag(this, kParticleTag);
+    QoHelpNodes::removeByTag(this, kParticleTag);
     if (eng::ParticleSystem* particles = eng::ParticleSystem::create("menu_particle.plist")) {
         particles->setStartSize(40.0f);
         particles->setPosition(QoHelp::centerOfScreen());

@@ -17,6 +17,9 @@ struct HomeTags {
     static constexpr int kSettingsTag = 19890009;
     static constexpr int kUsersTag = 19900007;
     static constexpr int kParentsTag = 19900005;
+    // Animated-button slots with no node on this screen (no rate button here).
+    static constexpr int kRateTag = 19900003;
+    static constexpr int kUnusedButtonTag = 19900009;
     static constexpr int kUserNameTag = 19890010;
     static constexpr int kParticleTag = 19890201;
     static constexpr int kChooserTag = 19890202;

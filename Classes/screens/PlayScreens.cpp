@@ -1,31 +1,23 @@
-// The play screens as the home screen sees them. A screen not in the build is
-// answered by null, and the home screen hosts an empty game layer instead.
+// The play screens as the home screen sees them.
 #include "screens/PlayScreens.h"
 
 #include "engine/Log.h"
-
-#ifdef TAMSEL_WITH_PLAY
 #include "play/AbstractView.h"
 #include "play/VoView.h"
-#endif
-#ifdef TAMSEL_WITH_ALPHABET
-#include "play/AlphabetView.h"
-#endif
 
-namespace {
-eng::Node* notBuilt(const char* screen) {
-    eng::log("PlayScreens: the %s screen is not part of this build", screen);
-    return nullptr;
-}
-}  // namespace
-
-#ifdef TAMSEL_WITH_PLAY
 namespace {
 AbstractView* asView(eng::Node* node) { return dynamic_cast<AbstractView*>(node); }
 }  // namespace
 
-bool PlayScreens::hasCrosswordView() { return true; }
 eng::Node* PlayScreens::createCrosswordView() { return VoView::create(); }
+
+eng::Node* PlayScreens::createAlphabetView() {
+    // The alphabet screen joins the play library next; until then the home
+    // screen hosts an empty game layer, whose back key returns home.
+    eng::log("PlayScreens: the alphabet screen is not part of this build");
+    return nullptr;
+}
+
 void PlayScreens::activated(eng::Node* view) {
     if (AbstractView* v = asView(view)) v->activated();
 }
@@ -41,20 +33,3 @@ void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()> factory) {
 void PlayScreens::setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)> factory) {
     AbstractView::setOptionsFactory(std::move(factory));
 }
-#else
-bool PlayScreens::hasCrosswordView() { return false; }
-eng::Node* PlayScreens::createCrosswordView() { return notBuilt("crossword"); }
-void PlayScreens::activated(eng::Node*) {}
-void PlayScreens::deactivated(eng::Node*) {}
-void PlayScreens::menuBackAction(eng::Node*) {}
-void PlayScreens::setHomeSceneFactory(std::function<eng::Scene*()>) {}
-void PlayScreens::setOptionsFactory(std::function<QoScrollNode*(const eng::Size&, const std::string&, bool)>) {}
-#endif
-
-#ifdef TAMSEL_WITH_ALPHABET
-bool PlayScreens::hasAlphabetView() { return true; }
-eng::Node* PlayScreens::createAlphabetView() { return AlphabetView::create(); }
-#else
-bool PlayScreens::hasAlphabetView() { return false; }
-eng::Node* PlayScreens::createAlphabetView() { return notBuilt("alphabet"); }
-#endif

@@ -17,10 +17,7 @@ class QoScrollNode;
 
 class PlayScreens {
 public:
-    /// The crossword / alphabet play screen is part of this build.
-    static bool hasCrosswordView();
-    static bool hasAlphabetView();
-    /// A new crossword play screen (autoreleased), or null (logged) when not built.
+    /// A new crossword play screen (autoreleased), or null when it cannot be made.
     static eng::Node* createCrosswordView();
     /// A new alphabet play screen (autoreleased), or null (logged) when not built.
     static eng::Node* createAlphabetView();

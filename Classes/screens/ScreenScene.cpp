@@ -8,7 +8,7 @@
 #include "engine/TextureCache.h"
 #include "engine/Transition.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "screens/HomeLayer.h"
 #include "toolkit/QoNodeMaker.h"
 
@@ -35,7 +35,7 @@ void ScreenScene::goHome() {
 }
 
 eng::Sprite* ScreenScene::addBackground(eng::Node* parent, const std::string& picture, int tag, int z) {
-    QoHelp::removeByTag(parent, tag);
+    QoHelpNodes::removeByTag(parent, tag);
     eng::Sprite* background = QoNodeMaker::doBackground(picture);
     if (!background) return nullptr;
     const eng::Size size = background->getContentSize();

@@ -12,9 +12,12 @@
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHelper.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "platform/QoNotification.h"
 #include "platform/QoSystemContext.h"
+#include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
 #include "screens/ScreenScene.h"
 
@@ -35,7 +38,7 @@ void SplashLayer::onEnter() {
     QoLayer::onEnter();
     QoNotification::shared()->setNotificationListener(this, "SplashLayer");
     AppMapper::markModelStarted();
-    AppMapper::appResume(true);
+    AppBackground::leave(true);
     QoAppHelper::prepareImportPath();
     QoSystemContext::shared()->setImportPath(QoAppHelper::getImportPath());
     startLayer();
@@ -52,9 +55,9 @@ void SplashLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
 }
 
 void SplashLayer::newNotification(const std::string& name) {
-    if (name == "FRAMESIZE") {
+    if (name == QoEvents::kFrameSize) {
         resetDraw();
-    } else if (name == "ACT_START") {
+    } else if (name == QoEvents::kActStart) {
         afterSplash();
     }
 }
@@ -72,7 +75,7 @@ void SplashLayer::resetDraw() {
 
     // A picture that is being faded out keeps fading: no new one replaces it.
     if (_leaving && getChildByTag(kPictureTag)) return device->resetDrawLayerEnded();
-    QoHelp::removeByTag(this, kPictureTag);
+    QoHelpNodes::removeByTag(this, kPictureTag);
     if (eng::Sprite* picture = eng::Sprite::create("splashscreen.png")) {
         const float width = picture->getContentSize().width;
         if (width > 0) picture->setScale(device->sizeWidth() / width);

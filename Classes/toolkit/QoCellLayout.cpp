@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoLayerColor.h"
 
@@ -55,7 +56,7 @@ void QoCellLayout::updateCell(unsigned index, const std::string& title, QO_CellL
     replaceBackground(header || footer ? QO_CONTENT_BACK_COLOR : QO_CELLVIEW_BACK_COLOR,
                       header || footer ? size.height : size.height - 2);
     if (isButton() && !getChildByTag(kTouchTag)) addTouchButton();
-    if (!isButton()) QoHelp::removeByTag(this, kTouchTag);
+    if (!isButton()) QoHelpNodes::removeByTag(this, kTouchTag);
 
     showMark(kUncheckedTag, "qoui/qo-child-select-uncheck.png", kind == QO_Cell_Unselected, false);
     showMark(kCheckedTag, "qoui/qo-child-select-check.png", kind == QO_Cell_Selected, true);
@@ -75,7 +76,7 @@ void QoCellLayout::updateCell(unsigned index, const std::string& title, QO_CellL
 }
 
 void QoCellLayout::replaceBackground(const eng::Color3B& color, float height) {
-    QoHelp::removeByTag(this, kBackgroundTag);
+    QoHelpNodes::removeByTag(this, kBackgroundTag);
     const eng::Size size = getContentSize();
     QoLayerColor* background = QoLayerColor::create({color, 255}, size.width - kSideMargin, height);
     if (!background) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoViewNode.h"
 
@@ -24,7 +25,13 @@ QoMessageToast* QoMessageToast::create(const std::string& title, const std::stri
 
 QoMessageToast* QoMessageToast::showInRunningScene(const std::string& title, const std::string& message) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    QoMessageToast* toast = scene ? create(title, message) : nullptr;
+    if (!scene) return nullptr;
+    // One failure seen twice (a list and its father both writing) is told once.
+    for (eng::Node* child : scene->getChildren()) {
+        auto* shown = dynamic_cast<QoMessageToast*>(child);
+        if (shown && !shown->isRemoving() && shown->getMessage() == message) return shown;
+    }
+    QoMessageToast* toast = create(title, message);
     if (!toast) return nullptr;
     scene->addChild(toast, kOverEverythingZ);
     toast->selfShow();
@@ -47,7 +54,7 @@ void QoMessageToast::resetDraw() {
     QoToastNode::resetDraw();
     eng::ui::Layout* panel = getPanel();
     if (isRemoving() || !panel) return;
-    QoHelp::removeByTag(panel, kMessageTag);
+    QoHelpNodes::removeByTag(panel, kMessageTag);
     const eng::Size size = panel->getContentSize();
     const float body = getHeightSepar();
     eng::Label* label = eng::Label::createWithSystemFont(_message, "", QoDevice::shared()->getFontSize(),

@@ -13,7 +13,8 @@ public:
 
     /// An autoreleased toast of title and message, ready for addChild + selfShow; null on failure.
     static QoMessageToast* create(const std::string& title, const std::string& message);
-    /// Adds a new toast over everything in the running scene and shows it; null when it cannot.
+    /// Adds a new toast over everything in the running scene and shows it (or answers the one up with
+    /// the same message); null when it cannot.
     static QoMessageToast* showInRunningScene(const std::string& title, const std::string& message);
 
     void resetDraw() override;

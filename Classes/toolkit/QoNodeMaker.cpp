@@ -5,7 +5,7 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/ui/CheckBox.h"
 #include "platform/QoDevice.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoColors.h"
 #include "toolkit/QoLayerColor.h"
 
@@ -58,5 +58,5 @@ eng::ui::CheckBox* QoNodeMaker::createCheckBox() {
 
 eng::Sprite* QoNodeMaker::doBackground(const std::string& picture) {
     eng::Sprite* sprite = eng::Sprite::create(picture);
-    return sprite ? QoHelp::resizeToFitScreen(sprite) : nullptr;
+    return sprite ? QoHelpNodes::resizeToFitScreen(sprite) : nullptr;
 }

@@ -6,8 +6,8 @@
 #include "engine/NineSliceSprite.h"
 #include "engine/ui/Layout.h"
 #include "platform/QoDevice.h"
+#include "platform/QoHelpNodes.h"
 #include "toolkit/QoTouchSwallower.h"
-#include "platform/QoHelp.h"
 #include "platform/QoSystemContext.h"
 #include "toolkit/QoNodeMaker.h"
 #include "toolkit/QoViewNode.h"
@@ -151,14 +151,14 @@ void QoToastNode::afterHideOldTitle() {
     eng::ui::Layout* panel = getPanel();
     if (!panel) return;
     if (eng::Node* old = panel->getChildByTag(kTitleTag)) panel->removeChild(old, true);
-    eng::Label* label = QoHelp::createBMLabel(_currentTitle);
+    eng::Label* label = QoHelpNodes::createBMLabel(_currentTitle);
     if (!label) return;
     const float p = QoDevice::shared()->getPadding();
     label->setScale(1.f);
     label->setHorizontalAlignment(eng::TextHAlignment::LEFT);
     label->setOpacity(0);
     label->setAnchorPoint({0, 0});
-    QoHelp::nodeAutoResize(label, {0.8f * _panelSize.width, _panelSize.height * (1 - _ratio)});
+    QoHelpNodes::nodeAutoResize(label, {0.8f * _panelSize.width, _panelSize.height * (1 - _ratio)});
     label->setPosition(p, _ratio * _panelSize.height + 0.4f * p);
     panel->addChild(label, 20, kTitleTag);
     label->runAction(eng::FadeTo::create(kTitleFade, 255));

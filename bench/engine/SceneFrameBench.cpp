@@ -3,9 +3,14 @@
 // unchanged scene; "Moving" moves every sprite each frame so transforms are
 // recomputed; "TenthRotated" turns one sprite in ten (drawn as triangles);
 // "Modulated" scales, tints and fades every sprite and adds one in three.
+// "InWindow" and "InWindowGpu" run whole frames of the moving scene in a real
+// window (composed by our blitter, or by SDL's GPU renderer) through the run
+// loop, presenting each: their CPU time is a window's cost per frame. They
+// need a display (skipped without DISPLAY, e.g. run under xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -95,15 +100,44 @@ void frames(benchmark::State& state, bool moving, Variant variant) {
     director->reset();
 }
 
+void inWindow(benchmark::State& state, bool gpu) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Application app;
+    BusyScene delegate(Variant::Plain);
+    Application::Config config;
+    config.gpu = gpu;
+    config.resizable = false;
+    if (!app.setUp(&delegate, config)) {
+        state.SkipWithError("no window");
+        return;
+    }
+    app.setKeepAwake(true);
+    float t = 0;
+    for (auto _ : state) {
+        t = t > 100 ? 0 : t + 1;
+        for (Sprite* s : delegate.sprites) s->setPosition(s->getPosition() + Vec2(t > 50 ? -1.f : 1.f, 0));
+        app.step();
+    }
+    app.tearDown();
+    Director::getInstance()->reset();
+}
+
 void BM_FrameStatic(benchmark::State& state) { frames(state, false, Variant::Plain); }
 void BM_FrameMoving(benchmark::State& state) { frames(state, true, Variant::Plain); }
 void BM_FrameTenthRotated(benchmark::State& state) { frames(state, false, Variant::TenthRotated); }
 void BM_FrameModulated(benchmark::State& state) { frames(state, false, Variant::Modulated); }
+void BM_FrameInWindow(benchmark::State& state) { inWindow(state, false); }
+void BM_FrameInWindowGpu(benchmark::State& state) { inWindow(state, true); }
 
 BENCHMARK(BM_FrameStatic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTenthRotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameModulated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameInWindow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FrameInWindowGpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
+#include "platform/QoEventNames.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void BM_BootTenTimesList(benchmark::State& state) { boot(state, 10); }
 class Announcement : public eng::Ref, public ModelListener {
 public:
     void modelChanged(const std::string& name) override {
-        if (name == "NEW_CROSSWORD") at = std::chrono::steady_clock::now();
+        if (name == QoEvents::kNewCrossword) at = std::chrono::steady_clock::now();
     }
     std::chrono::steady_clock::time_point at;
 };

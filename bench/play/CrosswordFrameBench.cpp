@@ -14,7 +14,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 #include "play/VoView.h"
@@ -51,10 +50,6 @@ int main(int argc, char** argv) {
     files.setAssetRoot(assets);
     files.createDirectory(user);
     files.setWritablePath(user);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
-                                                      "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
-    };
     eng::Application app;
     CrosswordScene delegate;
     eng::Application::Config config;

@@ -15,7 +15,6 @@
 #include "engine/FileUtils.h"
 #include "engine/ui/ScrollView.h"
 #include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 #include "platform/QoSystem.h"
@@ -50,9 +49,6 @@ struct FullReport {
                                 "</ProfilesAndReports>",
                                 user.file("users.xml"));
         files.writeStringToFile("<ProfilesAndReports></ProfilesAndReports>", user.file("reports0.xml"));
-        QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-            eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-        };
         eng::Director* director = eng::Director::getInstance();
         director->setFixedClock(true);
         director->setFrameSize(1024, 768);

@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: launch to first frame, and resident memory.
+"""Start-up benchmark: both programs launched the same way in one X window.
 
-Tamsel Crosswords runs headless and reports its first home frame on stderr;
-the time is taken here, from just before the launch to that line. GCompris
-runs under xvfb-run (black root window) and its first frame is the first
-grab of the screen that is not all black. Memory is the resident set at the
-first frame and its peak, read from /proc. Standard library only.
+Run it under an X server whose root window is black (run.sh uses xvfb-run -br).
+For each program, in turn and interleaved over the runs:
+- first frame: from just before the launch to the first grab of the screen
+  (xwd) that is not all black;
+- settled: the first half second after the first frame in which the process
+  used less than 0.15 of a core (its start-up work is done); for Tamsel
+  Crosswords also its "first home frame" log line (the splash stays 3 s);
+- memory at 5 s and 60 s: RSS and PSS from /proc/PID/smaps_rollup, and the
+  program's own share, RSS minus the mappings of the GL driver (libLLVM, the
+  Mesa drivers, libGL/EGL/gbm), which a program needs only to draw with GL;
+- idle CPU: cores used from 30 s to 60 s after the launch, at its home screen.
+Medians over --runs. Standard library only.
 """
 import argparse
-import json
+import math
 import os
+import re
 import shutil
 import signal
 import statistics
@@ -20,48 +28,34 @@ import tempfile
 import time
 
 HOME_LINE = "first home frame"
-GCOMPRIS_PATH = os.environ.get("PATH", "") + ":/usr/games"  # Debian puts games there, often off PATH
+PEER_PATH = os.environ.get("PATH", "") + ":/usr/games"  # Debian puts games there, often off PATH
+GL_DRIVER = re.compile(r"libLLVM|/dri/|libgallium|swrast|libGLX?_mesa|libEGL|libGL\.so|libgbm|libglapi|libvulkan")
+TICK = os.sysconf("SC_CLK_TCK")
+SETTLED_CORES = 0.15
 
 
-def memory_kb(pid):
-    """(VmRSS, VmHWM) in kB of a live process, (0, 0) when unreadable."""
-    values = {}
-    try:
-        with open(f"/proc/{pid}/status") as status:
-            for line in status:
-                key, _, rest = line.partition(":")
-                if key in ("VmRSS", "VmHWM"):
-                    values[key] = int(rest.split()[0])
-    except OSError:
-        pass
-    return values.get("VmRSS", 0), values.get("VmHWM", 0)
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
 
 
-def stop(process):
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def tamsel_once(program):
-    with tempfile.TemporaryDirectory() as folder:
-        command = [program, "--headless", "--frames", "100000",
-                   "--user-dir", os.path.join(folder, "user"), "--share-dir", os.path.join(folder, "share")]
-        start = time.perf_counter()
-        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        try:
-            for line in process.stderr:
-                if HOME_LINE in line:
-                    seconds = time.perf_counter() - start
-                    rss, peak = memory_kb(process.pid)
-                    return {"seconds": seconds, "rss_kb": rss, "peak_kb": peak}
-            raise RuntimeError(f"{program} ended without a first home frame (status {process.wait()})")
-        finally:
-            stop(process)
+def memory_mib(pid):
+    """RSS, PSS and the RSS of the GL driver's mappings, in MiB."""
+    rollup = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            key, _, rest = line.partition(":")
+            if key in ("Rss", "Pss"):
+                rollup[key] = int(rest.split()[0]) / 1024
+    gl, mapping = 0, ""
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+                mapping = line
+            elif line.startswith("Rss:") and GL_DRIVER.search(mapping):
+                gl += int(line.split()[1]) / 1024
+    return {"rss": rollup["Rss"], "pss": rollup["Pss"], "own": rollup["Rss"] - gl, "gl": gl}
 
 
 def screen_is_black():
@@ -72,70 +66,111 @@ def screen_is_black():
     return data.count(0, offset) == len(data) - offset
 
 
-def gcompris_once(timeout):
+def wait_until(start, moment, process):
+    while time.perf_counter() - start < moment:
+        if process.poll() is not None:
+            raise RuntimeError(f"{process.args[0]} ended early (status {process.returncode})")
+        time.sleep(0.02)
+
+
+def measure(command, env, timeout, home_line=False):
+    start = time.perf_counter()
+    log = tempfile.TemporaryFile(mode="w+")
+    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=log)
+    result = {}
+    try:
+        while screen_is_black():
+            if time.perf_counter() - start > timeout or process.poll() is not None:
+                raise RuntimeError(f"{command[0]} showed nothing (status {process.poll()})")
+            time.sleep(0.005)
+        result["first_ms"] = (time.perf_counter() - start) * 1000
+        # Half-second steps to the end: the first quiet one is "settled"; memory at 5 s
+        # and 60 s; the CPU between 30 s and 60 s is the idle figure.
+        result["settled_ms"] = float("nan")
+        idle_from = None
+        while True:
+            before, at = cpu_seconds(process.pid), time.perf_counter()
+            wait_until(start, at - start + 0.5, process)
+            now = time.perf_counter() - start
+            quiet = (cpu_seconds(process.pid) - before) / (now - (at - start)) < SETTLED_CORES
+            if quiet and math.isnan(result["settled_ms"]):
+                result["settled_ms"] = (at - start) * 1000
+            if now >= 5 and "rss_5s" not in result:
+                result.update({f"{k}_5s": v for k, v in memory_mib(process.pid).items()})
+            if now >= 30 and idle_from is None:
+                idle_from = (cpu_seconds(process.pid), now)
+            if now >= 60:
+                result["idle_cores"] = (cpu_seconds(process.pid) - idle_from[0]) / (now - idle_from[1])
+                result.update({f"{k}_60s": v for k, v in memory_mib(process.pid).items()})
+                break
+        if home_line:
+            log.seek(0)
+            match = re.search(HOME_LINE + r".*?([\d.]+) ms after start", log.read())
+            result["home_ms"] = float(match.group(1)) if match else float("nan")
+        return result
+    finally:
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        log.close()
+
+
+def tamsel_once(program, timeout):
+    with tempfile.TemporaryDirectory() as folder:
+        command = [program, "--user-dir", os.path.join(folder, "user"), "--share-dir", os.path.join(folder, "share")]
+        return measure(command, dict(os.environ, SDL_AUDIODRIVER="dummy"), timeout, home_line=True)
+
+
+def peer_once(timeout):
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
-        start = time.perf_counter()
-        program = shutil.which("gcompris-qt", path=GCOMPRIS_PATH)
-        process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            while time.perf_counter() - start < timeout:
-                if process.poll() is not None:
-                    raise RuntimeError(f"gcompris-qt ended early (status {process.returncode})")
-                if not screen_is_black():
-                    seconds = time.perf_counter() - start
-                    rss, peak = memory_kb(process.pid)
-                    return {"seconds": seconds, "rss_kb": rss, "peak_kb": peak}
-                time.sleep(0.005)
-            raise RuntimeError("gcompris-qt showed nothing within the timeout")
-        finally:
-            stop(process)
-
-
-def summary(runs):
-    return {key: statistics.median(run[key] for run in runs) for key in runs[0]} | {"runs": len(runs)}
+        return measure([shutil.which("gcompris-qt", path=PEER_PATH)], env, timeout)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("which", choices=["tamsel", "gcompris", "both"])
     parser.add_argument("--program", help="the tamsel-crosswords executable")
-    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--timeout", type=float, default=60.0)
-    parser.add_argument("--out", help="write the medians as JSON here")
-    parser.add_argument("--quiet", action="store_true", help="print nothing (the inner run under xvfb-run)")
     args = parser.parse_args()
+    if not os.environ.get("DISPLAY") or not shutil.which("xwd"):
+        sys.exit("startup.py: needs an X display with a black root and xwd (run.sh provides both)")
+    if args.which != "gcompris" and not args.program:
+        parser.error("--program is needed for tamsel")
+    if args.which != "tamsel" and not shutil.which("gcompris-qt", path=PEER_PATH):
+        sys.exit("startup.py: gcompris-qt is not installed (run.sh installs it)")
 
-    results = {}
-    if args.which in ("tamsel", "both"):
-        if not args.program:
-            parser.error("--program is needed for tamsel")
-        tamsel_once(args.program)  # warm the file cache so every measured run starts alike
-        results["tamsel"] = summary([tamsel_once(args.program) for _ in range(args.runs)])
-    if args.which == "gcompris":
-        gcompris_once(args.timeout)
-        results["gcompris"] = summary([gcompris_once(args.timeout) for _ in range(args.runs)])
-    if args.which == "both":
-        if not shutil.which("xvfb-run") or not shutil.which("gcompris-qt", path=GCOMPRIS_PATH):
-            sys.exit("xvfb-run and gcompris-qt are needed (run.sh installs them)")
-        with tempfile.NamedTemporaryFile(suffix=".json") as inner:
-            subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1024x768x24 -br", sys.executable, __file__,
-                            "gcompris", "--runs", str(args.runs), "--timeout", str(args.timeout), "--out", inner.name, "--quiet"],
-                           check=True)
-            results.update(json.load(open(inner.name)))
-    if args.out:
-        with open(args.out, "w") as out:
-            json.dump(results, out)
-    if args.quiet:
-        return
+    runners = []
+    if args.which != "gcompris":
+        runners.append(("tamsel", lambda: tamsel_once(args.program, args.timeout)))
+    if args.which != "tamsel":
+        runners.append(("gcompris", lambda: peer_once(args.timeout)))
+    runs = {name: [] for name, _ in runners}
+    for name, run in runners:
+        run()  # warm the file cache so every measured run starts alike
+    for _ in range(args.runs):
+        for name, run in runners:
+            runs[name].append(run())
+    results = {name: {k: statistics.median(r[k] for r in rs) for k in rs[0]} for name, rs in runs.items()}
+
     for name, r in results.items():
-        print(f"{name:9s} first frame {r['seconds'] * 1000:8.1f} ms   resident {r['rss_kb'] / 1024:7.1f} MiB"
-              f"   peak {r['peak_kb'] / 1024:7.1f} MiB   (median of {r['runs']})")
-    if "tamsel" in results and "gcompris" in results:
+        home = f", home line {r['home_ms']:.0f} ms" if "home_ms" in r else ""
+        print(f"{name}: first frame {r['first_ms']:.0f} ms, settled {r['settled_ms']:.0f} ms{home}")
+        for at in ("5s", "60s"):
+            print(f"  at {at:>3}: RSS {r['rss_' + at]:6.1f} MiB  PSS {r['pss_' + at]:6.1f} MiB  "
+                  f"own (RSS - GL driver {r['gl_' + at]:.1f}) {r['own_' + at]:6.1f} MiB")
+        print(f"  idle CPU 30-60 s: {r['idle_cores']:.4f} core   (median of {args.runs})")
+    if len(results) == 2:
         t, g = results["tamsel"], results["gcompris"]
-        print(f"ratio     GCompris / Tamsel: time {g['seconds'] / t['seconds']:.1f}x, "
-              f"resident {g['rss_kb'] / max(t['rss_kb'], 1):.1f}x")
+        print(f"ratios tamsel / gcompris: first frame {t['first_ms'] / g['first_ms']:.2f}, "
+              f"settled {t['settled_ms'] / g['settled_ms']:.2f}, own memory at 60 s {t['own_60s'] / g['own_60s']:.2f}, "
+              f"PSS at 60 s {t['pss_60s'] / g['pss_60s']:.2f}, idle CPU {t['idle_cores'] / max(g['idle_cores'], 1e-6):.2f}")
 
 
 if __name__ == "__main__":

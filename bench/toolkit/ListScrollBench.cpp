@@ -13,7 +13,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScrollView.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 #include "toolkit/QoCellLayout.h"
@@ -69,9 +68,6 @@ void print(const char* phase, const bench::Figures& f) {
 int main(int argc, char** argv) {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     files.setAssetRoot(argc > 1 ? argv[1] : TAMSEL_BENCH_ASSETS);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-    };
     eng::Application app;
     ListScene delegate;
     eng::Application::Config config;

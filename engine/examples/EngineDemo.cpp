@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
@@ -51,9 +52,7 @@ class DemoLayer : public Layer {
 public:
     static DemoLayer* create() {
         auto* l = new DemoLayer();
-        l->init();
-        l->autorelease();
-        return l;
+        return finishCreate(l, l->init());
     }
     bool init() override {
         if (!Layer::init()) return false;

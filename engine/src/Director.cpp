@@ -1,6 +1,7 @@
 // The director: scene hand-over, the per-frame order (queue and schedules,
-// actions, scene change, drawing, autorelease drain) and the no-border mapping
-// between frame pixels and design units.
+// actions, scene change, drawing, autorelease drain, the unused pictures of a
+// scene that left), what a frame needs (nothing when nothing changed) and the
+// no-border mapping between frame pixels and design units.
 #include "engine/Director.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void Director::runWithScene(Scene* scene) {
     }
     scene->retain();
     _runningScene = scene;
+    _needsRedraw = true;
     scene->onEnter();
 }
 
@@ -98,6 +100,7 @@ void Director::setNextScene() {
         }
     }
     _runningScene = next;
+    _needsRedraw = true;
     if (old) old->release();
     if (!next->isRunning()) next->onEnter();
     _eventDispatcher->setEnabled(!incoming);
@@ -118,7 +121,7 @@ void Director::setAnimationInterval(double seconds) {
 void Director::stopAnimation() { _stopped = true; }
 
 void Director::startAnimation() {
-    if (_stopped) _resumed = true;
+    if (_stopped) _resumed = _needsRedraw = true;
     _stopped = false;
 }
 
@@ -133,26 +136,46 @@ void Director::mainLoop() {
     }
     _lastTime = now;
     _resumed = false;
-    tick(dt);
+    // After the run loop slept, timers get the whole time; what input started meanwhile gets a frame.
+    step(dt, _rested && !_fixedClock ? std::min(dt, static_cast<float>(_animationInterval)) : dt);
 }
 
-void Director::tick(float dt) {
+void Director::tick(float dt) { step(dt, dt); }
+
+void Director::step(float dt, float freshDt) {
     // A fixed clock promises the same frames on any machine, so work posted in an earlier
     // frame lands before this one; the cap keeps a stuck job from hanging the run.
     if (_fixedClock) WorkerThread::waitUntilAllIdle(5.0, "Director");
     _deltaTime = std::max(0.f, dt);
-    _scheduler->update(_deltaTime);
-    _actionManager->update(_deltaTime);
+    const float fresh = std::max(0.f, freshDt);
+    _scheduler->update(_deltaTime, fresh);
+    _actionManager->update(fresh);
+    // A scene that lands for good (not a transition) leaves the old one's pictures unused.
+    const bool landed = _nextScene && !dynamic_cast<TransitionScene*>(_nextScene);
     if (_nextScene) setNextScene();
-    drawScene();
+    if (_needsRedraw) {
+        if (_renderer && _runningScene) {
+            drawScene();
+            ++_drawnFrames;
+        }
+        _needsRedraw = false;  // after drawing: lazy layout inside the draw is already on screen
+    }
     ++_totalFrames;
     AutoreleasePool::main().drain();
+    if (landed) TextureCache::getInstance()->removeUnusedTextures();
     if (_ending && _runningScene) {
         _runningScene->onExit();
         _runningScene->cleanup();
         _runningScene->release();
         _runningScene = nullptr;
     }
+    _rested = getRestTimeout() != 0;
+}
+
+double Director::getRestTimeout() const {
+    if (_stopped) return -1;
+    if (_needsRedraw || _nextScene || _actionManager->hasRunningActions()) return 0;
+    return _scheduler->getTimeToNextCallback();
 }
 
 void Director::drawScene() {
@@ -168,6 +191,7 @@ void Director::setFrameSize(float widthPx, float heightPx) {
     }
     _frameSize = Size(widthPx, heightPx);
     updateMapping();
+    _needsRedraw = true;
 }
 
 void Director::setDesignResolutionSize(float width, float height) {
@@ -230,7 +254,9 @@ void Director::reset() {
     _animationInterval = 1.0 / 60;
     _stopped = _resumed = _fixedClock = _ending = false;
     _lastTime = -1;
-    _totalFrames = 0;
+    _totalFrames = _drawnFrames = 0;
+    _needsRedraw = true;
+    _rested = false;
     _frameSize = Size(1024, 768);
     _designSize = Size(1024, 768);
     _contentScaleFactor = 1;

@@ -1,15 +1,10 @@
 // Factories of the listener kinds and touches; their state is plain data read by the dispatcher.
 #include "engine/EventListener.h"
 
+#include "actions/Autoreleased.h"
 #include "engine/Touch.h"
 
 namespace eng {
-
-template <class T>
-static T* autoreleased(T* object) {
-    object->autorelease();
-    return object;
-}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return autoreleased(new EventListenerTouchOneByOne());

@@ -49,45 +49,45 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
 void Label::setString(const std::string& text) {
     if (text == _text) return;
     _text = text;
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setSystemFontSize(float size) {
     if (size <= 0 || size == _fontSize) return;
     _fontSize = size;
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setSystemFontName(const std::string& font) {
     if (font == _fontName || _bmFont) return;
     _fontName = font;
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setDimensions(float width, float height) {
     _dimensions = Size(std::max(0.f, width), std::max(0.f, height));
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setHorizontalAlignment(TextHAlignment align) {
     _hAlign = align;
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setVerticalAlignment(TextVAlignment align) {
     _vAlign = align;
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setTextColor(const Color4B& color) {
     if (color == _textColor) return;
     _textColor = color;
-    markDirty();
+    markLayoutDirty();
 }
 
 void Label::setLineSpacing(float spacing) {
     _lineSpacing = spacing;
-    markDirty();
+    markLayoutDirty();
 }
 
 std::size_t Label::getLineCount() const {
@@ -206,7 +206,7 @@ void Label::layoutBitmapFont() const {
 
 void Label::visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty) {
     // A new frame scale (window resized) re-renders system text at the new pixel size.
-    if (!_bmFont && _textureScale != Director::getInstance()->getFrameScale()) markDirty();
+    if (!_bmFont && _textureScale != Director::getInstance()->getFrameScale()) _layoutDirty = true;
     layout();
     Node::visit(renderer, parentToWorld, parentDirty);
 }

@@ -34,7 +34,10 @@ void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
     if (!first) setContentSize(keep);
 }
 
-void NineSliceSprite::setCapInsets(const Rect& capInsets) { _capInsets = capInsets; }
+void NineSliceSprite::setCapInsets(const Rect& capInsets) {
+    _capInsets = capInsets;
+    setNeedsRedraw();
+}
 
 Rect NineSliceSprite::getCapInsets() const {
     if (!_frame) return _capInsets;

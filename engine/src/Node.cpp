@@ -41,6 +41,7 @@ bool Node::init() { return true; }
 
 void Node::onEnter() {
     _running = true;
+    setNeedsRedraw();
     Director* director = Director::getInstance();
     director->getScheduler()->resumeTarget(this);
     director->getActionManager()->resumeTarget(this);
@@ -58,6 +59,7 @@ void Node::onExit() {
     director->getScheduler()->pauseTarget(this);
     director->getActionManager()->pauseTarget(this);
     director->getEventDispatcher()->pauseEventListenersForTarget(this);
+    setNeedsRedraw();
     _running = false;
 }
 
@@ -131,6 +133,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_arrival = ++g_arrivalCounter;
     _childrenDirty = true;
+    setNeedsRedraw();
 }
 
 void Node::setLocalZOrder(int z) {
@@ -188,6 +191,7 @@ Scene* Node::getScene() const {
 // ---- geometry ---------------------------------------------------------------
 
 void Node::setPosition(const Vec2& position) {
+    if (position == _position) return;
     _position = position;
     markTransformDirty();
 }
@@ -207,21 +211,25 @@ void Node::setContentSize(const Size& size) {
 }
 
 void Node::setScale(float scale) {
+    if (scale == _scaleX && scale == _scaleY) return;
     _scaleX = _scaleY = scale;
     markTransformDirty();
 }
 
 void Node::setScaleX(float scaleX) {
+    if (scaleX == _scaleX) return;
     _scaleX = scaleX;
     markTransformDirty();
 }
 
 void Node::setScaleY(float scaleY) {
+    if (scaleY == _scaleY) return;
     _scaleY = scaleY;
     markTransformDirty();
 }
 
 void Node::setRotation(float degrees) {
+    if (degrees == _rotation) return;
     _rotation = degrees;
     markTransformDirty();
 }
@@ -280,7 +288,11 @@ Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
 
 // ---- display ------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    setNeedsRedraw();
+}
 
 std::uint8_t Node::parentCascadeOpacity() const {
     return _parent && _parent->_cascadeOpacity ? _parent->_displayedOpacity : 255;
@@ -291,7 +303,9 @@ Color3B Node::parentCascadeColor() const {
 }
 
 void Node::setOpacity(std::uint8_t opacity) {
+    if (opacity == _opacity) return;
     _opacity = opacity;
+    setNeedsRedraw();
     updateDisplayedOpacity(parentCascadeOpacity());
 }
 
@@ -303,11 +317,14 @@ void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
 
 void Node::setCascadeOpacityEnabled(bool enabled) {
     _cascadeOpacity = enabled;
+    setNeedsRedraw();
     updateDisplayedOpacity(parentCascadeOpacity());
 }
 
 void Node::setColor(const Color3B& color) {
+    if (color == _color) return;
     _color = color;
+    setNeedsRedraw();
     updateDisplayedColor(parentCascadeColor());
 }
 
@@ -321,6 +338,7 @@ void Node::updateDisplayedColor(const Color3B& parent) {
 
 void Node::setCascadeColorEnabled(bool enabled) {
     _cascadeColor = enabled;
+    setNeedsRedraw();
     updateDisplayedColor(parentCascadeColor());
 }
 
@@ -415,6 +433,10 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld, bool 
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}
+
+void Node::setNeedsRedraw() const {
+    if (_running) Director::getInstance()->setNeedsRedraw();
+}
 
 bool Node::isChildOutOfView(const Node*) const { return false; }
 

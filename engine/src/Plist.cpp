@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/XmlEscape.h"
 
 namespace eng::plist {
 
@@ -28,7 +29,9 @@ Value parseDict(const XMLElement* e) {
         }
         const XMLElement* v = k->NextSiblingElement();
         if (!v) break;
-        map[k->GetText() ? k->GetText() : ""] = parseElement(v);
+        // An element of no known type is dropped (logged): kept as null it would be written back as text.
+        Value value = parseElement(v);
+        if (!value.isNull()) map[xmlCarried(k->GetText() ? k->GetText() : "")] = std::move(value);
         k = v;
     }
     return Value(std::move(map));
@@ -41,11 +44,12 @@ Value parseElement(const XMLElement* e) {
     if (!std::strcmp(name, "array")) {
         ValueVector vec;
         for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
-            vec.push_back(parseElement(c));
+            if (Value value = parseElement(c); !value.isNull()) vec.push_back(std::move(value));
         return Value(std::move(vec));
     }
+    // Texts keep only what the writer can write back, so a save changes nothing.
     if (!std::strcmp(name, "string") || !std::strcmp(name, "date") || !std::strcmp(name, "data"))
-        return Value(std::string(text));
+        return Value(xmlCarried(text));
     if (!std::strcmp(name, "integer")) {
         errno = 0;
         long long v = std::strtoll(text, nullptr, 10);
@@ -57,17 +61,6 @@ Value parseElement(const XMLElement* e) {
     if (!std::strcmp(name, "false")) return Value(false);
     log("QOERROR::plist::parse unknown element <%s>", name);
     return Value();
-}
-
-void escapeInto(std::string& out, const std::string& s) {
-    for (char c : s) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
 }
 
 void writeValue(std::string& out, const Value& v, int depth) {
@@ -83,7 +76,7 @@ void writeValue(std::string& out, const Value& v, int depth) {
             out += "<dict>\n";
             for (auto* kv : items) {
                 out += indent + "\t<key>";
-                escapeInto(out, kv->first);
+                out += escapeXml(kv->first);
                 out += "</key>\n";
                 writeValue(out, kv->second, depth + 1);
             }
@@ -105,7 +98,7 @@ void writeValue(std::string& out, const Value& v, int depth) {
         case Value::Type::STRING:
         case Value::Type::NONE:
             out += "<string>";
-            escapeInto(out, v.asString());
+            out += escapeXml(v.asString());
             out += "</string>\n";
             return;
     }

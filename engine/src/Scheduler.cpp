@@ -74,9 +74,31 @@ std::size_t Scheduler::getEntryCount() const {
 void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(_queueMutex);
     _queue.push_back(std::move(fn));
+    if (_wakeUp) _wakeUp();
 }
 
-void Scheduler::update(float dt) {
+void Scheduler::setWakeUp(std::function<void()> wakeUp) {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _wakeUp = std::move(wakeUp);
+}
+
+double Scheduler::getTimeToNextCallback() const {
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        if (!_queue.empty()) return 0;
+    }
+    double next = -1;
+    for (const Entry& e : _entries) {
+        if (e.removed || e.paused) continue;
+        const double left = std::max(0.f, (e.waitingDelay ? e.delay : e.interval) - e.elapsed);
+        if (left == 0) return 0;
+        if (next < 0 || left < next) next = left;
+    }
+    return next;
+}
+
+void Scheduler::update(float dt, float freshDt) {
+    if (freshDt < 0) freshDt = dt;
     std::vector<std::function<void()>> queued;
     {
         std::lock_guard<std::mutex> lock(_queueMutex);
@@ -91,7 +113,7 @@ void Scheduler::update(float dt) {
     for (auto it = _entries.begin(); it != _entries.end(); ++it) {
         Entry& e = *it;
         if (e.removed || e.paused || e.id >= lastId) continue;
-        e.elapsed += dt;
+        e.elapsed += e.id >= _firstFreshId ? freshDt : dt;
         float due = e.waitingDelay ? e.delay : e.interval;
         if (e.elapsed < due) continue;
         float elapsed = e.elapsed;
@@ -105,6 +127,7 @@ void Scheduler::update(float dt) {
         cb(elapsed);
     }
     _updating = false;
+    _firstFreshId = lastId;
     _entries.remove_if([](const Entry& e) { return e.removed; });
 }
 

@@ -4,7 +4,7 @@
 
 #include "FileSandbox.h"
 #include "app/AppMapper.h"
-#include "model/LogCapture.h"
+#include "LogCapture.h"
 #include "platform/QoAppHooks.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "RecordingRenderer.h"
 #include "WidgetInput.h"
+#include "engine/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 
@@ -107,6 +108,10 @@ TEST_F(ScrollViewTest, AFlingKeepsScrollingAndSlowsDown) {
     advance(1.0f / 60, 300);
     EXPECT_FALSE(view->isScrolling());
     EXPECT_LE(innerY(), 0);
+    // Still again: nothing left to step, so the run loop may rest until the next touch.
+    EXPECT_LT(Director::getInstance()->getRestTimeout(), 0);
+    down(200, 150);
+    EXPECT_EQ(Director::getInstance()->getRestTimeout(), 0);
 }
 
 TEST_F(ScrollViewTest, ADragCancelsTheTouchOfAButtonInside) {

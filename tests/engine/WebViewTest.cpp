@@ -7,7 +7,7 @@
 
 #include "FakeWebPages.h"
 #include "WidgetInput.h"
-#include "model/LogCapture.h"
+#include "LogCapture.h"
 
 using namespace eng;
 using namespace eng::ui;

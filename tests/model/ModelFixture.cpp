@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/VoModel.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
 
 namespace model_testing {
@@ -36,7 +37,7 @@ eng::RefPtr<Events> Events::make() {
 void Events::modelChanged(const std::string& name) {
     std::lock_guard<std::mutex> lock(_mutex);
     _names.push_back(name);
-    if (name == "NEW_CROSSWORD") ++_crosswords;
+    if (name == QoEvents::kNewCrossword) ++_crosswords;
 }
 
 std::vector<std::string> Events::names() const {

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "FakeScreen.h"
+#include "engine/FileUtils.h"
 #include "engine/Ref.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEntryPoints.h"
 #include "platform/QoHelp.h"
 #include "platform/QoMathHelper.h"
 #include "platform/QoNotification.h"
+#include "platform/QoSearchPaths.h"
 
 namespace {
 
@@ -34,19 +35,24 @@ TEST(QoDevice, ResolutionClassAndContentScale) {
         {480, 320, "sd", 0.46875f},   {768, 1024, "ipadhd", 2.0f}, {1025, 700, "ipadhd", 2.0f},
         {481, 300, "ipad", 1.0f},     {480, 360, "sd", 0.46875f},
     };
-    std::string loaded;
-    auto& hooks = *QoAppHooks::shared();
-    const auto saved = hooks.loadResolutionPaths;
-    hooks.loadResolutionPaths = [&](const std::string& res) { loaded = res; };
     for (const auto& c : cases) {
         Device d(c.w, c.h);
         EXPECT_EQ(d.device.getRes(), c.res) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(d.device.getContentScaleFactor(), c.scale) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(d.screen.contentScale, c.scale);
-        EXPECT_EQ(loaded, c.res);
+        EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), QoSearchPaths::forResolution(c.res));
         EXPECT_EQ(d.screen.purges, 1);
     }
-    hooks.loadResolutionPaths = saved;
+}
+
+TEST(QoDevice, SearchPathsOfAResolutionClassInLookupOrder) {
+    for (const std::string res : {"sd", "ipad", "ipadhd"}) {
+        QoSearchPaths::load(res);
+        const std::vector<std::string> expected = {
+            "base", "qobase", "qores/" + res, "qores/" + res + "/fnt", "letters/" + res, "picture/" + res,
+            "ui/" + res, "packer", "particle", "en", "en-res/" + res};
+        EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), expected) << res;
+    }
 }
 
 TEST(QoDevice, VisibleAreaComesFromTheScreen) {

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
+#include "platform/QoSearchPaths.h"
 
 namespace play_test {
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_NE(assets, nullptr) << "TAMSEL_ASSETS must name the generated asset tree";
         eng::FileUtils& files = eng::FileUtils::getInstance();
         files.setAssetRoot(assets);
-        files.setSearchPaths({"base", "qores/sd", "qores/sd/fnt", "letters/sd", "picture/sd", "ui/sd", "particle"});
+        QoSearchPaths::load("sd");
         director()->reset();
         director()->setFixedClock(true);
         eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();

@@ -9,17 +9,12 @@
 #include "engine/Scene.h"
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
-#include "platform/QoAppHooks.h"
 
 namespace play_test {
 
 class ScreenFixture : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
-        QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-            eng::FileUtils::getInstance().setSearchPaths({"base", "qobase", "qores/" + res, "qores/" + res + "/fnt",
-                                                          "letters/" + res, "picture/" + res, "ui/" + res, "particle"});
-        };
         HeadlessFixture::SetUp();
         VoModel::shared()->bootstrapInit();
     }

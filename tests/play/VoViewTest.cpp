@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEventNames.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
@@ -183,7 +184,7 @@ TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotT
 TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(waitForBoard());
-    view->newNotification("FRAMESIZE");
+    view->newNotification(QoEvents::kFrameSize);
     EXPECT_FALSE(view->isRedrawing());
 }
 

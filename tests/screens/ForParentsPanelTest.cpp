@@ -1,8 +1,8 @@
 // The home screen's parents button: the For Parents list, its help page (the
 // shipped page with its parts filled in) pushed as a sub-list, and "Email Us"
 // to the support address, or a toast naming the address without a composer.
-#include "../platform/FakeHost.h"
 #include "HomeFixture.h"
+#include "platform/FakeHost.h"
 #include "app/AppMapper.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/QoForParentNode.h"

@@ -6,6 +6,7 @@
 #include "HomeFixture.h"
 #include "engine/LayerColor.h"
 #include "engine/ui/Button.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoNotification.h"
 #include "screens/WordCrosswordChoose.h"
 
@@ -129,7 +130,7 @@ TEST_F(HomeLayerTest, FrameSizeRedrawsAboutSevenTenthsLaterWithTheChooserKeptOnT
     advance(0.5f);
     const float before = layer->getChildByTag(HomeLayer::kLevel1Tag)->getPositionY();
     resize(1920, 1080);
-    QoNotification::shared()->notify("FRAMESIZE");
+    QoNotification::shared()->notify(QoEvents::kFrameSize);
     advance(0.6f);
     EXPECT_FLOAT_EQ(layer->getChildByTag(HomeLayer::kLevel1Tag)->getPositionY(), before);
     advance(0.2f);
@@ -146,13 +147,13 @@ TEST_F(HomeLayerTest, ATooNarrowWindowGetsTheWarningOnTopAndLosesItWhenWideAgain
     HomeLayer* layer = showHome();
     resize(2400, 400);
     ASSERT_TRUE(QoDevice::shared()->isTooStretched(false));
-    QoNotification::shared()->notify("FRAMESIZE");
+    QoNotification::shared()->notify(QoEvents::kFrameSize);
     advance(0.8f);
     eng::Node* warning = layer->getChildByTag(HomeLayer::kTooStretchedTag);
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(warning->getLocalZOrder(), HomeLayer::kWarningZ);
     resize(1024, 768);
-    QoNotification::shared()->notify("FRAMESIZE");
+    QoNotification::shared()->notify(QoEvents::kFrameSize);
     advance(0.8f);
     EXPECT_EQ(layer->getChildByTag(HomeLayer::kTooStretchedTag), nullptr);
 }
@@ -162,7 +163,7 @@ TEST_F(HomeLayerTest, FrameSizeWithoutFocusDoesNotRedraw) {
     QoNotification::shared()->setAppHasFocus(false);
     const float before = layer->getChildByTag(HomeLayer::kLevel1Tag)->getPositionY();
     resize(1920, 1080);
-    QoNotification::shared()->notify("FRAMESIZE");
+    QoNotification::shared()->notify(QoEvents::kFrameSize);
     advance(1.0f);
     EXPECT_FLOAT_EQ(layer->getChildByTag(HomeLayer::kLevel1Tag)->getPositionY(), before);
 }

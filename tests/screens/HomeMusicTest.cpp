@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "HomeFixture.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoHostActivity.h"
 #include "platform/QoHostAudio.h"
 #include "platform/QoNotification.h"
@@ -74,7 +75,7 @@ TEST_F(HomeMusicTest, ActStartResumesAPausedTrack) {
     HomeLayer* layer = showHome();
     layer->deactivated();
     audio.calls.clear();
-    QoNotification::shared()->notify("ACT_START");
+    QoNotification::shared()->notify(QoEvents::kActStart);
     EXPECT_EQ(audio.calls, (std::vector<std::string>{"resume"}));
 }
 

@@ -3,7 +3,6 @@
 #include "HomeFixture.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
-#include "screens/PlayScreens.h"
 
 namespace screens_test {
 namespace {
@@ -32,7 +31,7 @@ TEST_F(HostingTest, LevelOneAndThreeStartAOneWordGameAtOnce) {
         EXPECT_FALSE(model->getUseTheme());
         EXPECT_FALSE(model->getUsePhonicGroup());
         EXPECT_EQ(model->getLevel(), level);
-        EXPECT_EQ(game()->getChildByTag(GameLayer::kViewTag) != nullptr, PlayScreens::hasCrosswordView());
+        EXPECT_NE(game()->getChildByTag(GameLayer::kViewTag), nullptr);
     }
 }
 
@@ -41,10 +40,6 @@ TEST_F(HostingTest, HandOverReleasesTheNotificationsAndBackReturnsHome) {
     press(HomeLayer::kLevel1Tag);
     ASSERT_NE(game(), nullptr);
     EXPECT_EQ(home(), nullptr);
-    if (!PlayScreens::hasCrosswordView()) {
-        EXPECT_EQ(QoNotification::shared()->getListener(), nullptr);
-        EXPECT_EQ(QoNotification::shared()->getListenerLabel(), "HomeLayer remove");
-    }
 
     backKey();
     advance(0.8f);

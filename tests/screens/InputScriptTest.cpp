@@ -42,8 +42,10 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
-        {"5 scroll 1 2\n", "DY"},               {"5 text\n", "a text wants"},
-        {"5 text a\\q\n", "a text wants"},     {"5 text a\\x2\n", "a text wants"},
+        {"5 scroll 1 2\n", "DY"},
+        {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
+        {"5 text\n", "a text wants"},           {"5 text a\\q\n", "a text wants"},
+        {"5 text a\\x2\n", "a text wants"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -53,8 +55,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     }
     InputScript script;
     std::string error;
-    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(script.load("/nonexistent/two\nlines.txt", error));
+    EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
 }
 
 TEST(InputScriptTest, TextIsTheRestOfTheLineWithItsEscapes) {

@@ -4,6 +4,7 @@
 
 #include "app/AppMapper.h"
 #include "platform/QoNotification.h"
+#include "screens/AppBackground.h"
 
 namespace {
 
@@ -11,13 +12,13 @@ TEST(LifecycleTest, ReadyOnlyOnceTheModelHasStarted) {
     ASSERT_FALSE(AppMapper::isModelStarted());
     QoNotification* centre = QoNotification::shared();
     centre->setAppReady(false);
-    AppMapper::appResume(false);
+    AppBackground::leave(false);
     EXPECT_FALSE(centre->getAppReady());
 
     AppMapper::markModelStarted();
-    AppMapper::appResume(false);
+    AppBackground::leave(false);
     EXPECT_TRUE(centre->getAppReady());
-    AppMapper::appPause();
+    AppBackground::enter();
     EXPECT_FALSE(centre->getAppReady());
 }
 

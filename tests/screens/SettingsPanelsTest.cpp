@@ -128,7 +128,6 @@ TEST_F(SettingsPanelsTest, PopupSegmentsStandForTheModelValues) {
 }
 
 TEST_F(SettingsPanelsTest, APlayScreensPopupSetsTheModelOpensMoreSettingsAndClosesByTheBackKey) {
-    if (!PlayScreens::hasCrosswordView()) GTEST_SKIP() << "no crossword screen in this build";
     showHome();
     tap(home()->getChildByTag(HomeLayer::kLevel1Tag));
     advance(0.8f);

@@ -2,6 +2,7 @@
 #include "ScreensFixture.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
+#include "platform/QoEventNames.h"
 #include "platform/QoNotification.h"
 #include "screens/HomeLayer.h"
 #include "screens/SplashLayer.h"
@@ -46,8 +47,8 @@ TEST_F(SplashLayerTest, StaysForTheSplashDelayThenFadesToTheHomeScreen) {
 TEST_F(SplashLayerTest, ActStartLeavesAtOnceAndOnlyOnce) {
     startSplash();
     advance(0.1f);
-    QoNotification::shared()->notify("ACT_START");
-    QoNotification::shared()->notify("ACT_START");
+    QoNotification::shared()->notify(QoEvents::kActStart);
+    QoNotification::shared()->notify(QoEvents::kActStart);
     EXPECT_TRUE(splash()->isLeaving());
     advance(0.5f);
     ASSERT_NE(home(), nullptr);
@@ -59,7 +60,7 @@ TEST_F(SplashLayerTest, ActStartLeavesAtOnceAndOnlyOnce) {
 TEST_F(SplashLayerTest, FrameSizeRebuildsForTheNewWindow) {
     startSplash();
     resize(1920, 1080);
-    QoNotification::shared()->notify("FRAMESIZE");
+    QoNotification::shared()->notify(QoEvents::kFrameSize);
     const QoDevice* device = QoDevice::shared();
     auto* picture = dynamic_cast<eng::Sprite*>(splash()->getChildByTag(SplashLayer::kPictureTag));
     ASSERT_NE(picture, nullptr);
@@ -75,7 +76,7 @@ TEST_F(SplashLayerTest, WithoutItsPicturesItMovesOnWithoutTheFade) {
     startSplash();
     EXPECT_EQ(splash()->getChildByTag(SplashLayer::kPictureTag), nullptr);
     EXPECT_EQ(splash()->getChildByTag(SplashLayer::kBackgroundTag), nullptr);
-    QoNotification::shared()->notify("ACT_START");
+    QoNotification::shared()->notify(QoEvents::kActStart);
     advance(2.0f / 60);
     EXPECT_NE(home(), nullptr);
 }

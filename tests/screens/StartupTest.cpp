@@ -1,4 +1,4 @@
-// Start-up: the user folder, the search paths of each resolution class, the
+// Start-up: the user folder, the device rebuilding the search paths, the
 // launch that leaves the splash on stage with the model started and the device
 // metrics on the director, and the signal of the first home entry.
 #include <vector>
@@ -6,11 +6,11 @@
 #include "ScreensFixture.h"
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
-#include "engine/Log.h"
-#include "screens/HomeLayer.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "platform/QoSearchPaths.h"
 #include "screens/AppDelegate.h"
-#include "screens/AppHelper.h"
+#include "screens/HomeLayer.h"
 #include "screens/SplashLayer.h"
 
 namespace screens_test {
@@ -18,22 +18,12 @@ namespace {
 
 using StartupTest = ScreensFixture;
 
-TEST_F(StartupTest, SearchPathsFollowTheResolutionClassInOrder) {
-    for (const std::string res : {"sd", "ipad", "ipadhd"}) {
-        AppHelper::loadResolutionPaths(res);
-        const std::vector<std::string> expected = {
-            "base", "qobase", "qores/" + res, "qores/" + res + "/fnt", "letters/" + res, "picture/" + res,
-            "ui/" + res, "packer", "particle", "en", "en-res/" + res};
-        EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), expected) << res;
-    }
-}
-
 TEST_F(StartupTest, TheDeviceRebuildsThePathsWhenTheClassChanges) {
     window(2048, 1536);
     const std::string res = QoDevice::shared()->getRes();
     window(480, 360);
     ASSERT_NE(QoDevice::shared()->getRes(), res);
-    EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), AppHelper::resolutionPaths(QoDevice::shared()->getRes()));
+    EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), QoSearchPaths::forResolution(QoDevice::shared()->getRes()));
     EXPECT_TRUE(eng::FileUtils::getInstance().isFileExist("bt-level_1.png"));
 }
 

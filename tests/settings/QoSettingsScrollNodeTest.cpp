@@ -11,7 +11,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
-#include "platform/QoAppHooks.h"
 #include "settings/QoSettingsScrollNode.h"
 #include "toolkit/QoMessageToast.h"
 #include "toolkit/QoModalNode.h"
@@ -46,12 +45,9 @@ struct ButtonWatcher : QoSettingsDelegate {
 class QoSettingsScrollNodeTest : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
-        const std::string schemas = _schemas.path();
-        QoAppHooks::shared()->loadResolutionPaths = [schemas](const std::string& res) {
-            eng::FileUtils::getInstance().setSearchPaths(
-                {schemas, "base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-        };
         HeadlessFixture::SetUp();
+        // The fixture schemas come first, before the game's own folders.
+        eng::FileUtils::getInstance().addSearchPath(_schemas.path(), true);
         scene = eng::Scene::create();
         director()->runWithScene(scene);
         director()->tick(0);

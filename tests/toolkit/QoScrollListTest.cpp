@@ -228,6 +228,7 @@ TEST_F(QoScrollListTest, ALockedListBuildsItsRowsOnlyOnceTheCheckIsAnswered) {
 TEST_F(QoScrollListTest, AMessageToastClosesWithATapAnywhere) {
     QoMessageToast* toast = QoMessageToast::showInRunningScene("Not saved", "Try again later.");
     ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(QoMessageToast::showInRunningScene("Not saved", "Try again later."), toast);  // told once
     advance(0.5f);
     EXPECT_EQ(toast->getParent(), scene);
     tap({900, 700});

@@ -7,7 +7,7 @@
 
 #include "WebFixture.h"
 #include "engine/ui/ScrollView.h"
-#include "model/LogCapture.h"
+#include "LogCapture.h"
 #include "toolkit/QoModalNode.h"
 #include "toolkit/QoScrollController.h"
 #include "toolkit/QoScrollWeb.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WebFixture.h"
-#include "model/LogCapture.h"
+#include "LogCapture.h"
 #include "toolkit/QoWebNode.h"
 
 namespace {

@@ -6,16 +6,12 @@
 
 #include "HeadlessFixture.h"
 #include "engine/Scene.h"
-#include "platform/QoAppHooks.h"
 
 namespace toolkit_test {
 
 class ToolkitFixture : public testing_support::HeadlessFixture {
 protected:
     void SetUp() override {
-        QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-            eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-        };
         HeadlessFixture::SetUp();
         runScene();
     }

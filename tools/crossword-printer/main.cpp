@@ -9,6 +9,7 @@
 // exits non-zero at the first invalid game, missing game, or a first word equal
 // to the previous game's.
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,18 +17,20 @@
 #include <vector>
 
 #include "CrosswordCheck.h"
+#include "engine/ArgReader.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "model/CrosswordRandom.h"
 #include "model/CrosswordsGenerator.h"
 #include "model/VoModel.h"
+#include "platform/QoEventNames.h"
 
 namespace {
 
 class Counter : public eng::Ref, public ModelListener {
 public:
     void modelChanged(const std::string& name) override {
-        if (name == "NEW_CROSSWORD") ++crosswords;
+        if (name == QoEvents::kNewCrossword) ++crosswords;
     }
     std::atomic<int> crosswords{0};
 };
@@ -51,30 +54,27 @@ int usage() {
 
 bool parse(int argc, char** argv, Options& o) {
     if (const char* env = std::getenv("TAMSEL_ASSETS")) o.assets = env;
-    std::vector<std::string> rest;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) {
-            o.assets = argv[++i];
-        } else if (arg == "--seed" && i + 1 < argc) {
-            o.seed = std::strtoul(argv[++i], nullptr, 10);
-            o.seeded = true;
-        } else if (arg == "--check") {
-            o.check = true;
-        } else {
-            rest.push_back(arg);
-        }
-    }
+    eng::ArgReader args(argc, argv);
+    args.text("--assets", "a folder", o.assets);
+    long seed = 0;
+    o.seeded = args.number("--seed", 0, LONG_MAX, "a whole number", seed);
+    o.seed = static_cast<unsigned long>(seed);
+    o.check = args.flag("--check");
+    const std::vector<std::string>& rest = args.rest();
+    long count = 0, level = 0;
+    if (!args.error().empty()) return false;
     if (o.check) {
-        if (rest.size() != 1) return false;
-        o.count = std::atoi(rest[0].c_str());
-        return o.count > 0;
+        if (rest.size() != 1 || !eng::ArgReader::wholeNumber(rest[0], 1, LONG_MAX, count)) return false;
+        o.count = static_cast<int>(count);
+        return true;
     }
     if (rest.size() < 2 || rest.size() > 3) return false;
-    o.level = std::atoi(rest[0].c_str());
-    o.count = std::atoi(rest[1].c_str());
     o.oneWord = rest.size() == 3 && rest[2] == "one-word";
-    return o.count > 0 && (rest.size() == 2 || o.oneWord);
+    if (!eng::ArgReader::wholeNumber(rest[0], 0, 3, level) || !eng::ArgReader::wholeNumber(rest[1], 1, INT_MAX, count))
+        return false;
+    o.level = static_cast<int>(level);
+    o.count = static_cast<int>(count);
+    return rest.size() == 2 || o.oneWord;
 }
 
 // Plays one game; false (with a message) when none was made or it breaks a rule.

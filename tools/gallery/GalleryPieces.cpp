@@ -1,6 +1,7 @@
 // The gallery's scenes: every toolkit piece in the states the screens use.
 #include "GalleryPieces.h"
 
+#include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
@@ -145,12 +146,7 @@ eng::Scene* buttonFamily() {
 struct SamplePanel : QoViewNode {
     static SamplePanel* create(const std::string& title, bool parentCheck) {
         auto* p = new SamplePanel();
-        if (!p->initWithTitleAndDismissString(title, "Done", parentCheck)) {
-            delete p;
-            return nullptr;
-        }
-        p->autorelease();
-        return p;
+        return eng::finishCreate(p, p->initWithTitleAndDismissString(title, "Done", parentCheck));
     }
     void rebuildView() override {
         eng::Node* content = getContentSprite(false, false);
@@ -202,12 +198,9 @@ eng::Scene* popup(bool withHeader) {
 struct SampleToast : QoToastNode {
     static SampleToast* create() {
         auto* t = new SampleToast();
-        if (!t->initQoToastNode(0.6f, 0.8f, false, false, "Pick a game", "qoui/qo-cuikit-rounded9top.png",
-                                "qoui/qo-cuikit-rounded9bot.png", QO_MAIN_UI_COLOR, {255, 255, 255}, {0, 0, 0})) {
-            delete t;
-            return nullptr;
-        }
-        t->autorelease();
+        const bool ok = t->initQoToastNode(0.6f, 0.8f, false, false, "Pick a game", "qoui/qo-cuikit-rounded9top.png",
+                                           "qoui/qo-cuikit-rounded9bot.png", QO_MAIN_UI_COLOR, {255, 255, 255}, {0, 0, 0});
+        if (!eng::finishCreate(t, ok)) return nullptr;
         t->resetDraw();
         return t;
     }

@@ -11,7 +11,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
-#include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 
@@ -69,9 +68,6 @@ int main(int argc, char** argv) {
     eng::FileUtils::getInstance().setAssetRoot(std::filesystem::absolute(argv[1]).string());
     static DesktopWebPages pages;
     eng::ui::WebView::setPageHost(&pages);
-    QoAppHooks::shared()->loadResolutionPaths = [](const std::string& res) {
-        eng::FileUtils::getInstance().setSearchPaths({"base", "qores/" + res, "qores/" + res + "/fnt", "ui/" + res});
-    };
     const bool ok = drawAll(argv[2], 1024, 768) && drawAll(argv[2], 1920, 1080);
     return ok ? 0 : 1;
 }

@@ -158,7 +158,8 @@ def make(name, out_root):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True, type=pathlib.Path, help="asset root")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=audio.build_jobs(),
+                        help="programs run at once (default: the job count of the calling make)")
     args = parser.parse_args()
     with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
         for done in [pool.submit(make, name, args.out) for name in EFFECTS]:

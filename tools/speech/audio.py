@@ -27,6 +27,18 @@ SPEECH_FILTER = ["highpass", "90", "highpass", "90",
                  "compand", "0.003,0.05", "-80,-80,-60,-56,-45,-37,-30,-25,-20,-17,0,-8"]
 
 
+def build_jobs(environ=os.environ):
+    """How many programs a generator may run at once: the job count of the make that
+    runs it (-jN in MAKEFLAGS; 1 without -j), else one per CPU."""
+    flags = environ.get("MAKEFLAGS")
+    if flags is None and "MAKELEVEL" not in environ:
+        return os.cpu_count() or 2
+    match = re.search(r"(?:^|\s)-[a-zA-Z]*j(\d*)", flags or "")
+    if not match:
+        return 1
+    return int(match.group(1)) if match.group(1) else os.cpu_count() or 2
+
+
 def run(args, **kw):
     """Runs a program; raises with its error output when it fails."""
     done = subprocess.run(args, capture_output=True, text=True, **kw)

@@ -179,7 +179,8 @@ def main():
     parser.add_argument("--labels", type=pathlib.Path, help="phonic-label table (TSV)")
     parser.add_argument("--out", type=pathlib.Path, help="asset root")
     parser.add_argument("--cache", type=pathlib.Path, help="folder for the manifest and raw takes")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--jobs", type=int, default=audio.build_jobs(),
+                        help="programs run at once (default: the job count of the calling make)")
     parser.add_argument("--list", action="store_true", help="print the output paths and stop")
     parser.add_argument("--captions", type=pathlib.Path, help="write key<TAB>caption lines here")
     args = parser.parse_args()

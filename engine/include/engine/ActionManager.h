@@ -5,6 +5,7 @@
 //   removeAction, removeAllActionsFromTarget, removeActionByTag, removeAllActions
 //   getActionByTag, getNumberOfRunningActionsInTarget
 //   pauseTarget / resumeTarget / isTargetPaused   (nodes pause off stage)
+//   hasRunningActions                       anything to step (the run loop rests without)
 //   update(dt)                              steps every unpaused action, drops finished ones
 //
 // Main thread only. Actions may add or remove actions, and remove or clean up
@@ -48,6 +49,8 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
+    /// True when some unpaused target has an action to step.
+    bool hasRunningActions() const;
 
     /// Steps every action of every unpaused target by dt seconds.
     void update(float dt);

@@ -5,15 +5,18 @@
 //                         applicationWillEnterForeground, applicationFrameSizeChanged,
 //                         applicationWillQuit
 //   Application::Config   title, window size (pixels), resizable, fullscreen,
-//                         headless, fixed clock, frame limit
+//                         headless, gpu, fixed clock, frame limit
 //   run(delegate, config) opens the window (or the headless surface), calls the
 //                         delegate, loops until Director::end or the window closes;
 //                         returns the process exit code
 //   renderToPNG(path)     writes the current frame; false (logged) on failure
 //   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
+//   setKeepAwake(on)      no sleeping between frames (frame-counting drivers)
 //
 // Headless: SDL's offscreen/dummy video driver, the software renderer drawing into
-// a surface, and a fixed clock. Focus loss and minimise go to
+// a surface, and a fixed clock. A window draws the same way into its framebuffer
+// (SDL's GL renderer only with `gpu`), draws only frames that differ and, when
+// nothing is moving, sleeps until the next event or timer. Focus loss and minimise go to
 // applicationDidEnterBackground, focus gain and restore to applicationWillEnterForeground.
 #pragma once
 
@@ -47,6 +50,7 @@ public:
         bool resizable = true;
         bool fullscreen = false;
         bool headless = false;       // no window: offscreen surface, software renderer, fixed clock
+        bool gpu = false;            // draw a window with SDL's accelerated renderer, not our own blitter
         bool fixedClock = false;     // every frame advances by exactly the frame interval
         long maxFrames = -1;         // stop after this many frames (-1: no limit)
     };
@@ -72,12 +76,16 @@ public:
     bool renderToPNG(const std::string& path);
     void toggleFullscreen();
     void setWindowTitle(const std::string& title);
+    /// While on, a window never sleeps between frames: drivers that count frames
+    /// (input scripts, the robot) need every one.
+    void setKeepAwake(bool awake) { _keepAwake = awake; }
 
 private:
     std::unique_ptr<Backend> _backend;
     ApplicationDelegate* _delegate = nullptr;
     Config _config;
     bool _background = false;
+    bool _keepAwake = false;
 };
 
 }  // namespace eng

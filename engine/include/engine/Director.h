@@ -8,6 +8,8 @@
 //              stopAnimation / startAnimation (no time jump on resume),
 //              setFixedClock (tests: every frame advances by the interval and waits
 //              for background jobs), tick(dt)
+//   rest       setNeedsRedraw (a node changed), needsRedraw, getRestTimeout (how long
+//              the run loop may sleep), getDrawnFrames (a tick with no change draws nothing)
 //   geometry   setFrameSize (pixels), setDesignResolutionSize (no border),
 //              getFrameSize, getWinSize (design size), getVisibleSize, getVisibleOrigin,
 //              set/getContentScaleFactor, getDpi, designToFrame / frameToDesign
@@ -61,10 +63,13 @@ public:
     /// real time, then logged) for the jobs of every WorkerThread (tests, headless, the robot).
     void setFixedClock(bool fixed) { _fixedClock = fixed; }
     bool isFixedClock() const { return _fixedClock; }
-    /// One frame: measures dt by the clock (or the fixed interval) and calls tick.
+    /// One frame: measures dt by the clock (or the fixed interval) and runs it. After
+    /// the run loop rested, actions and schedules made since advance by one interval
+    /// at most (what input starts never jumps by the time slept); timers get it all.
     void mainLoop();
     /// One frame of dt seconds: main-thread queue, schedules, actions, pending scene
-    /// change, drawing (when a renderer is set) and the autorelease drain.
+    /// change, drawing (when a renderer is set and something changed) and the
+    /// autorelease drain.
     void tick(float dt);
     /// Draws the running scene with the current renderer (nothing without one).
     void drawScene();
@@ -72,6 +77,18 @@ public:
     unsigned long getTotalFrames() const { return _totalFrames; }
     /// Seconds of the last frame's dt.
     float getDeltaTime() const { return _deltaTime; }
+
+    // ---- rest -----------------------------------------------------------------
+    /// Notes that the next frame differs from the last one drawn (nodes call it when
+    /// their content, transform, colour, opacity, visibility or children change).
+    void setNeedsRedraw() { _needsRedraw = true; }
+    bool needsRedraw() const { return _needsRedraw; }
+    /// Seconds until a tick could change anything: 0 while a redraw, a scene change,
+    /// queued functions, running actions or per-frame schedules are pending; the time
+    /// to the next timer otherwise; negative when only input can change the screen.
+    double getRestTimeout() const;
+    /// Frames drawn since start (ticks with nothing changed draw none).
+    unsigned long getDrawnFrames() const { return _drawnFrames; }
 
     // ---- geometry -------------------------------------------------------------
     /// The drawing surface in pixels; recomputes the no-border mapping.
@@ -102,7 +119,7 @@ public:
     ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
     /// The renderer nodes draw with (not owned; null when drawing is off).
-    void setRenderer(Renderer* renderer) { _renderer = renderer; }
+    void setRenderer(Renderer* renderer) { _renderer = renderer; _needsRedraw = true; }
     Renderer* getRenderer() const { return _renderer; }
 
     // ---- caches ---------------------------------------------------------------------
@@ -115,6 +132,8 @@ public:
 private:
     Director();
     void updateMapping();
+    /// One frame: dt for timers scheduled before it, freshDt for actions and newer schedules.
+    void step(float dt, float freshDt);
     void setNextScene();
 
     Scene* _runningScene = nullptr;
@@ -131,6 +150,9 @@ private:
     double _lastTime = -1;
     float _deltaTime = 0;
     unsigned long _totalFrames = 0;
+    unsigned long _drawnFrames = 0;
+    bool _needsRedraw = true;
+    bool _rested = false;  // the last tick ended with nothing left to animate
     Size _frameSize{1024, 768};
     Size _designSize{1024, 768};
     Size _visibleSize{1024, 768};

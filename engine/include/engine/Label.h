@@ -79,7 +79,10 @@ public:
 
 protected:
     Label();
-    void markDirty() { _layoutDirty = true; }
+    void markLayoutDirty() {
+        _layoutDirty = true;
+        setNeedsRedraw();
+    }
     void layout() const;
 
 private:

@@ -20,7 +20,7 @@
 //   schedules    scheduleOnce(cb, delay, key), schedule(cb, interval, key),
 //                unschedule(key), isScheduled(key), scheduleUpdate, update,
 //                unscheduleAllCallbacks
-//   drawing      visit, draw (overridden by drawable nodes)
+//   drawing      visit, draw (overridden by drawable nodes), setNeedsRedraw
 //
 // Must not depend on SDL. Invariants: a child has exactly one parent; a removed
 // child stays alive until the end of the frame (removal autoreleases), so a
@@ -196,13 +196,20 @@ public:
     std::uint32_t getDrawOrder() const { return _drawOrder; }
     /// Numbers this subtree in drawing order from `next` on (touch priority uses it).
     void computeDrawOrder(std::uint32_t& next);
+    /// Asks for a new frame when this node is on stage. Drawable nodes call it when
+    /// what they draw changes; the geometry, display and children operations do already.
+    void setNeedsRedraw() const;
 
 protected:
     Node();
     /// Recomputes the displayed opacity and colour of this subtree from the parent.
     virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
-    void markTransformDirty() { _transformDirty = true; _worldDirty = true; }
+    void markTransformDirty() {
+        _transformDirty = true;
+        _worldDirty = true;
+        setNeedsRedraw();
+    }
     void sortChildrenIfNeeded() const;
     /// True when child lies outside what this node shows, so a drawing visit skips it (its
     /// transform is refreshed when it comes back). Nothing is skipped here; clipping containers

@@ -5,8 +5,10 @@
 //   scheduleOnce(cb, target, delay, key)   one shot; re-scheduling a pending key replaces it
 //   unschedule(key, target), unscheduleAllForTarget(target), isScheduled(key, target)
 //   pauseTarget / resumeTarget / isTargetPaused   (nodes pause off stage)
-//   performFunctionInMainThread(fn)          callable from any thread
-//   update(dt)                               run by the director once per frame
+//   performFunctionInMainThread(fn)          callable from any thread; wakes a resting loop
+//   setWakeUp(fn)                            what wakes the run loop (set by the backend)
+//   getTimeToNextCallback                    how long nothing will run
+//   update(dt, freshDt)                      run by the director once per frame
 //
 // Targets are not retained (a node unschedules itself in cleanup). Callbacks
 // may schedule and unschedule anything, including themselves, while running.
@@ -54,10 +56,17 @@ public:
     /// Number of pending entries (for tests and diagnostics).
     std::size_t getEntryCount() const;
 
-    /// Queues fn to run on the main thread at the start of the next update; thread-safe.
+    /// Queues fn to run on the main thread at the start of the next update and wakes
+    /// the run loop; thread-safe.
     void performFunctionInMainThread(std::function<void()> fn);
-    /// Runs the main-thread queue, then advances every unpaused entry by dt seconds.
-    void update(float dt);
+    /// Called (on any thread) whenever a function is queued; null for none.
+    void setWakeUp(std::function<void()> wakeUp);
+    /// Seconds until the next unpaused entry is due: 0 with queued functions or a
+    /// per-frame entry, negative when nothing is pending.
+    double getTimeToNextCallback() const;
+    /// Runs the main-thread queue, then advances every unpaused entry by dt seconds;
+    /// entries scheduled since the last update advance by `freshDt` (negative: dt).
+    void update(float dt, float freshDt = -1);
 
 private:
     struct Entry {
@@ -79,10 +88,12 @@ private:
     std::list<Entry> _entries;
     std::unordered_map<const void*, bool> _pausedTargets;
     std::uint64_t _nextId = 1;
+    std::uint64_t _firstFreshId = 1;  // entries from this id on were scheduled since the last update
     bool _updating = false;
 
-    std::mutex _queueMutex;
+    mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _queue;
+    std::function<void()> _wakeUp;
 };
 
 }  // namespace eng

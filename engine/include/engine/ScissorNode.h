@@ -14,7 +14,7 @@ class ScissorNode : public Node {
 public:
     /// A clipping node of a size (design units); anchor (0, 0).
     static ScissorNode* create(const Size& size);
-    void setClippingEnabled(bool enabled) { _clipping = enabled; }
+    void setClippingEnabled(bool enabled) { _clipping = enabled; setNeedsRedraw(); }
     bool isClippingEnabled() const { return _clipping; }
     /// The world rectangle children are clipped to.
     Rect getClippingRect() const;

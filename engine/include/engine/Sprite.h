@@ -41,11 +41,11 @@ public:
     bool setSpriteFrame(const std::string& name);
     SpriteFrame* getSpriteFrame() const { return _frame; }
     Texture2D* getTexture() const { return _frame ? _frame->getTexture() : nullptr; }
-    void setFlippedX(bool flipped) { _flipX = flipped; }
-    void setFlippedY(bool flipped) { _flipY = flipped; }
+    void setFlippedX(bool flipped) { _flipX = flipped; setNeedsRedraw(); }
+    void setFlippedY(bool flipped) { _flipY = flipped; setNeedsRedraw(); }
     bool isFlippedX() const { return _flipX; }
     bool isFlippedY() const { return _flipY; }
-    void setBlendMode(BlendMode mode) { _blend = mode; }
+    void setBlendMode(BlendMode mode) { _blend = mode; setNeedsRedraw(); }
     BlendMode getBlendMode() const { return _blend; }
 
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;

@@ -3,12 +3,18 @@
 //   addImage(name)          the cached texture, loading it on first use; null when missing
 //   getTextureForKey(name)  cached only; null when not loaded
 //   removeTexture, removeTextureForKey, removeUnusedTextures (held by the cache alone),
-//   removeAllTextures, getTextureCount
+//   removeAllTextures, getTextureCount, getUnusedBytes
 //
-// Keys are full paths. The cache retains what it holds. Main thread only.
+// Keys are full paths. The cache retains what it holds. Textures nothing else
+// holds are kept up to kUnusedBudget bytes, the least recently asked for
+// dropped first whenever a picture is loaded; the director drops them all once
+// a new scene is on stage. Main thread only.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Map.h"
 #include "engine/Texture2D.h"
@@ -17,6 +23,9 @@ namespace eng {
 
 class TextureCache {
 public:
+    /// Bytes of decoded pixels kept for pictures no node shows any more.
+    static constexpr std::size_t kUnusedBudget = 1 << 20;
+
     static TextureCache* getInstance();
 
     /// The texture of a picture file (loaded and cached on first use), or null (logged).
@@ -29,10 +38,17 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return _textures.size(); }
+    /// Decoded bytes of the textures nothing but the cache holds.
+    std::size_t getUnusedBytes() const;
 
 private:
     TextureCache() = default;
+    /// Drops unused textures, least recently asked for first, until at most `keep` bytes remain.
+    void trimUnused(std::size_t keep);
+
     Map<std::string, Texture2D*> _textures;
+    std::unordered_map<std::string, std::uint64_t> _lastAsked;  // by key: the addImage count when last asked for
+    std::uint64_t _asks = 0;
 };
 
 }  // namespace eng

@@ -137,6 +137,15 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return element && element->paused;
 }
 
+bool ActionManager::hasRunningActions() const {
+    for (const auto& entry : _elements) {
+        const Element* element = entry.second;
+        if (!element->paused && std::any_of(element->actions.begin(), element->actions.end(), [](Action* a) { return a; }))
+            return true;
+    }
+    return false;
+}
+
 void ActionManager::update(float dt) {
     const std::vector<const Node*> targets = _order;
     for (const Node* target : targets) {

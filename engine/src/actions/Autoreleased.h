@@ -1,4 +1,4 @@
-// Internal helper of the action factories: hand a new action to the pool.
+// Internal helper of the engine's one-phase factories (actions, listeners): hand a new object to the pool.
 #pragma once
 
 namespace eng {

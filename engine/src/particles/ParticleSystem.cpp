@@ -93,10 +93,14 @@ ParticleSystem::~ParticleSystem() {
 
 bool ParticleSystem::initWithDictionary(const ValueMap& map, const std::string& folder) {
     if (!Node::init()) return false;
-    const float maxParticles = number(map, "maxParticles");
-    if (maxParticles < 1) {
+    float maxParticles = number(map, "maxParticles");
+    if (!(maxParticles >= 1)) {
         log("ParticleSystem: maxParticles must be at least 1");
         return false;
+    }
+    if (maxParticles > static_cast<float>(kMaxParticles)) {
+        log("ParticleSystem: maxParticles %g cut to %zu", static_cast<double>(maxParticles), kMaxParticles);
+        maxParticles = static_cast<float>(kMaxParticles);
     }
     _maxParticles = static_cast<std::size_t>(maxParticles);
     _particles.reserve(_maxParticles);
@@ -141,7 +145,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& map, const std::string& 
     _startColorVar = colour(map, "startColorVariance", 0);
     _endColor = colour(map, "finishColor", 1);
     _endColorVar = colour(map, "finishColorVariance", 0);
-    _additive = static_cast<int>(number(map, "blendFuncDestination", 771)) == kGlOne;
+    _additive = number(map, "blendFuncDestination", 771) == kGlOne;
     const bool wantsTexture = !text(map, "textureFileName").empty() || !text(map, "textureImageData").empty();
     setTexture(loadTexture(map, folder));
     if (wantsTexture && !_texture) {
@@ -171,7 +175,9 @@ void ParticleSystem::resetSystem() {
     _active = true;
     _elapsed = 0;
     _emitCounter = 0;
+    if (!_particles.empty()) setNeedsRedraw();
     _particles.clear();
+    if (isRunning()) scheduleUpdate();
 }
 
 void ParticleSystem::stopSystem() {
@@ -233,6 +239,7 @@ void ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::update(float dt) {
+    if (!_particles.empty()) setNeedsRedraw();
     for (Particle& p : _particles) {
         p.timeToLive -= dt;
         if (p.timeToLive > 0) advance(p, dt);
@@ -245,12 +252,17 @@ void ParticleSystem::update(float dt) {
         if (_particles.size() < _maxParticles) _emitCounter += dt;
         while (_particles.size() < _maxParticles && _emitCounter >= interval) {
             emit();
+            setNeedsRedraw();
             _emitCounter -= interval;
         }
         _elapsed += dt;
         if (_duration >= 0 && _elapsed >= _duration) stopSystem();
     }
-    if (_autoRemove && !_active && _particles.empty() && getParent()) removeFromParent();
+    if (!_active && _particles.empty()) {
+        // Spent: nothing moves until resetSystem, so the run loop may rest.
+        unscheduleUpdate();
+        if (_autoRemove && getParent()) removeFromParent();
+    }
 }
 
 void ParticleSystem::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {

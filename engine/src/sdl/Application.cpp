@@ -1,5 +1,6 @@
-// The run loop: pump events, run one director frame, pace to the frame
-// interval (vsync does it in a window; headless runs flat out on a fixed clock).
+// The run loop: pump events, run one director frame, present it when it drew,
+// then pace to the frame interval, or, when nothing moves, sleep until the next
+// event or timer. Headless runs flat out on a fixed clock and never sleeps.
 #include "engine/Application.h"
 
 #include <SDL.h>
@@ -57,23 +58,35 @@ bool Application::step() {
                 _background = false;
                 break;
             case Backend::WindowEvent::Resized: {
+                if (!_backend->frameResized()) {
+                    director->end();
+                    break;
+                }
                 SDL_Point px = _backend->frameSizeInPixels();
                 director->setFrameSize(static_cast<float>(px.x), static_cast<float>(px.y));
                 if (_delegate) _delegate->applicationFrameSizeChanged(px.x, px.y);
                 break;
             }
+            case Backend::WindowEvent::Exposed: director->setNeedsRedraw(); break;
             case Backend::WindowEvent::ToggleFullscreen: _backend->toggleFullscreen(); break;
             case Backend::WindowEvent::None: break;
         }
     }
     _backend->syncTextInput();
     Uint64 start = SDL_GetPerformanceCounter();
+    const unsigned long drawn = director->getDrawnFrames();
     director->mainLoop();
+    if (director->getDrawnFrames() != drawn) _backend->present();
     if (!_backend->isHeadless()) {
-        // Vsync usually paces us; sleep out the rest when it does not (or when idle).
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-        double left = director->getAnimationInterval() - spent;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+        const double rest = _keepAwake || director->isFixedClock() || director->isEnding() ? 0 : director->getRestTimeout();
+        if (rest != 0) {
+            _backend->waitForEvent(rest);
+        } else {
+            // Vsync paces the GPU renderer when it presents; sleep out the rest otherwise.
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+            double left = director->getAnimationInterval() - spent;
+            if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
     }
     if (_config.maxFrames >= 0 && static_cast<long>(director->getTotalFrames()) >= _config.maxFrames) director->end();
     return !director->isEnding();

@@ -6,11 +6,13 @@
 
 #include <SDL_image.h>
 
-#include <cstdlib>
+#include <cmath>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "TextureNative.h"
 
 namespace eng {
 
@@ -19,15 +21,53 @@ constexpr float kWheelStep = 48;  // design units per wheel notch: about a line 
 }
 
 Backend::~Backend() {
+    Director::getInstance()->getScheduler()->setWakeUp(nullptr);
     _renderer.reset();
-    if (_sdlRenderer) SDL_DestroyRenderer(_sdlRenderer);
-    if (_surface) SDL_FreeSurface(_surface);
+    dropRenderer();
     if (_window) SDL_DestroyWindow(_window);
     if (_initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Backend::dropRenderer() {
+    if (_sdlRenderer) {
+        TextureNative::forgetRenderer(_sdlRenderer);  // SDL frees their textures with it
+        SDL_DestroyRenderer(_sdlRenderer);
+        _sdlRenderer = nullptr;
+    }
+    if (_surface && _ownSurface) SDL_FreeSurface(_surface);
+    _surface = nullptr;
+    _ownSurface = false;
+}
+
+bool Backend::composeIntoWindow() {
+    dropRenderer();
+    SDL_Surface* framebuffer = SDL_GetWindowSurface(_window);
+    if (!framebuffer) {
+        log("Backend: no window framebuffer: %s", SDL_GetError());
+        return false;
+    }
+    // Our blitter wants an opaque XRGB8888 target; any other framebuffer gets a copy.
+    _ownSurface = framebuffer->format->format != SDL_PIXELFORMAT_RGB888;
+    _surface = _ownSurface ? SDL_CreateRGBSurfaceWithFormat(0, framebuffer->w, framebuffer->h, 32, SDL_PIXELFORMAT_RGB888)
+                           : framebuffer;
+    _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    return adoptRenderer();
+}
+
+bool Backend::adoptRenderer() {
+    if (!_sdlRenderer) {
+        log("Backend: no renderer: %s", SDL_GetError());
+        return false;
+    }
+    if (_renderer) _renderer->setTarget(_sdlRenderer, _surface);
+    else _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, _surface);
+    return true;
+}
+
 bool Backend::open(const Application::Config& config) {
-    if (config.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A hint, not setenv: other threads (SDL's audio) may read the environment meanwhile.
+    // The environment variable, when set, still wins over a hint of normal priority.
+    if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!config.headless) {
             log("Backend: SDL video unavailable: %s", SDL_GetError());
@@ -38,16 +78,21 @@ bool Backend::open(const Application::Config& config) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log("Backend: no SDL events: %s", SDL_GetError());
     }
     _initialised = true;
+    _wakeEvent = SDL_RegisterEvents(1);
+    if (_wakeEvent != static_cast<Uint32>(-1)) {
+        const Uint32 type = _wakeEvent;
+        Director::getInstance()->getScheduler()->setWakeUp([type] {
+            SDL_Event wake{};
+            wake.type = type;
+            SDL_PushEvent(&wake);
+        });
+    }
     if (config.headless) {
         // No alpha in the target: SDL then blends sprites with its fast RGB path.
         _surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_RGB888);
+        _ownSurface = true;
         _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
-        if (!_sdlRenderer) {
-            log("Backend: headless renderer failed: %s", SDL_GetError());
-            return false;
-        }
-        _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, false, _surface);
-        return true;
+        return adoptRenderer();
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                    (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -58,17 +103,44 @@ bool Backend::open(const Application::Config& config) {
         return false;
     }
     _fullscreen = config.fullscreen;
-    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_sdlRenderer) {
-        log("Backend: no renderer: %s", SDL_GetError());
-        return false;
-    }
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0)
         Director::getInstance()->setDpi(static_cast<int>(ddpi));
-    _renderer = std::make_unique<SdlRenderer>(_sdlRenderer, true);
-    return true;
+    // The window's own framebuffer (X11 shared memory), not a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!config.gpu && composeIntoWindow()) return true;
+    dropRenderer();
+    // Asked for, or the video driver has no framebuffer of its own (some Wayland compositors).
+    _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_sdlRenderer) _sdlRenderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    return adoptRenderer();
+}
+
+bool Backend::frameResized() {
+    if (!_window || !_surface) return true;  // headless, or the GPU renderer follows by itself
+    return composeIntoWindow();
+}
+
+void Backend::present() {
+    if (!_window) return;
+    if (!_surface) {
+        SDL_RenderPresent(_sdlRenderer);
+        return;
+    }
+    if (_ownSurface) {
+        SDL_Surface* framebuffer = SDL_GetWindowSurface(_window);
+        if (framebuffer) SDL_BlitSurface(_surface, nullptr, framebuffer, nullptr);
+    }
+    SDL_UpdateWindowSurface(_window);
+}
+
+void Backend::waitForEvent(double seconds) {
+    if (seconds < 0) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Rounded up: waking early would find the timer not yet due and wait again.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 SDL_Point Backend::frameSizeInPixels() const {
@@ -184,6 +256,7 @@ Backend::WindowEvent Backend::poll() {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: return WindowEvent::Foreground;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Resized;
+                    case SDL_WINDOWEVENT_EXPOSED: return WindowEvent::Exposed;
                     default: break;
                 }
                 break;

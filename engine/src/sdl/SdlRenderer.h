@@ -1,5 +1,5 @@
-// SdlRenderer: the Renderer over an SDL_Renderer (a window's, or a software
-// renderer drawing into a surface). Maps world design units to frame pixels by
+// SdlRenderer: the Renderer over an SDL_Renderer (a window's GPU one, or a
+// software renderer drawing into a surface). Maps world design units to frame pixels by
 // the director's no-border mapping. Engine internals only.
 #pragma once
 
@@ -15,9 +15,11 @@ struct TextureNative;
 
 class SdlRenderer : public Renderer {
 public:
-    /// Draws with `renderer` (not owned); `present` shows each frame (windows only).
-    /// `target` is the surface a software renderer draws into, for direct blits (or null).
-    SdlRenderer(SDL_Renderer* renderer, bool present, SDL_Surface* target = nullptr);
+    /// Draws with `renderer` (not owned). `target` is the surface a software renderer
+    /// draws into, for direct blits (or null). The backend presents.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target);
+    /// Draws with another renderer and target from now on (a window changed size).
+    void setTarget(SDL_Renderer* renderer, SDL_Surface* target);
 
     void drawFrame(Node* root) override;
     void drawTexture(Texture2D* texture, const Rect& sourcePx, bool rotated, const Rect& quad,
@@ -40,12 +42,14 @@ private:
     /// Blends one quad of `v` (four vertices) straight into the target; false if it is not a simple one.
     bool blitQuad(TextureNative* native, const Vertex* v, BlendMode blend);
     void applyClip();
+    /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
+    void refuse(const char* what);
 
     SDL_Renderer* _renderer;
-    bool _present;
     SDL_Surface* _target;
     float _scale = 1, _originX = 0, _originY = 0, _frameH = 0;
     std::vector<SDL_Rect> _clips;
+    bool _refusalLogged = false;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
 };
 

@@ -1,6 +1,7 @@
 // The SDL side of a Texture2D: the decoded surface (always ARGB8888, straight
-// alpha) and its upload to the renderer that drew it last.
-// Engine internals only; game code never sees this header.
+// alpha) and its upload to the renderer that drew it last. Drawing into a
+// surface blends from `surface` directly and uploads only for the few pieces
+// it leaves to SDL. Engine internals only; game code never sees this header.
 #pragma once
 
 #include <SDL.h>
@@ -12,19 +13,14 @@ struct TextureNative {
     SDL_Texture* texture = nullptr;
     SDL_Renderer* owner = nullptr;  // the renderer `texture` belongs to
 
-    ~TextureNative() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (surface) SDL_FreeSurface(surface);
-    }
+    TextureNative();
+    ~TextureNative();
+    TextureNative(const TextureNative&) = delete;
+    TextureNative& operator=(const TextureNative&) = delete;
     /// The texture for a renderer, uploading on first use or after a renderer change.
-    SDL_Texture* textureFor(SDL_Renderer* renderer) {
-        if (texture && owner == renderer) return texture;
-        if (texture) SDL_DestroyTexture(texture);
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-        owner = renderer;
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        return texture;
-    }
+    SDL_Texture* textureFor(SDL_Renderer* renderer);
+    /// Forgets every upload to `renderer`, which is about to be destroyed (SDL frees them).
+    static void forgetRenderer(SDL_Renderer* renderer);
 };
 
 }  // namespace eng

@@ -140,6 +140,7 @@ void EditBox::openKeyboard() {
     if (_editing) return;
     _editing = true;
     _blink = 0;
+    setNeedsRedraw();
     dispatcher()->setTextInputTarget(this);
     scheduleUpdate();
     if (_delegate) _delegate->editBoxEditingDidBegin(this);
@@ -152,6 +153,7 @@ void EditBox::closeKeyboard() {
 void EditBox::didDetach() {
     if (!_editing) return;
     _editing = false;
+    setNeedsRedraw();
     unscheduleUpdate();
     if (_delegate) _delegate->editBoxEditingDidEnd(this);
 }
@@ -212,7 +214,11 @@ void EditBox::releaseUpEvent() {
     Widget::releaseUpEvent();
 }
 
-void EditBox::update(float dt) { _blink += dt; }
+void EditBox::update(float dt) {
+    const bool shown = std::fmod(_blink, kCaretPeriod) < kCaretPeriod / 2;
+    _blink += dt;
+    if (shown != (std::fmod(_blink, kCaretPeriod) < kCaretPeriod / 2)) setNeedsRedraw();
+}
 
 void EditBox::visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty) {
     Widget::visit(renderer, parentToWorld, parentDirty);

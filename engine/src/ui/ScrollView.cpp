@@ -153,6 +153,8 @@ const Vector<Node*>& ScrollView::getChildren() const { return _inner->getChildre
 // ---- dragging ----------------------------------------------------------------------------
 
 void ScrollView::press() {
+    _held = true;
+    if (isRunning()) scheduleUpdate();
     _velocity = 0;
     _bouncing = false;
     _samples.clear();
@@ -173,6 +175,7 @@ void ScrollView::drag(Touch* touch) {
 }
 
 void ScrollView::release() {
+    _held = false;
     const bool wasDragging = _dragging;
     _dragging = false;
     _childDrag = false;
@@ -191,6 +194,12 @@ void ScrollView::release() {
 }
 
 void ScrollView::update(float dt) {
+    glide(dt);
+    // Still and untouched: no per-frame work until the next press, so the run loop may rest.
+    if (!_held && !isScrolling()) unscheduleUpdate();
+}
+
+void ScrollView::glide(float dt) {
     _clock += dt;
     if (_bouncing) {
         _bounceElapsed += dt;

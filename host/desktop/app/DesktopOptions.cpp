@@ -1,88 +1,46 @@
 // Command-line parsing of the desktop program.
 #include "DesktopOptions.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <utility>
+#include "engine/ArgReader.h"
 
 namespace {
-
-bool parseLong(const std::string& text, long min, long max, long& out) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
-    out = value;
-    return true;
-}
 
 /// "WxH" with both sides within 64 ... 16384.
 bool parseWindow(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
     long w = 0, h = 0;
-    if (x == std::string::npos || !parseLong(text.substr(0, x), 64, 16384, w) ||
-        !parseLong(text.substr(x + 1), 64, 16384, h))
+    if (x == std::string::npos || !eng::ArgReader::wholeNumber(text.substr(0, x), 64, 16384, w) ||
+        !eng::ArgReader::wholeNumber(text.substr(x + 1), 64, 16384, h))
         return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
 }
 
-/// The field a path-valued option fills, or null.
-std::string DesktopOptions::*pathOption(const std::string& arg) {
-    static const std::pair<const char*, std::string DesktopOptions::*> options[] = {
-        {"--screenshot", &DesktopOptions::screenshot}, {"--input", &DesktopOptions::input},
-        {"--user-dir", &DesktopOptions::userDir},      {"--share-dir", &DesktopOptions::shareDir},
-        {"--assets", &DesktopOptions::assets},
-    };
-    for (const auto& [name, field] : options)
-        if (arg == name) return field;
-    return nullptr;
-}
-
 }  // namespace
 
 bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
     out = DesktopOptions();
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        auto value = [&](std::string& into) {
-            if (!hasValue) return false;
-            into = args[++i];
-            return !into.empty();
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else if (arg == "--version") {
-            out.version = true;
-        } else if (arg == "--fullscreen") {
-            out.fullscreen = true;
-        } else if (arg == "--headless") {
-            out.headless = true;
-        } else if (arg == "--window") {
-            if (!value(text) || !parseWindow(text, out.width, out.height)) {
-                error = "--window wants WIDTHxHEIGHT, each 64 to 16384 (for example 1920x1080)";
-                return false;
-            }
-        } else if (arg == "--frames") {
-            if (!value(text) || !parseLong(text, 1, 100000000, out.frames)) {
-                error = "--frames wants a whole number of frames, at least 1";
-                return false;
-            }
-        } else if (std::string DesktopOptions::*path = pathOption(arg)) {
-            if (!value(out.*path)) {
-                error = arg + " wants a path";
-                return false;
-            }
-        } else {
-            error = "unknown argument \"" + arg + "\" (see --help)";
-            return false;
-        }
-    }
-    return true;
+    eng::ArgReader reader(args);
+    std::string window;
+    if (reader.text("--window", "WIDTHxHEIGHT", window) && !parseWindow(window, out.width, out.height))
+        reader.fail("--window takes WIDTHxHEIGHT, each 64 to 16384 (for example 1920x1080)");
+    reader.number("--frames", 1, 100000000, "a whole number of frames, at least 1", out.frames);
+    for (const auto& [name, field] : {std::pair{"--screenshot", &DesktopOptions::screenshot},
+                                      std::pair{"--input", &DesktopOptions::input},
+                                      std::pair{"--user-dir", &DesktopOptions::userDir},
+                                      std::pair{"--share-dir", &DesktopOptions::shareDir},
+                                      std::pair{"--assets", &DesktopOptions::assets}})
+        reader.text(name, "a path", out.*field);
+    const bool longHelp = reader.flag("--help"), shortHelp = reader.flag("-h");  // both read: each takes its own out
+    out.help = longHelp || shortHelp;
+    out.version = reader.flag("--version");
+    out.fullscreen = reader.flag("--fullscreen");
+    out.headless = reader.flag("--headless");
+    out.gpu = reader.flag("--gpu");
+    if (reader.finish()) return true;
+    error = reader.error();
+    return false;
 }
 
 std::string DesktopOptions::usage() {
@@ -95,6 +53,7 @@ std::string DesktopOptions::usage() {
            "  --share-dir DIR     the folder shared with other programs (exports, imports)\n"
            "  --assets DIR        the asset tree to use\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed clock\n"
+           "  --gpu               draw the window with the graphics card (default: our own blitter)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --input FILE        replay scripted input, one event a line:\n"

@@ -12,6 +12,7 @@ struct DesktopOptions {
     bool version = false;
     bool fullscreen = false;
     bool headless = false;
+    bool gpu = false;
     int width = 1024, height = 768;  // window size in screen points
     long frames = -1;                // stop after this many frames (-1: run until closed)
     std::string screenshot;          // PNG of the last frame ("" for none)

@@ -77,12 +77,15 @@ PcmPtr decodeAudioFile(const std::string& path, int rate, int channels, std::str
     if (stream < 0 || !decoder) return fail("no audio stream in " + path);
 
     s.codec = avcodec_alloc_context3(decoder);
-    avcodec_parameters_to_context(s.codec, s.format->streams[stream]->codecpar);
+    if (!s.packet || !s.frame || !s.codec) return fail("out of memory decoding " + path);
+    if ((rc = avcodec_parameters_to_context(s.codec, s.format->streams[stream]->codecpar)) < 0)
+        return fail("bad codec parameters in " + path + ": " + avError(rc));
     if ((rc = avcodec_open2(s.codec, decoder, nullptr)) < 0) return fail("cannot open decoder: " + avError(rc));
 
-    AVChannelLayout outLayout;
+    // Zeroed first: av_channel_layout_copy frees what its target held.
+    AVChannelLayout outLayout = {};
     av_channel_layout_default(&outLayout, channels);
-    AVChannelLayout inLayout;
+    AVChannelLayout inLayout = {};
     // A stream without a known speaker order gets the usual one for its channel count.
     if (s.codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
         av_channel_layout_copy(&inLayout, &s.codec->ch_layout);

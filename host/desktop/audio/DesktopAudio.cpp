@@ -12,8 +12,11 @@
 namespace desktop_audio {
 
 namespace {
-constexpr int kRate = 48000;
-constexpr int kChannels = 2;
+// The shipped sounds are mono at 22.05 kHz: mixed so, a decoded sound takes a
+// quarter of what 48 kHz stereo would (the forest loop 6 MiB, not 25); SDL
+// converts the mix for the device.
+constexpr int kRate = 22050;
+constexpr int kChannels = 1;
 
 // SDL's device-format struct, named through the signature of the call that takes it.
 template <class R, class... Args>
@@ -35,7 +38,7 @@ DesktopAudio::DesktopAudio() : _mixer(kRate, kChannels) {
         want.freq = kRate;
         want.format = AUDIO_F32SYS;
         want.channels = kChannels;
-        want.samples = 1024;
+        want.samples = 512;  // about 23 ms at this rate
         want.callback = audioCallback;
         want.userdata = &_mixer;
         _device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);  // SDL converts to the device format

@@ -2,7 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace desktop_audio;
+
+namespace {
+
+// Leaves the stack below the caller full of 2s: an uninitialised FFmpeg struct
+// in the next call then reads as a custom channel order with a wild map
+// pointer, which FFmpeg frees (a crash, or an ASan report).
+__attribute__((noinline)) void poisonStack() {
+    volatile uint32_t junk[16384];
+    for (auto& word : junk) word = 2;
+}
+
+}  // namespace
 
 TEST(AudioDecoder, DecodesThreeGpToTheRequestedFormat) {
     // tone.3gp: 0.5 s of 440 Hz, mono AAC at 22050 Hz.
@@ -20,6 +34,14 @@ TEST(AudioDecoder, DecodesThreeGpToTheRequestedFormat) {
         if (f > 0 && (pcm->samples[2 * f] < 0) != (pcm->samples[2 * f - 2] < 0)) ++crossings;
     }
     EXPECT_NEAR(crossings, 440, 20);
+}
+
+TEST(AudioDecoder, DecodesOverAStackLeftFullOfJunk) {
+    for (int i = 0; i < 20; ++i) {
+        poisonStack();
+        std::string error;
+        ASSERT_TRUE(decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 48000, 2, &error)) << error;
+    }
 }
 
 TEST(AudioDecoder, MissingOrNonAudioFilesFail) {

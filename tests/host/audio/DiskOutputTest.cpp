@@ -34,15 +34,15 @@ TEST(DiskOutput, TheDeviceReceivesTheDecodedSound) {
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
 
-    // Left channel of the 48 kHz stereo stream: the 0.5 s of 440 Hz is there once.
+    // The disk "device" takes the mix as it is, mono at 22.05 kHz: the 0.5 s of 440 Hz is there once.
     int crossings = 0;
     size_t loud = 0;
-    for (size_t f = 1; 2 * f < samples.size(); ++f) {
-        float a = samples[2 * f - 2], b = samples[2 * f];
+    for (size_t f = 1; f < samples.size(); ++f) {
+        float a = samples[f - 1], b = samples[f];
         if (b != 0.0f) ++loud;
         if ((a < 0) != (b < 0) && a != 0.0f && b != 0.0f) ++crossings;
     }
-    EXPECT_NEAR(static_cast<double>(loud), 24000.0, 2400.0);
+    EXPECT_NEAR(static_cast<double>(loud), 11025.0, 1100.0);
     EXPECT_NEAR(crossings, 440, 25);
     unsetenv("SDL_DISKAUDIOFILE");
     unsetenv("SDL_DISKAUDIODELAY");

@@ -13,7 +13,7 @@
 #include "engine/RunningScene.h"
 #include "TempDir.h"
 #include "engine/EventDispatcher.h"
-#include "model/LogCapture.h"
+#include "LogCapture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/Sprite.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
-#include "platform/QoHelp.h"
+#include "platform/QoHelpNodes.h"
 
 namespace {
 
@@ -52,26 +52,26 @@ TEST_F(QoPlatformSceneTest, ResizeToFitScreenCoversTheVisibleArea) {
     QoDevice::shared()->updateScreenView({1920, 1080}, true);  // visible 1024 x 576
     eng::Sprite* sprite = eng::Sprite::create();
     sprite->setContentSize({512, 512});
-    EXPECT_EQ(QoHelp::resizeToFitScreen(sprite), sprite);
+    EXPECT_EQ(QoHelpNodes::resizeToFitScreen(sprite), sprite);
     EXPECT_FLOAT_EQ(sprite->getScale(), 2.0f);
     EXPECT_EQ(sprite->getPosition(), eng::Vec2(512, 288));
 
     eng::Sprite* empty = eng::Sprite::create();
-    EXPECT_EQ(QoHelp::resizeToFitScreen(empty), empty);
+    EXPECT_EQ(QoHelpNodes::resizeToFitScreen(empty), empty);
     EXPECT_FLOAT_EQ(empty->getScale(), 1.0f);
-    EXPECT_EQ(QoHelp::resizeToFitScreen(nullptr), nullptr);
+    EXPECT_EQ(QoHelpNodes::resizeToFitScreen(nullptr), nullptr);
 }
 
 TEST_F(QoPlatformSceneTest, NodeAutoResizeOnlyShrinks) {
     eng::Node* fits = eng::Node::create();
     fits->setContentSize({100, 50});
-    QoHelp::nodeAutoResize(fits, {200, 200});
+    QoHelpNodes::nodeAutoResize(fits, {200, 200});
     EXPECT_FLOAT_EQ(fits->getScale(), 1.0f);
 
     eng::Node* big = eng::Node::create();
     big->setContentSize({400, 100});
     big->setScale(1.5f);
-    QoHelp::nodeAutoResize(big, {300, 300});
+    QoHelpNodes::nodeAutoResize(big, {300, 300});
     EXPECT_FLOAT_EQ(big->getScale(), 0.75f);  // 400 x 0.75 = 300
 }
 
@@ -86,25 +86,25 @@ TEST_F(QoPlatformSceneTest, RemoveByTagTakesListenersAndChildrenAlong) {
     input->addEventListenerWithSceneGraphPriority(eng::EventListenerTouchOneByOne::create(), child);
     child->retain();
 
-    QoHelp::removeByTag(parent, 7);  // no such child: nothing happens
+    QoHelpNodes::removeByTag(parent, 7);  // no such child: nothing happens
     EXPECT_EQ(parent->getChildByTag(42), child);
-    QoHelp::removeByTag(parent, 42);
+    QoHelpNodes::removeByTag(parent, 42);
     EXPECT_EQ(parent->getChildByTag(42), nullptr);
     EXPECT_TRUE(child->getChildren().empty());
     EXPECT_EQ(input->getListenerCount(), listenersBefore);
-    QoHelp::removeByTag(nullptr, 42);
+    QoHelpNodes::removeByTag(nullptr, 42);
     child->release();
 }
 
 TEST_F(QoPlatformSceneTest, RemoveCreateAddGraphicReplacesTheTaggedChild) {
     eng::Node* parent = eng::Node::create();
     parent->addChild(eng::Node::create(), 0, 5);
-    EXPECT_EQ(QoHelp::removeCreateAddGraphic(parent, "no/such/picture.png", 5, 3), nullptr);
+    EXPECT_EQ(QoHelpNodes::removeCreateAddGraphic(parent, "no/such/picture.png", 5, 3), nullptr);
     EXPECT_EQ(parent->getChildByTag(5), nullptr);  // the old one is gone even so
 }
 
 TEST_F(QoPlatformSceneTest, SystemLabelIsCentredAndLeftAligned) {
-    eng::Label* label = QoHelp::createSysLabel("Hello");
+    eng::Label* label = QoHelpNodes::createSysLabel("Hello");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "Hello");
     EXPECT_EQ(label->getAnchorPoint(), eng::Vec2(0.5f, 0.5f));

@@ -19,7 +19,7 @@
 #include "engine/Ref.h"
 #include "model/XMLWordListParser.h"
 #include "platform/QoHelp.h"
-#include "screens/AppHelper.h"
+#include "platform/QoSearchPaths.h"
 #include "settings/QoSettingsReader.h"
 
 using asset_manifest::AssetResolver;
@@ -55,7 +55,7 @@ std::string list(const std::vector<std::string>& names) {
 class ManifestShippedTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        AssetResolver any(assetRoot(), AppHelper::resolutionPaths("ipad"));
+        AssetResolver any(assetRoot(), QoSearchPaths::forResolution("ipad"));
         words_ = new WordList(XMLWordListParser::parseXMLWordList(any.fileFor("data/wordlist-phonetic-v3.xml")));
         eng::AutoreleasePool::main().drain();
     }
@@ -79,7 +79,7 @@ TEST_F(ManifestShippedTree, EveryNameTheCodeAsksForResolvesInEveryClass) {
         if (std::find(notAssets.begin(), notAssets.end(), name) == notAssets.end()) wanted.push_back(name);
 
     for (const char* res : kClasses) {
-        AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths(res));
+        AssetResolver resolver(assetRoot(), QoSearchPaths::forResolution(res));
         std::vector<std::string> missing;
         for (const auto& name : wanted) {
             if (resolver.resolves(name)) continue;
@@ -102,7 +102,7 @@ TEST_F(ManifestShippedTree, EveryExcludedNameIsStillSpelledInTheSources) {
 TEST_F(ManifestShippedTree, EveryWordHasItsOwnPictureInEveryClass) {
     ASSERT_GT(words_->size(), 100u);
     for (const char* res : kClasses) {
-        AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths(res));
+        AssetResolver resolver(assetRoot(), QoSearchPaths::forResolution(res));
         const std::string folder = assetRoot() + "/picture/" + res + "/";
         std::vector<std::string> wrong;
         for (const auto& word : *words_) {
@@ -133,7 +133,7 @@ TEST_F(ManifestShippedTree, EveryWordLetterAndSoundedLabelCanBeSaidInEveryClass)
         }
     }
     for (const char* res : kClasses) {
-        const AssetResolver classPaths(assetRoot(), AppHelper::resolutionPaths(res));  // what the speech service searches
+        const AssetResolver classPaths(assetRoot(), QoSearchPaths::forResolution(res));  // what the speech service searches
         std::vector<std::string> silent;
         for (const auto& word : *words_)
             if (!canSay(word->getWord(), "")) silent.push_back("word " + word->getWord());
@@ -160,7 +160,7 @@ TEST_F(ManifestShippedTree, EveryDigraphWidthHasItsCellPicturesInEveryClass) {
     }
     ASSERT_FALSE(widths.empty());
     for (const char* res : kClasses) {
-        AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths(res));
+        AssetResolver resolver(assetRoot(), QoSearchPaths::forResolution(res));
         std::vector<std::string> missing;
         for (int n : widths) {
             for (const char* format : {"case-%iletters.png", "case-highlight-large-%iletters.png",
@@ -176,7 +176,7 @@ TEST_F(ManifestShippedTree, EveryDigraphWidthHasItsCellPicturesInEveryClass) {
 
 // Every page the settings schema opens: child schema pages and local web pages.
 TEST_F(ManifestShippedTree, EveryPageTheSettingsSchemaOpensResolves) {
-    AssetResolver resolver(assetRoot(), AppHelper::resolutionPaths("ipad"));
+    AssetResolver resolver(assetRoot(), QoSearchPaths::forResolution("ipad"));
     std::vector<std::string> pages = {"QoSettings"}, missing;
     std::set<std::string> seen;
     while (!pages.empty()) {

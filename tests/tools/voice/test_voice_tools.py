@@ -10,6 +10,7 @@ TOOLS = pathlib.Path(__file__).resolve().parents[3] / "tools"
 for sub in ("letters", "speech", "fonts"):
     sys.path.insert(0, str(TOOLS / sub))
 
+import audio  # noqa: E402
 import letternames  # noqa: E402
 import make_fonts  # noqa: E402
 import make_speech  # noqa: E402
@@ -109,6 +110,21 @@ class SpeechRebuild(unittest.TestCase):
         self.assertEqual(make_speech.build(items, out, cache, 2), ["s-eng"])
         self.assertEqual(make_speech.build(items[1:], out, cache, 2), [])
         self.assertEqual(sorted(p.name for p in (out / "base" / "element").iterdir()), ["s-eng.3gp"])
+
+
+class GeneratorJobs(unittest.TestCase):
+    def test_generators_follow_the_job_count_of_the_make_that_runs_them(self):
+        cpus = audio.os.cpu_count() or 2
+        for environ, jobs in [
+            ({"MAKEFLAGS": " -j3 --jobserver-auth=3,4", "MAKELEVEL": "1"}, 3),
+            ({"MAKEFLAGS": "s -j12 --jobserver-auth=3,4"}, 12),
+            ({"MAKEFLAGS": "", "MAKELEVEL": "2"}, 1),  # make without -j runs one job
+            ({"MAKEFLAGS": "-j"}, cpus),  # no limit
+            ({"MAKEFLAGS": "--no-print-directory -k"}, 1),
+            ({}, cpus),  # not run by make
+        ]:
+            with self.subTest(environ=environ):
+                self.assertEqual(audio.build_jobs(environ), jobs)
 
 
 class FontCharacters(unittest.TestCase):

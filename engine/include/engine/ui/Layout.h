@@ -22,15 +22,15 @@ public:
     bool init() override;
 
     /// Children outside the layout's rectangle are cut off (and cannot be touched).
-    void setClippingEnabled(bool enabled) { _clipping = enabled; }
+    void setClippingEnabled(bool enabled) { _clipping = enabled; setNeedsRedraw(); }
     bool isClippingEnabled() const override { return _clipping; }
 
-    void setBackGroundColorType(BackGroundColorType type) { _backgroundType = type; }
+    void setBackGroundColorType(BackGroundColorType type) { _backgroundType = type; setNeedsRedraw(); }
     BackGroundColorType getBackGroundColorType() const { return _backgroundType; }
-    void setBackGroundColor(const Color3B& color) { _backgroundColor = color; }
+    void setBackGroundColor(const Color3B& color) { _backgroundColor = color; setNeedsRedraw(); }
     const Color3B& getBackGroundColor() const { return _backgroundColor; }
     /// 0..255, multiplied by the layout's displayed opacity.
-    void setBackGroundColorOpacity(std::uint8_t opacity) { _backgroundOpacity = opacity; }
+    void setBackGroundColorOpacity(std::uint8_t opacity) { _backgroundOpacity = opacity; setNeedsRedraw(); }
 
     void visit(Renderer* renderer, const AffineTransform& parentToWorld, bool parentDirty) override;
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;

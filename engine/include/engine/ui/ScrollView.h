@@ -59,12 +59,12 @@ public:
     /// Moves the content by dy as a finger drag would (clamped, no bounce); false when it cannot move.
     bool scrollBy(float dy);
 
-    void setScrollBarEnabled(bool enabled) { _barEnabled = enabled; }
-    void setScrollBarWidth(float width) { _barWidth = width; }
+    void setScrollBarEnabled(bool enabled) { _barEnabled = enabled; setNeedsRedraw(); }
+    void setScrollBarWidth(float width) { _barWidth = width; setNeedsRedraw(); }
     /// Gap between the bar and the view's right and top/bottom edges.
-    void setScrollBarPositionFromCorner(const Vec2& gap) { _barCorner = gap; }
-    void setScrollBarColor(const Color3B& color) { _barColor = color; }
-    void setScrollBarOpacity(std::uint8_t opacity) { _barOpacity = opacity; }
+    void setScrollBarPositionFromCorner(const Vec2& gap) { _barCorner = gap; setNeedsRedraw(); }
+    void setScrollBarColor(const Color3B& color) { _barColor = color; setNeedsRedraw(); }
+    void setScrollBarOpacity(std::uint8_t opacity) { _barOpacity = opacity; setNeedsRedraw(); }
     /// The bar's rectangle in the view's space (zero size when the content fits).
     Rect getScrollBarRect() const;
 
@@ -94,6 +94,8 @@ private:
     void press();
     void drag(Touch* touch);
     void release();
+    /// One frame of inertia or bounce.
+    void glide(float dt);
     void placeInner(float y);
 
     Layout* _inner = nullptr;
@@ -101,6 +103,7 @@ private:
     Direction _direction = Direction::VERTICAL;
     bool _bounce = true, _inertia = true;
     bool _dragging = false, _childDrag = false, _bouncing = false;
+    bool _held = false;  // pressed and not yet released
     float _velocity = 0;  // design units per second, inertia
     float _bounceFrom = 0, _bounceTo = 0, _bounceElapsed = 0;
     double _clock = 0;

@@ -2,81 +2,56 @@
 // arguments it is given; a bad value is refused whole, with one message.
 #include "RobotOptions.h"
 
-#include <cstdlib>
+#include "engine/ArgReader.h"
 
 namespace {
 
-bool positive(const std::string& text, int low, int high, int& out) {
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < low || v > high) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-int indexOf(const std::string& value, const std::vector<std::string>& names) {
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (names[i] == value) return static_cast<int>(i);
-    return -1;
-}
+const char* const kExportValues = "current|all:today|week|month|all";
 
 /// "current:week" and the like.
 bool parseExport(const std::string& text, RobotOptions& out) {
+    const std::vector<std::string> scopes = {"current", "all"}, periods = {"today", "week", "month", "all"};
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos) return false;
-    const int scope = indexOf(text.substr(0, colon), {"current", "all"});
-    const int period = indexOf(text.substr(colon + 1), {"today", "week", "month", "all"});
-    if (scope < 0 || period < 0) return false;
-    out.exportWanted = true;
-    out.exportAllUsers = scope == 1;
-    out.exportPeriod = period;
-    return true;
+    const std::string scope = text.substr(0, colon), period = text.substr(colon + 1);
+    for (std::size_t s = 0; s < scopes.size(); ++s)
+        for (std::size_t p = 0; p < periods.size(); ++p)
+            if (scope == scopes[s] && period == periods[p]) {
+                out.exportWanted = true;
+                out.exportAllUsers = s == 1;
+                out.exportPeriod = static_cast<int>(p);
+                return true;
+            }
+    return false;
 }
 
 }  // namespace
 
 bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
-    std::vector<std::string> rest;
-    bool robotOption = false;  // one of ours other than --robot
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        auto value = [&]() -> std::string { return hasValue ? args[++i] : std::string(); };
-        if (a == "--robot") {
-            out.enabled = true;
-        } else if (a == "--single-word") {
-            out.singleWord = true;
-        } else if (a == "--digraphs") {
-            out.digraphs = true;
-        } else if (a == "--forced-order") {
-            out.forcedOrder = true;
-        } else if (a == "--shots") {
-            out.shots = value();
-            if (out.shots.empty()) return error = "--shots takes a file prefix", false;
-        } else if (a == "--add-user") {
-            if (!hasValue || args[i + 1].empty()) return error = "--add-user takes a name", false;
-            out.addUser = value();
-        } else if (a == "--export") {
-            if (!parseExport(value(), out)) return error = "--export takes current|all:today|week|month|all", false;
-        } else if (a == "--level") {
-            if (!positive(value(), 1, 4, out.level)) return error = "--level takes 1 to 4", false;
-        } else if (a == "--crosswords") {
-            if (!positive(value(), 1, 1000, out.crosswords)) return error = "--crosswords takes 1 to 1000", false;
-        } else if (a == "--letter-type") {
-            out.letterType = indexOf(value(), {"capitals", "lower", "cursive"});
-            if (out.letterType < 0) return error = "--letter-type takes capitals, lower or cursive", false;
-        } else if (a == "--layout") {
-            out.layout = indexOf(value(), {"alphabetical", "tams", "keyboard"});
-            if (out.layout < 0) return error = "--layout takes alphabetical, tams or keyboard", false;
-        } else {
-            rest.push_back(a);
-            continue;
-        }
-        robotOption = robotOption || a != "--robot";
+    eng::ArgReader reader(args);
+    bool robotOption = reader.text("--shots", "a file prefix", out.shots);
+    robotOption |= reader.text("--add-user", "a name", out.addUser);
+    std::string exportValue;
+    if (reader.text("--export", kExportValues, exportValue)) {
+        robotOption = true;
+        if (!parseExport(exportValue, out)) reader.fail(std::string("--export takes ") + kExportValues);
     }
+    long level = out.level, crosswords = out.crosswords;
+    robotOption |= reader.number("--level", 1, 4, "1 to 4", level);
+    robotOption |= reader.number("--crosswords", 1, 1000, "1 to 1000", crosswords);
+    robotOption |= reader.choice("--letter-type", {"capitals", "lower", "cursive"}, out.letterType);
+    robotOption |= reader.choice("--layout", {"alphabetical", "tams", "keyboard"}, out.layout);
+    out.level = static_cast<int>(level);
+    out.crosswords = static_cast<int>(crosswords);
+    out.singleWord = reader.flag("--single-word");
+    out.digraphs = reader.flag("--digraphs");
+    out.forcedOrder = reader.flag("--forced-order");
+    out.enabled = reader.flag("--robot");
+    robotOption |= out.singleWord || out.digraphs || out.forcedOrder;
     // Without --robot they would be ignored silently, and a check would wait for a robot that never plays.
-    if (robotOption && !out.enabled) return error = "the robot's options need --robot", false;
-    args = rest;
+    if (robotOption && !out.enabled) reader.fail("the robot's options need --robot");
+    if (!reader.error().empty()) return error = reader.error(), false;
+    args = reader.rest();
     return true;
 }
 

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Installs the build tree into a scratch prefix and checks what lands there:
+# the program, the asset tree, icons, desktop entry, metainfo and docs, and no
+# build file (CMake's, make's, ninja's or the speech generator's cache).
+#   install_tree_test.sh BUILD-DIR
+set -u
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
+rm -f "$prefix.log"
+status=0
+for wanted in bin/tamsel-crosswords share/tamsel-crosswords/assets/base share/applications/tamsel-crosswords.desktop \
+        share/metainfo/org.tamsel.crosswords.metainfo.xml share/icons/hicolor/256x256/apps/tamsel-crosswords.png \
+        share/man/man1/tamsel-crosswords.1.gz share/doc/tamsel-crosswords/copyright; do
+    [ -e "$prefix/$wanted" ] || { echo "missing: $wanted"; status=1; }
+done
+junk="$(find "$prefix" \( -name CMakeFiles -o -name Makefile -o -name '*.cmake' -o -name '*.ninja' \
+        -o -name speech-cache -o -name '*.stamp' -o -name CMakeCache.txt \) -print)"
+if [ -n "$junk" ]; then
+    echo "build files installed:"
+    echo "$junk"
+    status=1
+fi
+exit $status

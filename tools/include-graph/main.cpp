@@ -1,0 +1,16 @@
+// include-graph ROOT: prints every include the folders' READMEs do not allow,
+// one "file:line: include: reason" a line; exit status 1 when there is any.
+#include <cstdio>
+
+#include "IncludeGraph.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: include-graph SOURCE_ROOT\n");
+        return 2;
+    }
+    const auto violations = include_graph::check(argv[1]);
+    for (const auto& v : violations)
+        std::printf("%s:%d: \"%s\": %s\n", v.file.c_str(), v.line, v.include.c_str(), v.reason.c_str());
+    return violations.empty() ? 0 : 1;
+}
