@@ -11,20 +11,11 @@
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "play/CursivePick.h"
 #include "play/LetterSprite.h"
 #include "play/VoView.h"
 
 namespace {
-
-const char* const kCursiveAscenders[] = {"b", "d", "h", "k", "l", "f"};
-const char* const kCursiveDescenders[] = {"g", "j", "p", "q", "z", "f", "y"};
-
-template <std::size_t N>
-bool letterIn(const std::string& letter, const char* const (&set)[N]) {
-    for (const char* s : set)
-        if (letter == s) return true;
-    return false;
-}
 
 std::string sizedPicture(const char* single, const char* format, int letters) {
     if (letters <= 1) return single;
@@ -81,22 +72,8 @@ LetterSprite* TouchController::checkLetterUnderPoint(eng::Touch* touch) {
         if (!cursive) return tile;
         hits.push_back(tile);
     }
-    if (hits.size() <= 1) return hits.empty() ? nullptr : hits.front();
-    // Cursive glyphs overlap: a touch between letters goes to the one whose stroke reaches there.
-    for (LetterSprite* tile : hits)
-        if (tile->getPositionY() < p.y && letterIn(tile->getLetter(), kCursiveAscenders)) return tile;
-    for (LetterSprite* tile : hits)
-        if (tile->getPositionY() > p.y && letterIn(tile->getLetter(), kCursiveDescenders)) return tile;
-    LetterSprite* nearest = nullptr;
-    float best = 100000;
-    for (LetterSprite* tile : hits) {
-        const float d = tile->getPosition().distance(p);
-        if (d < best) {
-            best = d;
-            nearest = tile;
-        }
-    }
-    return nearest;
+    // Tiles sit on the board, which starts at the visible origin.
+    return pickCursiveLetter(hits, p - o);
 }
 
 void TouchController::touchesBegan(const std::vector<eng::Touch*>& touches) {

@@ -16,11 +16,7 @@ float zoomForDevice() { return QoDevice::shared()->isTablet() ? 2.0f : 2.5f; }
 void VoView::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*) {
     hideHelp();
     if (touches.empty()) return;
-    if (_goBackAsked) {
-        eng::Node* question = getChildByTag(kGoBackQuestionTag);
-        if (!question || !question->getBoundingBox().containsPoint(touches.front()->getLocation())) addBackButton();
-        return;
-    }
+    if (answerGoBackQuestion(touches)) return;
     if (_finish.isRunning()) {
         _finish.touchesBegan(touches);
         return;

@@ -2,7 +2,8 @@
 // each run in its own user and share folders, and the files it wrote must
 // show every completed word: one "SpellingWords" result each with the right
 // details, the completed-word counter, and the words in the game-settings
-// history; and a new crossword must have come on show after each one.
+// history; and a new crossword must have come on show after each one. On the
+// alphabet screen, every step the robot takes must be seen on the screen.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -215,6 +216,48 @@ TEST(RobotOptionsTest, BadLevelIsRefusedWithAMessage) {
     const RobotRun run = runRobot(dir, "--level 9 --crosswords 1");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.log.find("--level takes 1 to 4"), std::string::npos) << run.log;
+}
+
+struct AlphabetCase {
+    const char* word;
+    const char* options;
+    std::vector<std::string> letters;
+};
+
+void PrintTo(const AlphabetCase& c, std::ostream* os) { *os << c.word << " " << c.options; }
+
+class RobotAlphabetTest : public ::testing::TestWithParam<AlphabetCase> {};
+
+// Each step of the run logs one line once the screen showed it; a repeated letter is a second copy.
+TEST_P(RobotAlphabetTest, BuildsTheWordMovesBinsAndErasesLetters) {
+    testing_support::TempDir dir;
+    const AlphabetCase c = GetParam();
+    const RobotRun run = runRobot(dir, std::string("--alphabet ") + c.word + " " + c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    std::size_t at = 0;
+    std::vector<std::string> expected;
+    for (const std::string& letter : c.letters) expected.push_back("robot: alphabet letter \"" + letter + "\" added at");
+    for (const char* step : {"robot: alphabet word built: ", "robot: alphabet two fingers added", "moved to",
+                             "binned", "dropped on the keyboard and gone", "only the", "robot: alphabet done"})
+        expected.push_back(step);
+    expected[c.letters.size()] += c.word;
+    for (const std::string& line : expected) {
+        at = run.log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << run.log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RobotAlphabetTest,
+                         ::testing::Values(AlphabetCase{"cat", "--window 1024x768", {"c", "a", "t"}},
+                                           AlphabetCase{"hello", "--window 1920x1080 --letter-type cursive --layout keyboard",
+                                                        {"h", "e", "l", "l", "o"}}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, "--alphabet c3t");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.log.find("robot: alphabet gave up: no keyboard letter \"3\""), std::string::npos) << run.log;
 }
 
 }  // namespace

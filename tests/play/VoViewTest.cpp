@@ -21,16 +21,7 @@ using play_test::ScreenFixture;
 
 class VoViewTest : public ScreenFixture {
 protected:
-    VoView* start() {
-        view = VoView::create();
-        if (!view) return nullptr;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        director()->runWithScene(scene);
-        director()->tick(0);
-        VoModel::shared()->addModelListener(view);
-        return view;
-    }
+    VoView* start() { return view = show(VoView::create()); }
     bool waitForBoard() {
         return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); });
     }

@@ -4,7 +4,8 @@
 // [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
 // [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end)
 // [--add-user NAME] (added through the users panel, typed, before the first crossword)
-// [--export current|all:today|week|month|all] (through the reports panel, after the last crossword).
+// [--export current|all:today|week|month|all] (through the reports panel, after the last crossword);
+// or --robot --alphabet WORD [--letter-type T] [--layout A] [--shots PREFIX] on the alphabet screen.
 #pragma once
 
 #include <string>
@@ -24,6 +25,7 @@ struct RobotOptions {
     bool exportWanted = false;
     bool exportAllUsers = false;  // else the current user's report
     int exportPeriod = 0;         // 0 today, 1 last week, 2 last month, 3 all time
+    std::string alphabet;     // the word to build on the alphabet screen ("" for crosswords)
 
     /// Removes the robot's options from args into out; false with a message for a bad value.
     static bool extract(std::vector<std::string>& args, RobotOptions& out, std::string& error);
