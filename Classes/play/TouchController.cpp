@@ -12,19 +12,9 @@
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
 #include "play/CursivePick.h"
+#include "play/CellPicture.h"
 #include "play/LetterSprite.h"
 #include "play/VoView.h"
-
-namespace {
-
-std::string sizedPicture(const char* single, const char* format, int letters) {
-    if (letters <= 1) return single;
-    char name[64];
-    std::snprintf(name, sizeof name, format, letters);
-    return name;
-}
-
-}  // namespace
 
 TouchController* TouchController::create(VoView* view) {
     auto* controller = new TouchController(view);
@@ -162,7 +152,7 @@ bool TouchController::testOverPlaceHolder(eng::Node* cell, const eng::Vec2& poin
 }
 
 std::string TouchController::highlightPicture(int letters) {
-    return sizedPicture("case-highlight.png", "case-highlight-large-%iletters.png", letters);
+    return cellPicture("case-highlight.png", "case-highlight-large-%iletters.png", letters);
 }
 
 void TouchController::checkifOnPlaceHolder(eng::Touch* touch) {
@@ -241,14 +231,7 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
                 placed = true;
                 continue;
             }
-            const int letters = QoHelp::numberOfLetter(board.expectedText(index));
-            if (eng::Sprite* error = eng::Sprite::create(sizedPicture("case-error.png", "case-error-%iletters.png", letters))) {
-                error->setPosition(cell->getPosition());
-                error->setScaleX(cell->getScaleX());
-                error->setScaleY(cell->getScaleY());
-                _view->addChild(error, 40, VoView::kErrorCellTag);
-                _view->removeErrorSpriteWithDelay();
-            }
+            showError(index);
         }
         if (placed) {
             tile->setPosition(start);
@@ -265,6 +248,18 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
         tile->release();
     }
     removePlaceHolderHighlight(touches, true);
+}
+
+void TouchController::showError(int index) {
+    eng::Sprite* cell = _view->getCellSprite(index);
+    const int letters = QoHelp::numberOfLetter(_view->getBoardState().expectedText(index));
+    eng::Sprite* error = eng::Sprite::create(cellPicture("case-error.png", "case-error-%iletters.png", letters));
+    if (!error) return;
+    error->setPosition(cell->getPosition());
+    error->setScaleX(cell->getScaleX());
+    error->setScaleY(cell->getScaleY());
+    _view->addChild(error, 40, VoView::kErrorCellTag);
+    _view->removeErrorSpriteWithDelay();
 }
 
 void TouchController::sendHome(LetterSprite* tile, const eng::Vec2& start, const eng::Vec2& end) {

@@ -18,6 +18,7 @@
 #include "toolkit/QoViewNode.h"
 
 class PhonicGroup;
+class QoScrollNode;
 class QoButton;
 namespace eng {
 class Scene;
@@ -85,7 +86,7 @@ public:
     /// A crossword play screen for the model as now set.
     void goToMainMainSceneWitNewCrossword();
 
-    // ---- panels (those not built yet say so in the log) ------------------------
+    // ---- panels ---------------------------------------------------------------------
     /// Pauses the music, removes any open panel and marks one open.
     void prepareForUIVIew();
     void doSettings();
@@ -145,7 +146,8 @@ private:
     bool dismissOpenPanel();
     /// Shows a panel built by a do… operation, with this layer as its delegate.
     void showPanel(QoViewNode* panel, int tag, const char* name, int z = kPanelZ);
-    void panelNotBuilt(const char* panel);
+    /// Shows a modal table whose main view is list (null: the panel could not be built).
+    void showListPanel(QoScrollNode* list, int tag, const char* name);
     void onButton(int tag);
     /// A hidden picture button of tag that calls onButton when released; null when its picture is missing.
     QoButton* addButton(int tag);

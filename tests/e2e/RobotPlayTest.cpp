@@ -19,50 +19,11 @@
 
 #include "RobotRun.h"
 #include "TempDir.h"
+#include "UserFiles.h"
 
 namespace {
 
-using robot_test::readFile;
-using robot_test::RobotRun;
-using robot_test::runRobot;
-using robot_test::split;
-using robot_test::Words;
-
-struct Result {
-    std::string name, details;
-};
-
-/// The results of one activity list in a report file, newest first as stored.
-std::vector<Result> results(const std::string& reportFile, const std::string& activity) {
-    tinyxml2::XMLDocument doc;
-    std::vector<Result> out;
-    if (doc.LoadFile(reportFile.c_str()) != tinyxml2::XML_SUCCESS) return out;
-    const tinyxml2::XMLElement* root = doc.FirstChildElement("ProfilesAndReports");
-    for (auto* list = root ? root->FirstChildElement("ProfileActivities") : nullptr; list;
-         list = list->NextSiblingElement("ProfileActivities")) {
-        if (!list->Attribute("name", activity.c_str())) continue;
-        for (auto* r = list->FirstChildElement("ActivityResult"); r; r = r->NextSiblingElement("ActivityResult"))
-            out.push_back({r->Attribute("name") ? r->Attribute("name") : "",
-                           r->Attribute("details") ? r->Attribute("details") : ""});
-    }
-    return out;
-}
-
-/// The words of the game-settings history, newest first.
-Words history(const std::string& settingsFile) {
-    const std::string settings = readFile(settingsFile);
-    const std::regex previous("<key>previousWords</key>\\s*<string>([^<]*)</string>");
-    std::smatch m;
-    return std::regex_search(settings, m, previous) ? split(m[1].str(), ';') : Words();
-}
-
-/// An integer of the game settings, or -1 when the file does not hold it.
-int setting(const std::string& settingsFile, const std::string& key) {
-    const std::string settings = readFile(settingsFile);
-    const std::regex entry("<key>" + key + "</key>\\s*<integer>(-?[0-9]+)</integer>");
-    std::smatch m;
-    return std::regex_search(settings, m, entry) ? std::stoi(m[1].str()) : -1;
-}
+using namespace e2e;
 
 /// Checks the run and the user folder against the crosswords the robot completed.
 void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, int crosswords) {

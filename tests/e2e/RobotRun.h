@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -11,10 +10,9 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "UserFiles.h"
 
-namespace robot_test {
-
-using Words = std::vector<std::string>;
+namespace e2e {
 
 /// What the robot said it did, read from its log lines.
 struct RobotRun {
@@ -25,21 +23,6 @@ struct RobotRun {
     std::vector<std::pair<std::string, Words>> squares;  // each word on show with what its squares expect
     int wrongTiles = 0, outOfTurnTiles = 0, fireworks = 0;
 };
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline Words split(const std::string& text, char sep = ' ') {
-    Words out;
-    std::istringstream in(text);
-    for (std::string w; std::getline(in, w, sep);)
-        if (!w.empty()) out.push_back(w);
-    return out;
-}
 
 inline RobotRun runRobot(const testing_support::TempDir& dir, const std::string& options) {
     RobotRun run;
@@ -65,4 +48,4 @@ inline RobotRun runRobot(const testing_support::TempDir& dir, const std::string&
     return run;
 }
 
-}  // namespace robot_test
+}  // namespace e2e

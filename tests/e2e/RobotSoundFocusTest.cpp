@@ -16,10 +16,7 @@
 
 namespace {
 
-using robot_test::readFile;
-using robot_test::runRobot;
-using robot_test::split;
-using robot_test::Words;
+using namespace e2e;
 
 /// Each shipped word's labels, the R-controlled ones where a word has them (the setting starts on).
 std::map<std::string, Words> shippedLabels() {
@@ -38,7 +35,7 @@ std::map<std::string, Words> shippedLabels() {
 }
 
 /// The words on show, one crossword each (a group game shows one word at a time).
-Words wordsOnShow(const robot_test::RobotRun& run) {
+Words wordsOnShow(const RobotRun& run) {
     Words words;
     for (const Words& crossword : run.shown) words.insert(words.end(), crossword.begin(), crossword.end());
     return words;

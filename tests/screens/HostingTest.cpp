@@ -79,15 +79,5 @@ TEST_F(HostingTest, AThemeByItsDisplayNameStartsAThemeGameAndAnUnknownOneNothing
     EXPECT_FALSE(model->getUsePhonicGroup());
 }
 
-TEST_F(HostingTest, PanelButtonsNotBuiltYetLeaveTheHomeScreenAsItIs) {
-    HomeLayer* layer = showHome();
-    for (int tag : {HomeLayer::kUsersTag, HomeLayer::kParentsTag}) {
-        press(tag);
-        EXPECT_EQ(home(), layer) << tag;
-        EXPECT_FALSE(layer->isPanelOpen()) << tag;
-        EXPECT_EQ(QoNotification::shared()->getListener(), layer) << tag;
-    }
-}
-
 }  // namespace
 }  // namespace screens_test

@@ -46,6 +46,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 text \\x4\n", "escapes"},
         {"5 scroll 1 2\n", "DY"},
         {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
+        {"5 text\n", "a text wants"},           {"5 text a\\q\n", "a text wants"},
+        {"5 text a\\x2\n", "a text wants"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -59,10 +61,19 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
 }
 
+TEST(InputScriptTest, TextIsTheRestOfTheLineWithItsEscapes) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("3 text  Zoé \"=1\"\\tend \\x23 \\\\ \\n\n", error)) << error;
+    ASSERT_EQ(script.events().size(), 1u);
+    EXPECT_EQ(script.events()[0].kind, InputScript::Kind::Text);
+    EXPECT_EQ(script.events()[0].text, " Zoé \"=1\"\tend # \\ \n");
+}
+
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n5 key s\n5 key H\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -73,6 +84,7 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     touch->onTouchEnded = [&](eng::Touch*, eng::Event*) { seen.push_back("up"); };
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
+    keys->onText = [&](const std::string& text, eng::Event*) { seen.push_back("typed " + text); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
     auto* wheel = eng::EventListenerScroll::create();
@@ -90,6 +102,8 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen.back(), "enter");
     script.deliver(4, dispatcher);
     EXPECT_EQ(seen.back(), "scroll 6 -48");
+    script.deliver(5, dispatcher);  // a letter key types its letter, as the window's text input does
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up", "enter", "scroll 6 -48", "typed s", "typed H"}));
     dispatcher.removeAllEventListeners();
 }
 

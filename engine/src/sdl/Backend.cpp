@@ -267,7 +267,7 @@ Backend::WindowEvent Backend::poll() {
 }
 
 void Backend::syncTextInput() {
-    bool wanted = Director::getInstance()->getEventDispatcher()->getTextInputTarget() != nullptr;
+    bool wanted = Director::getInstance()->getEventDispatcher()->wantsTextInput();
     if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
     else if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
 }

@@ -72,16 +72,23 @@ eng::Node* InputScript::settledNode(const std::vector<int>& path) {
     eng::Node* node = scene;
     for (int tag : path)
         if (!(node = findBreadthFirst(node, tag))) return nullptr;
+    return isSettled(node) ? node : nullptr;
+}
+
+bool InputScript::isSettled(const eng::Node* node) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!node || !scene || dynamic_cast<eng::TransitionScene*>(scene)) return false;
     const eng::Vec2 centre = centreOf(node);
     for (const eng::Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return nullptr;
+        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return false;
         const auto* widget = dynamic_cast<const eng::ui::Widget*>(n);
         if (n != node && widget && widget->isClippingEnabled() && !widget->getClippingRect().containsPoint(centre))
-            return nullptr;
+            return false;
         const auto* list = dynamic_cast<const eng::ui::ScrollView*>(n);
-        if (list && list->isScrolling()) return nullptr;
+        if (list && list->isScrolling()) return false;
+        if (n == scene) return true;
     }
-    return node;
+    return false;  // not in the running scene
 }
 
 eng::KeyCode InputScript::keyNamed(const std::string& name) {
@@ -98,25 +105,23 @@ eng::KeyCode InputScript::keyNamed(const std::string& name) {
     return eng::KeyCode::NONE;
 }
 
-bool InputScript::unescape(const std::string& written, std::string& text, std::string& error) {
+bool InputScript::unescape(const std::string& escaped, std::string& text) {
     text.clear();
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (written[i] != '\\') {
-            text += written[i];
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '\\') {
+            text += escaped[i];
             continue;
         }
-        const char e = i + 1 < written.size() ? written[++i] : '\0';
-        if (e == 'n') text += '\n';
-        else if (e == 't') text += '\t';
-        else if (e == '\\') text += '\\';
-        else if (e == 'x' && i + 2 < written.size() && std::isxdigit(static_cast<unsigned char>(written[i + 1])) &&
-                 std::isxdigit(static_cast<unsigned char>(written[i + 2]))) {
-            text += static_cast<char>(std::stoi(written.substr(i + 1, 2), nullptr, 16));
+        if (++i >= escaped.size()) return false;
+        const char c = escaped[i];
+        if (c == 'n') text += '\n';
+        else if (c == 't') text += '\t';
+        else if (c == '\\') text += '\\';
+        else if (c == 'x' && i + 2 < escaped.size() && std::isxdigit(static_cast<unsigned char>(escaped[i + 1])) &&
+                 std::isxdigit(static_cast<unsigned char>(escaped[i + 2]))) {
+            text += static_cast<char>(std::stoi(escaped.substr(i + 1, 2), nullptr, 16));
             i += 2;
-        } else {
-            error = "a text knows the escapes \\n, \\t, \\\\ and \\xHH only";
-            return false;
-        }
+        } else return false;
     }
     return true;
 }
@@ -149,16 +154,18 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, text, tap, wait or quit) is missing");
         what = lower(what);
         sequential = sequential || event.relative;
+        if (what == "text") {
+            std::string rest;
+            std::getline(fields, rest);
+            if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+            if (!unescape(rest, event.text) || event.text.empty())
+                return fail("a text wants the text to type (escapes \\n, \\t, \\\\, \\xHH)");
+            event.kind = Kind::Text;
+            events.push_back(event);
+            continue;
+        }
         if (what == "quit") {
             event.kind = Kind::Quit;
-        } else if (what == "text") {
-            std::string written;
-            std::getline(fields >> std::ws, written);
-            written.erase(written.find_last_not_of(" \t\r") + 1);
-            std::string why;
-            if (written.empty()) return fail("a text wants the text to type");
-            if (!unescape(written, event.text, why)) return fail(why);
-            event.kind = Kind::Text;
         } else if (what == "tap" || what == "wait") {
             std::string path;
             if (!(fields >> path) || !parsePath(path, event.path)) return fail("a " + what + " wants TAG or TAG/TAG/...");
@@ -166,9 +173,16 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             sequential = true;
         } else if (what == "key") {
             std::string name;
-            if (!(fields >> name) || (event.key = keyNamed(name)) == eng::KeyCode::NONE)
+            if (!(fields >> name)) return fail("unknown key " + eng::ArgReader::quoted(name));
+            if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+                // A letter key types its letter, as the window's text input does.
+                event.kind = Kind::Text;
+                event.text = name;
+            } else if ((event.key = keyNamed(name)) == eng::KeyCode::NONE) {
                 return fail("unknown key " + eng::ArgReader::quoted(name));
-            event.kind = Kind::Key;
+            } else {
+                event.kind = Kind::Key;
+            }
         } else {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
@@ -225,11 +239,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
                 dispatcher.handleKeyPressed(e.key);
                 dispatcher.handleKeyReleased(e.key);
                 break;
-            case Kind::Text:
-                if (!dispatcher.getTextInputTarget())
-                    eng::log("input: text \"%s\" dropped: no field has focus", e.text.c_str());
-                dispatcher.handleTextInput(e.text);
-                break;
+            case Kind::Text: dispatcher.handleTextInput(e.text); break;
             case Kind::Quit: eng::Director::getInstance()->end(); break;
             case Kind::Wait:
                 if (!settledNode(e.path)) return;  // the rest of the script waits with it

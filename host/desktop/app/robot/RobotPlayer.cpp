@@ -3,6 +3,8 @@
 // it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
+#include <algorithm>
+
 #include "RobotScene.h"
 
 #include <algorithm>
@@ -105,19 +107,26 @@ void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { dragFinger
 void RobotPlayer::dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
                               const std::function<void()>& beforeLift, int frames, int holdFrames) {
     std::vector<int> ids;
-    for (std::size_t i = 0; i < from.size(); ++i) ids.push_back(kTouchId + static_cast<int>(i));
-    auto at = [from, to, frames](int step) {
+    float longest = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        ids.push_back(kTouchId + static_cast<int>(i));
+        longest = std::max(longest, from[i].distance(to[i]));
+    }
+    // A finger moves more than a few points a frame: a short drag (a cell just above its tile)
+    // takes fewer, longer steps, or the screen would take it for a finger resting.
+    const int steps = std::clamp(static_cast<int>(longest / 8.f), 1, frames);
+    auto at = [from, to, steps](int step) {
         std::vector<eng::Vec2> points;
         for (std::size_t i = 0; i < from.size(); ++i)
-            points.push_back(from[i] + (to[i] - from[i]) * (static_cast<float>(std::min(step, frames)) / frames));
+            points.push_back(from[i] + (to[i] - from[i]) * (static_cast<float>(std::min(step, steps)) / static_cast<float>(steps)));
         return points;
     };
     _events.push_back([ids, at] { input()->handleTouchesBegan(ids, at(0)); });
-    for (int i = 1; i <= frames + holdFrames; ++i) {
+    for (int i = 1; i <= steps + holdFrames; ++i) {
         _events.push_back([ids, at, i] { input()->handleTouchesMoved(ids, at(i)); });
-        if (i == frames + holdFrames && beforeLift) _events.push_back(beforeLift);
+        if (i == steps + holdFrames && beforeLift) _events.push_back(beforeLift);
     }
-    _events.push_back([ids, at] { input()->handleTouchesEnded(ids, at(kDragFrames)); });
+    _events.push_back([ids, at, steps] { input()->handleTouchesEnded(ids, at(steps)); });
 }
 
 RobotSoundFocus::Hands RobotPlayer::hands() {
@@ -237,10 +246,11 @@ void RobotPlayer::update() {
         event();
         return;
     }
+    if (_state == State::Errand) return runErrand();
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
                                "completion", "fireworks' end", "next crossword", "alphabet screen",
-                               "sound-focus panel"};
+                               "errand", "sound-focus panel"};
         return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
     }
     switch (_state) {
@@ -254,6 +264,11 @@ void RobotPlayer::update() {
         if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
             if (!settled(level)) _stateFrame = _frame;
             return;
+        }
+        if (!_options.addUser.empty() && !_userAdded) {
+            _userAdded = true;
+            _errands.addUser(_options.addUser);
+            return enter(State::Errand, 0);
         }
         applySettings();
         if (_options.usesSoundFocus()) return enter(State::SoundFocus, 120);
@@ -278,7 +293,7 @@ void RobotPlayer::update() {
         if (_state == State::WaitNext && !_plan.empty() && _plan.front().cell == view->getPlaceholderSprites().front())
             return;
         planBoard(view);
-        if (_completed >= _options.crosswords) return finish();
+        if (_completed >= _options.crosswords) return _options.exportWanted ? startExport() : finish();
         _midShot = false;
         enter(State::Play, 30);
         return;
@@ -332,6 +347,7 @@ void RobotPlayer::update() {
         _touchedFireworks = false;
         return enter(State::EndFinish, 30);
     }
+    case State::Errand: return;
     case State::EndFinish: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
@@ -352,6 +368,32 @@ void RobotPlayer::update() {
             tapNode(back);
         return;
     }
+    }
+}
+
+void RobotPlayer::startExport() {
+    _exporting = true;
+    // The play screen's back button asks first; its question button goes home.
+    _errands.tapStep("the play screen's back button", [this]() -> eng::Node* {
+        VoView* view = findView();
+        auto* back = view ? dynamic_cast<eng::ui::Widget*>(view->getChildByTag(AbstractView::kBackButtonTag)) : nullptr;
+        return back && back->isEnabled() && back->getOpacity() == 255 ? back : nullptr;
+    });
+    _errands.tapStep("the go-home question", [this]() -> eng::Node* {
+        VoView* view = findView();
+        return view ? view->getChildByTag(AbstractView::kGoBackQuestionTag) : nullptr;
+    });
+    _errands.exportReports(_options.exportAllUsers, _options.exportPeriod);
+    enter(State::Errand, 0);
+}
+
+void RobotPlayer::runErrand() {
+    switch (_errands.update()) {
+        case RobotErrands::Status::Running: return;
+        case RobotErrands::Status::Failed: return giveUp(_errands.why());
+        case RobotErrands::Status::Done:
+            if (_exporting) return finish();
+            return enter(State::WaitHome, 0);
     }
 }
 
