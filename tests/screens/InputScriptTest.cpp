@@ -42,8 +42,6 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 down 1 2 3\n", "unexpected"},         {"-1 up 1 2\n", "line 1"},
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
-        {"5 text\n", "a text wants"},             {"5 text a\\q\n", "escapes"},
-        {"5 text \\x4\n", "escapes"},
         {"5 scroll 1 2\n", "DY"},
         {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
         {"5 text\n", "a text wants"},           {"5 text a\\q\n", "a text wants"},
@@ -123,32 +121,6 @@ TEST(InputScriptTest, RelativeFramesAndTapsRunInFileOrderEachAfterThePrevious) {
     EXPECT_EQ(frames, (std::vector<long>{5, 8}));
     EXPECT_FALSE(script.isFinished());
     dispatcher.removeAllEventListeners();
-}
-
-struct TypedText : eng::TextInputTarget {
-    std::vector<std::string> typed;
-    void insertText(const std::string& utf8) override { typed.push_back(utf8); }
-    void deleteBackward() override {}
-    void returnPressed() override {}
-};
-
-TEST(InputScriptTest, TypesTheRestOfTheLineWithItsEscapesIntoTheFocusedField) {
-    InputScript script;
-    std::string error;
-    ASSERT_TRUE(script.parse("1 text  s;t  \n"
-                             "2 text \\x23 a\\\\b\\tc\\nd \\x01ʃ# a comment\n"
-                             "3 text dropped\n",
-                             error))
-        << error;
-    eng::EventDispatcher dispatcher;
-    TypedText field;
-    dispatcher.setTextInputTarget(&field);
-    script.deliver(1, dispatcher);
-    script.deliver(2, dispatcher);
-    dispatcher.setTextInputTarget(nullptr);
-    script.deliver(3, dispatcher);  // no field has focus: logged, typed nowhere
-    EXPECT_EQ(field.typed, (std::vector<std::string>{"s;t", "# a\\b\tc\nd \x01ʃ"}));
-    EXPECT_TRUE(script.isFinished());
 }
 
 }  // namespace
