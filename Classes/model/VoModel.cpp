@@ -3,6 +3,8 @@
 // screen may unregister from any thread while an event is on its way.
 #include "model/VoModel.h"
 
+#include <limits>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "model/XMLWordListParser.h"
@@ -220,7 +222,10 @@ void VoModel::incrementSessionNumber() {
     std::lock_guard<std::recursive_mutex> lock(settingsMutex());
     const eng::ValueMap settings = getInternalSettings();
     _sessionNumber = QoHelp::intFromValueMap(settings, "sessionNumber", 1);
-    if (QoHelp::valueMapHasKey(settings, "sessionNumber")) putInternalSetting("sessionNumber", eng::Value(++_sessionNumber));
+    if (QoHelp::valueMapHasKey(settings, "sessionNumber")) {
+        if (_sessionNumber < std::numeric_limits<int>::max()) ++_sessionNumber;  // a damaged file may hold the largest int
+        putInternalSetting("sessionNumber", eng::Value(_sessionNumber));
+    }
     saveInternalSettingsOnDisk();
 }
 

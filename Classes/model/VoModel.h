@@ -129,7 +129,6 @@ public:
     bool isDigraphsEnabledForCurrentCrossword() const;
     /// The current user's completed-word count in the profiles store (0 and nothing without one).
     int getAllTimeWordsCompleted() const;
-    void setAllTimeWordsCompleted(int n);
 
     // ---- phonics groups and clusters ----------------------------------------------------------
     /// Rebuilds the sound groups from the words' group strings, then the cluster groups.

@@ -72,7 +72,3 @@ bool VoModel::isDigraphsEnabledForCurrentCrossword() const {
 int VoModel::getAllTimeWordsCompleted() const {
     return _profiles ? _profiles->getAllTimeWordCompletedForCurrentUser() : 0;
 }
-
-void VoModel::setAllTimeWordsCompleted(int n) {
-    if (_profiles) _profiles->setAllTimeWordCompletedForCurrentUser(n);
-}

@@ -12,6 +12,9 @@ class QoLocalization : public QoSingleton<QoLocalization> {
 public:
     /// Replaces the table by the file of code; a missing or malformed file leaves it empty (logged).
     void loadLanguage(const std::string& code);
+    /// Replaces the table by the JSON text of a language file (origin names it in the log);
+    /// malformed text, or text nested more than 64 deep, leaves it empty (logged).
+    void loadLanguageText(std::string text, const std::string& origin);
     /// The text of key; else defaultText when not empty; else key itself.
     std::string getStringForKey(const std::string& key, const std::string& defaultText) const;
     /// getStringForKey on the shared instance.

@@ -68,6 +68,8 @@ std::string QoStr::nfc(const std::string& s) {
     return out;
 }
 
+std::string QoStr::validUtf8(const std::string& s) { return isAscii(s) ? s : sanitized(s); }
+
 std::string QoStr::toLower(const std::string& s) {
     std::string out;
     forEachCodePoint(nfc(s), [&](utf8proc_int32_t cp) { appendCodePoint(out, utf8proc_tolower(cp)); });

@@ -10,6 +10,8 @@ class QoStr {
 public:
     /// NFC form of s; each invalid UTF-8 sequence becomes U+FFFD.
     static std::string nfc(const std::string& s);
+    /// s with each invalid UTF-8 sequence (one per bad byte) replaced by U+FFFD; not normalised.
+    static std::string validUtf8(const std::string& s);
     /// NFC, then the simple lowercase mapping of every code point.
     static std::string toLower(const std::string& s);
     /// NFC, then the host's upper-case form ("" without a host).

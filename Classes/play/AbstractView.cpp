@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
@@ -207,6 +208,14 @@ void AbstractView::didGoBackButton() {
         dim->fadeToOpacityWithDuration(210, 0.3f);
     }
     addMenuButton("goback-question.png", kGoBackQuestionTag, 1000, QO_BT_ScaleSmaller, [this] { backHome(); });
+}
+
+bool AbstractView::answerGoBackQuestion(const std::vector<eng::Touch*>& touches) {
+    if (!_goBackAsked) return false;
+    eng::Node* question = getChildByTag(kGoBackQuestionTag);
+    if (!touches.empty() && (!question || !question->getBoundingBox().containsPoint(touches.front()->getLocation())))
+        addBackButton();
+    return true;
 }
 
 void AbstractView::showGoBack(float delay) {

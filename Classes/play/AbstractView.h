@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
 #include "engine/Node.h"
 #include "engine/Vector.h"
 #include "model/CrossWordBO.h"
@@ -141,6 +144,12 @@ protected:
     AbstractView() = default;
     ~AbstractView() override;
     bool init() override;
+    /// Hands every touch of a gesture to the screen's four touch operations (once, however often it enters).
+    template <class Screen>
+    void listenToTouches(Screen* screen);
+    /// With the go-back question up, a touch outside it brings the plain back button back; true when the
+    /// question was up (the touch is then used up).
+    bool answerGoBackQuestion(const std::vector<eng::Touch*>& touches);
     /// The keyboard without digraphs.
     void layoutLettersNoDigraph(bool animated);
     void createLetters();
@@ -169,4 +178,19 @@ protected:
     float _keyboardTop = 0;
     float _keyboardOverflow = 0;
     eng::Size _laidOutSize;
+    bool _listeningToTouches = false;
 };
+
+template <class Screen>
+void AbstractView::listenToTouches(Screen* screen) {
+    if (_listeningToTouches) return;
+    _listeningToTouches = true;
+    auto* listener = eng::EventListenerTouchAllAtOnce::create();
+    listener->onTouchesBegan = [screen](const std::vector<eng::Touch*>& t, eng::Event* e) { screen->onTouchesBegan(t, e); };
+    listener->onTouchesMoved = [screen](const std::vector<eng::Touch*>& t, eng::Event* e) { screen->onTouchesMoved(t, e); };
+    listener->onTouchesEnded = [screen](const std::vector<eng::Touch*>& t, eng::Event* e) { screen->onTouchesEnded(t, e); };
+    listener->onTouchesCancelled = [screen](const std::vector<eng::Touch*>& t, eng::Event* e) {
+        screen->onTouchesCancelled(t, e);
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}

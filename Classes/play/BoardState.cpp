@@ -23,6 +23,15 @@ void BoardState::clearCells() {
     _solutions.assign(_solutions.size(), Solution());
 }
 
+bool BoardState::holds(const CrossWordList& words, Rules rules) const {
+    rules.forcedOrder = rules.forcedOrder && words.size() == 1;
+    if (_cells.empty() || words.size() != _words.size() || rules.digraphs != _rules.digraphs ||
+        rules.forcedOrder != _rules.forcedOrder)
+        return false;
+    return std::equal(words.begin(), words.end(), _words.begin(),
+                      [](const auto& a, const auto& b) { return a.get() == b.get(); });
+}
+
 void BoardState::addCells(int w) {
     WordBO* word = _words[static_cast<std::size_t>(w)]->getWordBO();
     const std::vector<std::string> letters = QoHelp::lettersOfWord(word->getWord());

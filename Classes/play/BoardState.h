@@ -49,6 +49,9 @@ public:
     /// Forgets the cells, their completion and the covers' flags. The words stay, so a letter
     /// still says its sound in them until the next crossword is built.
     void clearCells();
+    /// The board already holds this crossword under these rules, with its cells: drawing it
+    /// again keeps what the child placed and turned.
+    bool holds(const CrossWordList& words, Rules rules) const;
 
     const CrossWordList& words() const { return _words; }
     bool isSingleWord() const { return _words.size() == 1; }

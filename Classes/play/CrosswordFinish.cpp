@@ -102,6 +102,9 @@ void CrosswordFinish::showMessage() {
     strip->setPosition(QoDevice::shared()->getOrigin() + eng::Vec2(0, w.height - h));
     if (eng::Label* label = eng::Label::createWithBMFont("font42.fnt", "Touch to interact with animation !")) {
         label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        label->setColor(kLetterInk);  // dark on the pale strip
+        const float width = label->getContentSize().width;
+        if (width > 0.9f * w.width) label->setScale(0.9f * w.width / width);
         label->setPosition(w.width / 2, h / 2);
         strip->addChild(label, 1);
     }

@@ -14,7 +14,6 @@ namespace {
 
 const char* const kBasePicture = "transparent2.png";
 const char* const kFramePicture = "qoui/qo-cuikit-rounded9.png";
-const char* const kCellPicture = "case.png";
 
 eng::Sprite* glyph(const std::string& frameName) {
     return eng::Sprite::createWithSpriteFrameName(frameName);
@@ -83,6 +82,14 @@ bool LetterSprite::initWithDigraph(LetterBO* record, float ratio, eng::Sprite* c
             }
         }
     }
+    if (cell) {
+        // A filled cell hides the dashes that told how many letters it takes, which would split them.
+        const float k = cellScale / ratio;
+        if (eng::NineSliceSprite* paper = eng::NineSliceSprite::create(kFramePicture)) {
+            paper->setContentSize(eng::Size(0.86f * k * cell->getContentSize().width, 0.78f * k * cell->getContentSize().height));
+            addChild(paper, 0);
+        }
+    }
     const float spacing = 5.f * ratio;
     _capitalsSize = positionDigraphLetters(_capitalGlyphs, spacing, cell);
     _lowerSize = positionDigraphLetters(_lowerGlyphs, spacing, cell);
@@ -94,26 +101,51 @@ eng::Size LetterSprite::positionDigraphLetters(const eng::Vector<eng::Sprite*>& 
                                                eng::Sprite* cell) {
     float tallest = 0;
     for (eng::Sprite* g : glyphs) tallest = std::max(tallest, g->getContentSize().height);
-    if (!cell) {
-        float total = spacing * static_cast<float>(glyphs.size() > 0 ? glyphs.size() - 1 : 0);
-        for (eng::Sprite* g : glyphs) total += g->getContentSize().width;
-        float x = -total / 2;
-        for (eng::Sprite* g : glyphs) {
-            const float w = g->getContentSize().width;
-            g->setPosition(x + w / 2, 0);
-            x += w + spacing;
-        }
-        return {total, tallest};
+    // Side by side and centred; over a cell the letters of one sound read as one spelling, close together.
+    const float gap = cell ? 0.06f * tallest : spacing;
+    float total = gap * static_cast<float>(glyphs.size() > 0 ? glyphs.size() - 1 : 0);
+    for (eng::Sprite* g : glyphs) total += g->getContentSize().width;
+    float x = -total / 2;
+    for (eng::Sprite* g : glyphs) {
+        const float w = g->getContentSize().width;
+        g->setPosition(x + w / 2, 0);
+        x += w + gap;
     }
-    // Each glyph sits on the centre of one cell of the span, cells C wide in tile units.
-    const float span = cell->getContentSize().width;
-    const float k = _cellScale / _ratio;
-    eng::Sprite* single = eng::Sprite::create(kCellPicture);
-    const float c = k * (single ? single->getContentSize().width : 0.f);
-    const bool threeLetters = QoHelp::numberOfLetter(_letterBO->getLetter()) == 3;
-    const float xs[] = {c / 2 - k * span / 2, threeLetters ? 0.f : c / 2, k * span / 2 - c / 2};
-    for (std::size_t i = 0; i < glyphs.size() && i < 3; ++i) glyphs.at(i)->setPosition(xs[i], 0);
-    return {span * _cellScale, tallest};
+    if (!cell) return {total, tallest};
+    return {cell->getContentSize().width * _cellScale, tallest};
+}
+
+eng::Rect LetterSprite::getInkBox() const {
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (eng::Node* child : getChildren()) {
+        auto* glyph = dynamic_cast<eng::Sprite*>(child);
+        const eng::SpriteFrame* frame = glyph ? glyph->getSpriteFrame() : nullptr;
+        const bool isGlyph = child->getTag() >= kCapitalTag && child->getTag() <= kCursiveTag;
+        if (!frame || !isGlyph || !glyph->isVisible() || frame->isRotated()) continue;
+        const eng::Rect px = frame->getRectInPixels();
+        const float unit = frame->getRect().size.width / px.size.width;
+        const int w = static_cast<int>(px.size.width), h = static_cast<int>(px.size.height);
+        int x0 = w, y0 = h, x1 = -1, y1 = -1;  // ink in frame pixels, top row first
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (frame->getTexture()->getPixel(static_cast<int>(px.origin.x) + x, static_cast<int>(px.origin.y) + y).a > 40) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) continue;
+        // The frame's picture is centred in the glyph, moved by its offset; the glyph sits at its position.
+        const eng::Size c = glyph->getContentSize();
+        const eng::Size d = frame->getRect().size;
+        const eng::Vec2 corner = glyph->getPosition() - eng::Vec2(c.width, c.height) * 0.5f +
+                                 eng::Vec2((c.width - d.width) / 2, (c.height - d.height) / 2) + frame->getOffset();
+        const float left = corner.x + x0 * unit, right = corner.x + (x1 + 1) * unit;
+        const float bottom = corner.y + (h - 1 - y1) * unit, top = corner.y + (h - y0) * unit;
+        minX = any ? std::min(minX, left) : left, maxX = any ? std::max(maxX, right) : right;
+        minY = any ? std::min(minY, bottom) : bottom, maxY = any ? std::max(maxY, top) : top;
+        any = true;
+    }
+    return any ? eng::Rect(minX, minY, maxX - minX, maxY - minY) : eng::Rect();
 }
 
 std::string LetterSprite::getLetter() const {

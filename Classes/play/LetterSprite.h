@@ -12,6 +12,9 @@
 #include "model/LetterBO.h"
 #include "model/VoTypes.h"
 
+/// The ink of the letter glyphs; words and counts drawn on pale cards use it too.
+inline const eng::Color3B kLetterInk(32, 48, 112);
+
 class LetterSprite : public eng::Sprite {
 public:
     static constexpr int kCapitalTag = 17900001;
@@ -44,6 +47,9 @@ public:
 
     /// The size of the glyphs on show (design units, unscaled).
     const eng::Size& getContentSize() const override;
+    /// Where the glyphs on show put ink (pixels of alpha above 40), in the tile's own (child)
+    /// coordinates; zero when nothing shows.
+    eng::Rect getInkBox() const;
     /// Made visible: the letter type is applied again; made invisible: every child hides.
     void setVisible(bool visible) override;
     /// Children follow, the digraph frame at half the value.

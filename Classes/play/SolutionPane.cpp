@@ -1,6 +1,8 @@
 // SolutionPane: laying out the entries, their entrance and exit, and turning covers.
 #include "play/SolutionPane.h"
 
+#include <algorithm>
+
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
 #include "engine/Create.h"
@@ -8,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "platform/QoHelp.h"
 #include "play/ImageSprite.h"
+#include "play/LetterSprite.h"
 #include "toolkit/QoLayerColor.h"
 
 namespace {
@@ -20,6 +23,21 @@ eng::Rect centredBox(const eng::Node* node) {
 
 std::string labelText(const std::string& text, LetterType type) {
     return type == LETTER_CAPITALS ? QoHelp::toUpper(text) : QoHelp::toLower(text);
+}
+
+/// The word's label for the turned card of size card, at most 0.86 of its width so no letter hangs over.
+eng::Label* makeWordLabel(const std::string& text, LetterType type, float scale, const eng::Size& card) {
+    eng::Label* label = eng::Label::createWithBMFont(SolutionPane::fontFor(type), labelText(text, type));
+    if (!label) return nullptr;
+    label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    label->setColor(kLetterInk);  // read on the pale turned card
+    const eng::Size size = label->getContentSize();
+    float s = scale * 2.1f * (type == LETTER_CURSIVE ? 1.1f : 1.f);
+    if (size.width > 0) s = std::min(s, 0.86f * card.width / size.width);
+    if (size.height > 0) s = std::min(s, 0.9f * card.height / size.height);
+    label->setScale(s);
+    label->setPosition(card.width / 2, card.height / 2);
+    return label;
 }
 
 }  // namespace
@@ -82,18 +100,15 @@ void SolutionPane::addEntry(int word, const std::string& text, const std::string
     entry.twin->setOpacity(0);
     entry.twin->setVisible(false);
     addChild(entry.twin, 20, kCoverTag);
-    entry.layer = QoLayerColor::create(eng::Color4B(255, 255, 255, 255), b.width, b.height);
+    // The layer only carries the word over the turned card (the twin), and fades the word with it.
+    entry.layer = QoLayerColor::create(eng::Color4B(255, 255, 255, 0), b.width, b.height);
     if (entry.layer) {
         entry.layer->setPosition(cover->getPosition() - eng::Vec2(b.width / 2, b.height / 2));
         entry.layer->setVisible(false);
+        entry.layer->setCascadeOpacityEnabled(true);
         addChild(entry.layer, 30);
-        entry.label = eng::Label::createWithBMFont(fontFor(type), type == LETTER_CAPITALS ? QoHelp::toUpper(text) : text);
-        if (entry.label) {
-            entry.label->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-            entry.label->setScale(l.scale * 2.1f * (type == LETTER_CURSIVE ? 1.1f : 1.f));
-            entry.label->setPosition(b.width / 2, b.height / 2 + 5);
-            entry.layer->addChild(entry.label, 30);
-        }
+        entry.label = makeWordLabel(text, type, l.scale, b);
+        if (entry.label) entry.layer->addChild(entry.label, 30);
     }
     _entries.push_back(entry);
     if (l.portraitLike) {
@@ -104,10 +119,18 @@ void SolutionPane::addEntry(int word, const std::string& text, const std::string
     }
 }
 
+void SolutionPane::showOpen(const Entry& entry) {
+    entry.cover->setVisible(false);
+    entry.twin->setVisible(true);
+    entry.twin->setOpacity(255);
+    if (entry.layer) entry.layer->setVisible(true);
+}
+
 void SolutionPane::fadeInAfter(float delay) {
     for (const Entry& e : _entries)
-        for (eng::Node* node : {static_cast<eng::Node*>(e.picture), static_cast<eng::Node*>(e.cover)}) {
-            if (!node) continue;
+        for (eng::Node* node : {static_cast<eng::Node*>(e.picture), static_cast<eng::Node*>(e.cover),
+                                static_cast<eng::Node*>(e.twin), static_cast<eng::Node*>(e.layer)}) {
+            if (!node || !node->isVisible()) continue;
             node->setOpacity(0);
             node->runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::FadeIn::create(0.5f)));
         }
@@ -125,16 +148,11 @@ void SolutionPane::hide(float duration) {
 
 void SolutionPane::updateLetterCase(LetterType type) {
     for (Entry& e : _entries) {
-        eng::Label* old = e.label;
-        if (!old || !e.layer) continue;
-        eng::Label* label = eng::Label::createWithBMFont(fontFor(type), labelText(old->getString(), type));
+        if (!e.label || !e.layer) continue;
+        eng::Label* label = makeWordLabel(e.text, type, _layout.scale, e.layer->getContentSize());
         if (!label) continue;
-        label->setScaleX(old->getScaleX());
-        label->setScaleY(old->getScaleY());
-        const float dw = (label->getContentSize().width - old->getContentSize().width) * old->getScaleX();
-        label->setPosition(old->getPositionX() + dw / 2, old->getPositionY());
         e.layer->addChild(label, 30);
-        old->removeFromParent();
+        e.label->removeFromParent();
         e.label = label;
     }
 }
@@ -164,25 +182,28 @@ void SolutionPane::turn(const Entry& entry, bool reveal) {
     QoSound::shared()->playEffect("swoosh-slow", 1.0f);
     // A turn still under way, or a cover still fading in, would undo this one; a flip cut short
     // would leave its node squeezed.
-    entry.cover->stopAllActions();
-    entry.cover->setScale(_layout.scale);
-    if (entry.layer) {
-        entry.layer->stopAllActions();
-        entry.layer->setScale(1);
+    for (eng::Node* node : {static_cast<eng::Node*>(entry.cover), static_cast<eng::Node*>(entry.twin),
+                            static_cast<eng::Node*>(entry.layer)}) {
+        if (!node) continue;
+        node->stopAllActions();
+        node->setScale(node == entry.layer ? 1.f : _layout.scale);
     }
+    // The turned side is the twin card with the word on it; both come and go together.
+    std::vector<eng::Node*> face{entry.twin};
+    if (entry.layer) face.push_back(entry.layer);
     if (reveal) {
         entry.cover->setOpacity(255);
         entry.cover->runAction(
             eng::Spawn::create(flip(), eng::Sequence::create(eng::DelayTime::create(0.25f), eng::FadeTo::create(0, 0))));
-        if (entry.layer) {
-            entry.layer->setVisible(true);
-            entry.layer->setOpacity(0);
-            entry.layer->runAction(eng::Sequence::create(eng::DelayTime::create(0.25f), eng::FadeTo::create(0, 255)));
+        for (eng::Node* node : face) {
+            node->setVisible(true);
+            node->setOpacity(0);
+            node->runAction(eng::Sequence::create(eng::DelayTime::create(0.25f), eng::FadeTo::create(0, 255)));
         }
-        entry.twin->setVisible(false);
         return;
     }
-    if (entry.layer) entry.layer->runAction(eng::Spawn::create(flip(), eng::FadeOut::create(0.5f)));
+    for (eng::Node* node : face)
+        node->runAction(eng::Sequence::create(eng::Spawn::create(flip(), eng::FadeOut::create(0.5f)), eng::Hide::create()));
     entry.cover->setVisible(true);
     entry.cover->setOpacity(0);
     entry.cover->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), eng::FadeIn::create(0.5f)));

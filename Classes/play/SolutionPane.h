@@ -75,6 +75,8 @@ public:
     const Entry* coverAt(const eng::Vec2& point) const;
     /// Turns the entry's cover to reveal the word, or back to cover it again.
     void turn(const Entry& entry, bool reveal);
+    /// Shows the entry already turned, without a sound (a redraw of a cover the child had opened).
+    void showOpen(const Entry& entry);
 
     const std::vector<Entry>& entries() const { return _entries; }
 

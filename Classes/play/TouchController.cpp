@@ -11,29 +11,10 @@
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "play/CursivePick.h"
+#include "play/CellPicture.h"
 #include "play/LetterSprite.h"
 #include "play/VoView.h"
-
-namespace {
-
-const char* const kCursiveAscenders[] = {"b", "d", "h", "k", "l", "f"};
-const char* const kCursiveDescenders[] = {"g", "j", "p", "q", "z", "f", "y"};
-
-template <std::size_t N>
-bool letterIn(const std::string& letter, const char* const (&set)[N]) {
-    for (const char* s : set)
-        if (letter == s) return true;
-    return false;
-}
-
-std::string sizedPicture(const char* single, const char* format, int letters) {
-    if (letters <= 1) return single;
-    char name[64];
-    std::snprintf(name, sizeof name, format, letters);
-    return name;
-}
-
-}  // namespace
 
 TouchController* TouchController::create(VoView* view) {
     auto* controller = new TouchController(view);
@@ -81,22 +62,8 @@ LetterSprite* TouchController::checkLetterUnderPoint(eng::Touch* touch) {
         if (!cursive) return tile;
         hits.push_back(tile);
     }
-    if (hits.size() <= 1) return hits.empty() ? nullptr : hits.front();
-    // Cursive glyphs overlap: a touch between letters goes to the one whose stroke reaches there.
-    for (LetterSprite* tile : hits)
-        if (tile->getPositionY() < p.y && letterIn(tile->getLetter(), kCursiveAscenders)) return tile;
-    for (LetterSprite* tile : hits)
-        if (tile->getPositionY() > p.y && letterIn(tile->getLetter(), kCursiveDescenders)) return tile;
-    LetterSprite* nearest = nullptr;
-    float best = 100000;
-    for (LetterSprite* tile : hits) {
-        const float d = tile->getPosition().distance(p);
-        if (d < best) {
-            best = d;
-            nearest = tile;
-        }
-    }
-    return nearest;
+    // Tiles sit on the board, which starts at the visible origin.
+    return pickCursiveLetter(hits, p - o);
 }
 
 void TouchController::touchesBegan(const std::vector<eng::Touch*>& touches) {
@@ -185,7 +152,7 @@ bool TouchController::testOverPlaceHolder(eng::Node* cell, const eng::Vec2& poin
 }
 
 std::string TouchController::highlightPicture(int letters) {
-    return sizedPicture("case-highlight.png", "case-highlight-large-%iletters.png", letters);
+    return cellPicture("case-highlight.png", "case-highlight-large-%iletters.png", letters);
 }
 
 void TouchController::checkifOnPlaceHolder(eng::Touch* touch) {
@@ -264,14 +231,7 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
                 placed = true;
                 continue;
             }
-            const int letters = QoHelp::numberOfLetter(board.expectedText(index));
-            if (eng::Sprite* error = eng::Sprite::create(sizedPicture("case-error.png", "case-error-%iletters.png", letters))) {
-                error->setPosition(cell->getPosition());
-                error->setScaleX(cell->getScaleX());
-                error->setScaleY(cell->getScaleY());
-                _view->addChild(error, 40, VoView::kErrorCellTag);
-                _view->removeErrorSpriteWithDelay();
-            }
+            showError(index);
         }
         if (placed) {
             tile->setPosition(start);
@@ -288,6 +248,18 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
         tile->release();
     }
     removePlaceHolderHighlight(touches, true);
+}
+
+void TouchController::showError(int index) {
+    eng::Sprite* cell = _view->getCellSprite(index);
+    const int letters = QoHelp::numberOfLetter(_view->getBoardState().expectedText(index));
+    eng::Sprite* error = eng::Sprite::create(cellPicture("case-error.png", "case-error-%iletters.png", letters));
+    if (!error) return;
+    error->setPosition(cell->getPosition());
+    error->setScaleX(cell->getScaleX());
+    error->setScaleY(cell->getScaleY());
+    _view->addChild(error, 40, VoView::kErrorCellTag);
+    _view->removeErrorSpriteWithDelay();
 }
 
 void TouchController::sendHome(LetterSprite* tile, const eng::Vec2& start, const eng::Vec2& end) {

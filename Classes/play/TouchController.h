@@ -6,6 +6,7 @@
 // Invariant: a tile is dragged by at most one touch.
 #pragma once
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +48,12 @@ public:
     void checkForDigraph(LetterSprite* tile, float duration, float scale);
     void moveLetter(LetterSprite* tile, const eng::Vec2& from, const eng::Vec2& to, bool animated);
 
+    /// Letters typed on a hardware keyboard (UTF-8, any case): each picks its keyboard tile, which
+    /// goes to the first empty cell in word order that expects it, judged and heard as a drop. A
+    /// cell that expects a digraph takes its letters typed in turn; a letter no empty cell expects is
+    /// refused like a wrong drop.
+    void typed(const std::string& text);
+
     int getBorderX() const { return _borderX; }
     int getBorderY() const { return _borderY; }
     bool isDragging(const LetterSprite* tile) const;
@@ -57,6 +64,13 @@ private:
     /// The highlight picture of a cell by its expected letter count.
     static std::string highlightPicture(int letters);
     void sendHome(LetterSprite* tile, const eng::Vec2& start, const eng::Vec2& end);
+    /// The red flash of a wrong drop on a cell.
+    void showError(int cell);
+    /// The first cell in word order that accepts a letter and whose expected text starts with
+    /// text; -1 for none.
+    int firstCellStartingWith(const std::string& text) const;
+    /// Places a typed tile in the cell and in a crossing cell of the other word at the same place.
+    void placeTyped(int cell, LetterSprite* tile);
 
     bool _singleWordBorder = false;
     int _zCounter = 52;
@@ -69,4 +83,5 @@ private:
     std::unordered_map<eng::Touch*, LetterSprite*> _draggedTiles;  // tiles retained below
     eng::Vector<LetterSprite*> _draggedList;
     std::unordered_map<eng::Touch*, eng::Vec2> _startPositions;
+    std::string _typedPrefix;  // the letters typed so far of a digraph cell
 };

@@ -14,6 +14,7 @@
 #include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/NineSliceSprite.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scheduler.h"
 #include "engine/SpriteFrameCache.h"
@@ -34,6 +35,8 @@
 
 namespace {
 const char* const kRefreshKey = "VoView.refresh";
+const float kCounterMargin = 8;  // of the counter's backing around its text
+const int kCounterBackingTag = 18600003;
 }
 
 VoView* VoView::create() {
@@ -57,12 +60,11 @@ bool VoView::init() {
 void VoView::onEnter() {
     AbstractView::onEnter();
     QoNotification::shared()->setNotificationListener(this, "AbstractView");
-    eng::EventListenerTouchAllAtOnce* listener = eng::EventListenerTouchAllAtOnce::create();
-    listener->onTouchesBegan = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesBegan(t, e); };
-    listener->onTouchesMoved = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesMoved(t, e); };
-    listener->onTouchesEnded = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesEnded(t, e); };
-    listener->onTouchesCancelled = [this](const std::vector<eng::Touch*>& t, eng::Event* e) { onTouchesCancelled(t, e); };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
+    // A child at a laptop types the letters: they go through the same picking as a drag.
+    eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
+    keys->onText = [this](const std::string& text, eng::Event*) { onTextTyped(text); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     activated();
 }
 
@@ -134,8 +136,17 @@ void VoView::addVoViewButtons() {
         next->setPosition(positionToShowSubViewButton(kNextButtonTag));
     }
     QoHelpNodes::removeByTag(this, kWordsCompletedTag);
-    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, eng::Color3B::WHITE))
-        addChild(label, 50, kWordsCompletedTag);
+    // Dark ink on a pale backing reads on the sky, the clouds and the hills alike; above the start
+    // particles, below every button.
+    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk))
+        addChild(label, 950, kWordsCompletedTag);
+}
+
+eng::Size VoView::counterSize() const {
+    eng::Node* label = getChildByTag(kWordsCompletedTag);
+    if (!label) return {};
+    const eng::Size box = label->getBoundingBox().size;
+    return {box.width + 2 * kCounterMargin * label->getScaleX(), box.height + 2 * kCounterMargin * label->getScaleY()};
 }
 
 void VoView::updateWordsCompleted() {
@@ -145,11 +156,20 @@ void VoView::updateWordsCompleted() {
     char text[64];
     std::snprintf(text, sizeof text, n < 2 ? "Word Completed: %i" : "Words Completed: %i", n);
     label->setString(text);
+    QoHelpNodes::removeByTag(label, kCounterBackingTag);
+    if (eng::NineSliceSprite* backing = eng::NineSliceSprite::create("qoui/qo-cuikit-rounded9.png")) {
+        const eng::Size size = label->getContentSize();
+        backing->setContentSize(eng::Size(size.width + 2 * kCounterMargin, size.height + 2 * kCounterMargin));
+        backing->setPosition(size.width / 2, size.height / 2);
+        backing->setOpacity(200);
+        label->addChild(backing, -1, kCounterBackingTag);
+    }
     label->setPosition(positionToShowSubViewButton(kWordsCompletedTag));
 }
 
 void VoView::generateCrosswordAsync() {
     clearBoard();
+    _board.clearCells();
     showStartParticle();
     _progressShown = true;
     showProgress();
@@ -235,7 +255,8 @@ void VoView::reinitBoard() {
     BoardState::Rules rules;
     rules.digraphs = model->isDigraphsEnabledForCurrentCrossword();
     rules.forcedOrder = model->getForceWordLetterOrder();
-    _board.build(model->getCrosswords(), rules);
+    // A redraw of the crossword on screen keeps what the child did; only a new one starts empty.
+    if (!_board.holds(model->getCrosswords(), rules)) _board.build(model->getCrosswords(), rules);
     initData();
     _touchController->reinitBorderForPlaceHolders();
     QoDevice* device = QoDevice::shared();
@@ -266,12 +287,6 @@ void VoView::reinitBoard() {
     const float backingWidth = backing ? backing->getContentSize().width : 80.f;
     _pictureScale = cs.width / backingWidth * _gridScale;
 
-    if (!_lettersSprite.empty()) {
-        _ratioForBoardLetter = _gridScale * cs.height / _lettersSprite.front()->getContentSize().height;
-        const LetterType type = model->getLetterType();
-        if (type == LETTER_CURSIVE) _ratioForBoardLetter *= 1.1f;
-        if (type == LETTER_CAPITALS) _ratioForBoardLetter *= 0.95f;
-    }
     eng::Sprite* cover = eng::Sprite::create("cache-solution.png");
     const float pair = backingWidth + (cover ? cover->getContentSize().width : 0.f) + 24;
     float d = pair;
@@ -292,6 +307,22 @@ void VoView::reinitBoard() {
         layoutLetters(false);
         jiggleLetters();
     }
+    _ratioForBoardLetter = boardLetterScale();
+}
+
+float VoView::boardLetterScale() const {
+    // Every frame of one letter type spans the font's full ascent and descent, so the tallest
+    // frame fitting the drawn square (inset and outlined) keeps every letter's ink inside, and the
+    // widest frame fitting one column keeps a digraph's letters apart.
+    constexpr float kRoom = 0.8f;
+    float height = 0, width = 0;
+    for (LetterSprite* tile : _lettersSprite) {
+        const eng::Size size = tile->getContentSize();
+        height = std::max(height, size.height);
+        width = std::max(width, size.width);
+    }
+    if (height <= 0 || width <= 0 || _cellWidth <= 0) return _gridScale;
+    return kRoom * std::min(_cellHeight / height, _cellWidth / width);
 }
 
 void VoView::clearBoard() {
@@ -316,7 +347,7 @@ void VoView::clearBoard() {
     _cells.clear();
     _idleSparkles.clear();
     _placedLetters.clear();
-    _board.clearCells();
+    _placedCells.clear();
     QoHelpNodes::removeByTag(this, kFinishButtonTag);
 }
 
@@ -331,9 +362,12 @@ void VoView::layoutLetters(bool animated) {
 
 void VoView::updateLetterCase() {
     AbstractView::updateLetterCase();
-    const LetterType type = VoModel::shared()->getLetterType();
-    for (LetterSprite* tile : _placedLetters) tile->setLetterType(type);
-    _pane->updateLetterCase(type);
+    _ratioForBoardLetter = boardLetterScale();
+    for (std::size_t i = 0; i < _placedLetters.size() && i < _placedCells.size(); ++i) {
+        _placedLetters.at(i)->stopAllActions();
+        restOnCell(_placedLetters.at(i), _placedCells[i]);
+    }
+    _pane->updateLetterCase(VoModel::shared()->getLetterType());
 }
 
 void VoView::didGoBackButton() {
@@ -351,18 +385,23 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
     const float q = device->getPadding() * 0.25f;
     const eng::Vec2 o = origin();
     const eng::Size w = winSize();
-    const eng::Size box = node->getBoundingBox().size;
+    const eng::Size box = tag == kWordsCompletedTag ? counterSize() : node->getBoundingBox().size;
     auto* button = dynamic_cast<QoButton*>(node);
     const float s = button ? button->restingScale() : node->getScale();
     if (tag == kFinishButtonTag) {
         eng::Node* label = getChildByTag(kWordsCompletedTag);
-        if ((!isPortraitLayoutLikeMode() || device->isPortraitLayout()) && label) {
-            const eng::Size lb = label->getBoundingBox().size;
+        const eng::Size own = node->getContentSize();
+        const eng::Vec2 corner(o.x + w.width - (2 * q + s * own.width / 2), o.y + w.height - (2 * q + s * own.height / 2));
+        const eng::Size lb = counterSize();
+        const eng::Rect counter = label ? eng::Rect(label->getPositionX() - lb.width / 2, label->getPositionY() - lb.height / 2,
+                                                    lb.width, lb.height)
+                                        : eng::Rect();
+        const eng::Rect atCorner(corner.x - s * own.width / 2, corner.y - s * own.height / 2, s * own.width, s * own.height);
+        // In the corner unless the counter hangs there (under a cover): then under the counter too.
+        if (label && (!isPortraitLayoutLikeMode() || device->isPortraitLayout() || counter.intersectsRect(atCorner)))
             return label->getPosition() +
                    eng::Vec2(lb.width / 2 - box.width / 2 - 2.5f * q, -lb.height / 2 - box.height / 2 - 2.5f * q);
-        }
-        const eng::Size own = node->getContentSize();
-        return {o.x + w.width - (2 * q + s * own.width / 2), o.y + w.height - (2 * q + s * own.height / 2)};
+        return corner;
     }
     if (tag == kWordsCompletedTag) {
         eng::Node* next = getChildByTag(kNextButtonTag);
@@ -395,7 +434,9 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
         eng::Node* help = getChildByTag(kHelpButtonTag);
         if (!help) return {};
         const eng::Vec2 h = positionToShowButton(kHelpButtonTag);
-        return {h.x + 2 * q + help->getBoundingBox().size.width / 2 + box.width / 2, h.y};
+        // Beside the help button, but larger than it: lowered so that it stays whole on screen.
+        return {h.x + 2 * q + help->getBoundingBox().size.width / 2 + box.width / 2,
+                std::min(h.y, o.y + w.height - q / 2 - box.height / 2)};
     }
     return {};
 }

@@ -63,6 +63,8 @@ public:
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    /// Letters typed on a hardware keyboard: placed as if dragged (nothing during the finish show).
+    void onTextTyped(const std::string& text);
 
     // ---- the parts ---------------------------------------------------------------------
     const BoardState& getBoardState() const { return _board; }
@@ -112,6 +114,8 @@ private:
     bool init() override;
     void addVoViewButtons();
     void updateWordsCompleted();
+    /// The words-completed counter's size on screen with its backing (zero without it).
+    eng::Size counterSize() const;
     void showProgress();
     void hideProgress();
     void showStartParticle();
@@ -121,6 +125,7 @@ private:
     float menuBandHeight();
     void initData();
     void reinitBoard();
+    /// Removes what the grid draws; the board state stays, so the same crossword can be drawn again.
     void clearBoard();
     void refreshBoardForNewCrossword();
     /// A new crossword has arrived: draw it.
@@ -129,13 +134,22 @@ private:
     void addCellSprites();
     SolutionPane::Layout paneLayout() const;
     void runEntranceAnimation();
+    /// Seconds from the start of a drawing until the board takes taps.
+    float entranceTime() const;
     void createPlaceholdersAnimations();
     void createAnimationForEmptyPlaceHolder(int cell, bool next);
     void updatePlaceholderAnimationsAfterCompletedLetter(int cell);
+    /// Shows or hides every empty cell's idle hint at once.
+    void showIdleHints(bool shown);
     /// The tile of a completed cell at rest on the grid; null when no letter record spells the cell.
     LetterSprite* addPlacedTile(int cell);
+    /// A placed tile in the letter type of the game, at its scale and place in its cell.
+    void restOnCell(LetterSprite* tile, int cell);
+    /// The scale at which every letter of the current type fits inside a grid square.
+    float boardLetterScale() const;
     eng::Sprite* makeSparkle(int cell);
     void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
+    /// Records the word and one more completed word in a single save.
     void saveInReports(const std::string& word);
     /// Speaks a word, the user's own recording first.
     void playAudioWord(const std::string& word);
@@ -162,6 +176,7 @@ private:
     eng::Vector<eng::Sprite*> _cells;
     eng::Vector<ImageSprite*> _boardPictures;
     eng::Vector<LetterSprite*> _placedLetters;
-    std::vector<eng::RefPtr<eng::Sprite>> _idleSparkles;  // per cell, null once placed
+    std::vector<int> _placedCells;  // the cell of each placed tile
+    std::vector<eng::RefPtr<eng::Sprite>> _idleSparkles;  // idle hints per cell, null once placed
     eng::Vector<eng::SpriteFrame*> _successFrames;
 };

@@ -1,24 +1,21 @@
 // VoView: drawing a new crossword — pictures, cells, the solution pane, the
-// entrance animation and the idle animation of empty cells.
-#include <cstdio>
+// entrance animation and the idle hints of empty cells.
+#include <cstdint>
 
 #include "audio/QoSound.h"
 #include "engine/Actions.h"
-#include "engine/Animate.h"
-#include "engine/Animation.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/SpriteFrameCache.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
+#include "play/CellPicture.h"
 #include "play/VoView.h"
 
 namespace {
 
-const char* const kSparkleFrame = "letter_success_00000.png";
 
 eng::ActionInterval* easeOut3(eng::ActionInterval* a) { return eng::EaseOut::create(a, 3); }
 eng::ActionInterval* easeIn3(eng::ActionInterval* a) { return eng::EaseIn::create(a, 3); }
@@ -49,10 +46,14 @@ void VoView::refreshBoardForNewCrossword() {
         for (int w = 0; w < static_cast<int>(_board.words().size()); ++w) {
             WordBO* word = _board.words()[static_cast<std::size_t>(w)]->getWordBO();
             _pane->addEntry(w, word->getWord(), picturePath(word), word->getLevel(), tablet, model->getLetterType());
+            if (_board.isSolutionOpen(w) && !_pane->entries().empty() && _pane->entries().back().word == w)
+                _pane->showOpen(_pane->entries().back());
         }
     }
     updateWordsCompleted();  // again, now that the covers it keeps clear of exist
     runEntranceAnimation();
+    if (_board.isDone() && model->getInteractAfterCompletion())
+        scheduleOnce([this](float) { _finish.showFinishButton(); }, entranceTime(), "VoView.finishAgain");
     QoSound::shared()->playEffect("new_chime", 1.0f);
     if (_helpShown || !model->hasShowAutoHelpforVoView()) {
         if (!model->hasShowAutoHelpforVoView()) model->setDidShowAutoHelpforVoView();
@@ -85,13 +86,12 @@ void VoView::addWordPicture(CrossWordBO* cw) {
 void VoView::addCellSprites() {
     for (int i = 0; i < _board.cellCount(); ++i) {
         const BoardState::Cell& c = _board.cell(i);
-        char name[40] = "case.png";
-        if (c.span > 1) std::snprintf(name, sizeof name, "case-%iletters.png", c.span);
+        const std::string name = cellPicture("case.png", "case-%iletters.png", c.span);
         eng::Sprite* cell = eng::Sprite::create(name);
         float stretch = 1;
         if (!cell) {
             // Without its wide picture a digraph cell is the plain one stretched over its letters.
-            eng::log("QOERROR::VoView::addCellSprites no %s", name);
+            eng::log("QOERROR::VoView::addCellSprites no %s", name.c_str());
             cell = eng::Sprite::create("case.png");
             stretch = static_cast<float>(c.span);
         }
@@ -124,7 +124,7 @@ SolutionPane::Layout VoView::paneLayout() const {
     l.lone = _board.isSingleWord() && portraitLike;
     eng::Node* label = getChildByTag(kWordsCompletedTag);
     l.loneUnder = QoDevice::shared()->isPortraitLayout() && label;
-    l.loneAnchor = l.loneUnder ? eng::Vec2(label->getPositionX(), label->getPositionY() - label->getBoundingBox().size.height / 2)
+    l.loneAnchor = l.loneUnder ? eng::Vec2(label->getPositionX(), label->getPositionY() - counterSize().height / 2)
                                : origin() + eng::Vec2(winSize().width - kp, winSize().height - kp);
     return l;
 }
@@ -165,18 +165,24 @@ void VoView::runEntranceAnimation() {
             runSpeechAction(wait, [this, word] { playAudioWord(word); });
         }
     }
-    const float ready = 0.75f + 0.9f * static_cast<float>(_board.words().size());
+    const float ready = entranceTime();
     _pane->fadeInAfter(ready);
     scheduleOnce([this](float) { _boardReady = true; }, ready, "VoView.boardReady");
 }
 
+float VoView::entranceTime() const { return 0.75f + 0.9f * static_cast<float>(_board.words().size()); }
+
 void VoView::createPlaceholdersAnimations() {
-    if (!_board.rules().forcedOrder) {
-        for (int i = 0; i < _board.cellCount(); ++i) createAnimationForEmptyPlaceHolder(i, false);
-        return;
-    }
     for (int i = 0; i < _board.cellCount(); ++i) {
-        if (i == 0) {
+        if (_board.isCompleted(i)) {
+            // Drawn again after a redraw: the letter the child placed is back in its cell.
+            if (LetterSprite* placed = addPlacedTile(i)) {
+                placed->setOpacity(0);
+                placed->runAction(eng::FadeIn::create(0.5f));
+            }
+        } else if (!_board.rules().forcedOrder) {
+            createAnimationForEmptyPlaceHolder(i, false);
+        } else if (_board.isNextToComplete(i)) {
             createAnimationForEmptyPlaceHolder(i, true);
         } else {
             getCellSprite(i)->setColor(eng::Color3B(200, 200, 200));
@@ -187,19 +193,29 @@ void VoView::createPlaceholdersAnimations() {
 void VoView::createAnimationForEmptyPlaceHolder(int index, bool next) {
     if (_idleSparkles[static_cast<std::size_t>(index)]) return;
     eng::Sprite* cell = getCellSprite(index);
-    eng::Sprite* sparkle = eng::Sprite::createWithSpriteFrameName(kSparkleFrame);
-    if (!sparkle) return;
-    const float s = next ? 1.0f : 0.9f;
-    sparkle->setPosition(cell->getPosition());
-    sparkle->setScale(s * 2 * _gridScale);
-    sparkle->setScaleX(sparkle->getScaleX() * static_cast<float>(QoHelp::numberOfLetter(_board.expectedText(index))));
-    sparkle->setOpacity(0);
-    addChild(sparkle, 20);
-    if (eng::Animation* frames = eng::Animation::create(_successFrames, 0.05f))
-        sparkle->runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(next ? 3.f : 5.f), eng::FadeIn::create(0.2f), eng::Animate::create(frames),
-            eng::FadeOut::create(0.2f))));
-    _idleSparkles[static_cast<std::size_t>(index)] = sparkle;
+    // A soft glow of its own, drawn for the resolution class, that breathes over the empty cell.
+    const std::string picture = cellPicture("case-hint.png", "case-hint-%iletters.png", _board.cell(index).span);
+    eng::Sprite* hint = eng::Sprite::create(picture);
+    if (!hint) {
+        eng::log("QOERROR::VoView::createAnimationForEmptyPlaceHolder no %s", picture.c_str());
+        return;
+    }
+    const float grow = next ? 1.2f : 1.1f;
+    const std::uint8_t kHintPeak = 110;  // a breath of colour: the cell stays white enough to read as empty
+    hint->setPosition(cell->getPosition());
+    hint->setScaleX(cell->getScaleX() * grow);
+    hint->setScaleY(cell->getScaleY() * grow);
+    hint->setOpacity(0);
+    addChild(hint, 20);
+    hint->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::DelayTime::create(next ? 3.f : 5.f), eng::EaseOut::create(eng::FadeTo::create(0.6f, kHintPeak), 2),
+        eng::EaseIn::create(eng::FadeTo::create(0.9f, 0), 2))));
+    _idleSparkles[static_cast<std::size_t>(index)] = hint;
+}
+
+void VoView::showIdleHints(bool shown) {
+    for (const auto& hint : _idleSparkles)
+        if (hint) hint->setVisible(shown);
 }
 
 void VoView::updatePlaceholderAnimationsAfterCompletedLetter(int index) {

@@ -96,16 +96,31 @@ LetterSprite* VoView::addPlacedTile(int index) {
             }
     eng::Node* board = getBoard();
     if (!placed || !board) return nullptr;
-    const LetterType type = VoModel::shared()->getLetterType();
-    placed->setLetterType(type);
-    eng::Vec2 target = cell->getPosition() - origin();
-    if (type == LETTER_CAPITALS) target.y -= 16 * _gridScale;
-    if (type == LETTER_LOWER_CASE) target.y += 4 * _gridScale;
-    placed->setPosition(target);
     board->addChild(placed, 30);
     _placedLetters.pushBack(placed);
-    placed->setScale(_ratioForBoardLetter * specialCaseScale(placed, _board.words()));
+    _placedCells.push_back(index);
+    restOnCell(placed, index);
     return placed;
+}
+
+void VoView::restOnCell(LetterSprite* tile, int index) {
+    tile->setLetterType(VoModel::shared()->getLetterType());
+    float scale = _ratioForBoardLetter * specialCaseScale(tile, _board.words());
+    // Centred: the frame's middle is halfway between the font's ascent and descent for every type.
+    eng::Sprite* cell = getCellSprite(index);
+    tile->setPosition(cell->getPosition() - origin());
+    tile->setScale(scale);
+    if (tile->getCurrentLetterType() != LETTER_CURSIVE || tile->isDigraphTile()) return;
+    // The cursive face gives its loops two thirds of its height, so fitted whole every letter is
+    // small; each letter is fitted by its own ink instead, up to the size a one-loop letter takes.
+    const eng::Rect ink = tile->getInkBox();
+    if (ink.size.width <= 0 || ink.size.height <= 0) return;
+    constexpr float kRoom = 0.8f, kGrowth = 1.5f;
+    scale = std::min({scale * kGrowth, kRoom * _cellHeight / ink.size.height, kRoom * _cellWidth / ink.size.width});
+    tile->setScale(scale);
+    const eng::Vec2 inkCentre = tile->convertToWorldSpace(eng::Vec2(ink.getMidX(), ink.getMidY()));
+    const eng::Vec2 cellCentre = cell->getParent()->convertToWorldSpace(cell->getPosition());
+    tile->setPosition(tile->getPosition() + (cellCentre - inkCentre));
 }
 
 eng::Sprite* VoView::makeSparkle(int index) {
@@ -136,10 +151,9 @@ void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool first
         if (firstDrop) QoSound::shared()->playEffect("chime-kling", 0.6f);
         return;
     }
-    model->setAllTimeWordsCompleted(model->getAllTimeWordsCompleted() + 1);
-    updateWordsCompleted();
     const std::string text = _board.words()[static_cast<std::size_t>(verdict.word)]->getWordBO()->getWord();
     saveInReports(text);
+    updateWordsCompleted();
     const bool done = verdict.crosswordCompleted;
     const bool replay = _board.isSingleWord() && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
     const std::vector<int> cells = _board.cellsOfWord(verdict.word);
@@ -165,7 +179,9 @@ void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool first
         celebrated.clear();
         for (int i = 0; i < _board.cellCount(); ++i) celebrated.push_back(i);
     }
-    const float replayWait = replay ? 0.9f * static_cast<float>(_board.cellCount()) : 0.f;
+    // The show waits for the spelled replay to end; its button, which interrupts nothing, does not.
+    const bool button = model->getInteractAfterCompletion();
+    const float replayWait = replay && !button ? 0.9f * static_cast<float>(_board.cellCount()) : 0.f;
     for (std::size_t i = 0; i < celebrated.size(); ++i) {
         eng::Sprite* sparkle = makeSparkle(celebrated[i]);
         if (!sparkle) {
@@ -203,13 +219,15 @@ void VoView::saveInReports(const std::string& word) {
     if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
     if (_board.hasSeenSolution(word)) details += "solution";
     result->setDetails(details);
-    if (QoProfilesActivities* list = profiles->getActivities("SpellingWords")) list->addActivityResult(result);
-    profiles->saveToDisk();
+    profiles->recordCompletedWord(result);
 }
 
 void VoView::removeErrorSpriteWithDelay() {
+    // No hint beckons while a cell flashes wrong: the child would read it as the answer.
+    showIdleHints(false);
     scheduleOnce([this](float) {
         while (getChildByTag(kErrorCellTag)) removeChildByTag(kErrorCellTag);
+        showIdleHints(true);
     }, 1.2f, "VoView.removeError");
 }
 

@@ -1,5 +1,5 @@
-// VoView: routing the touches of a gesture, and the taps on grid pictures and
-// on the solution pane.
+// VoView: routing the touches of a gesture and typed letters, and the taps on
+// grid pictures and on the solution pane.
 #include "engine/Actions.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
@@ -16,11 +16,7 @@ float zoomForDevice() { return QoDevice::shared()->isTablet() ? 2.0f : 2.5f; }
 void VoView::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*) {
     hideHelp();
     if (touches.empty()) return;
-    if (_goBackAsked) {
-        eng::Node* question = getChildByTag(kGoBackQuestionTag);
-        if (!question || !question->getBoundingBox().containsPoint(touches.front()->getLocation())) addBackButton();
-        return;
-    }
+    if (answerGoBackQuestion(touches)) return;
     if (_finish.isRunning()) {
         _finish.touchesBegan(touches);
         return;
@@ -29,6 +25,13 @@ void VoView::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*
         for (eng::Touch* touch : touches)
             if (testCoverSolution(touch) || testImageTouch(touch)) return;
     _touchController->touchesBegan(touches);
+}
+
+void VoView::onTextTyped(const std::string& text) {
+    hideHelp();
+    if (_goBackAsked) addBackButton();
+    if (_finish.isRunning() || _cells.empty()) return;
+    _touchController->typed(text);
 }
 
 void VoView::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event*) {

@@ -1,10 +1,10 @@
 // ActivityResult: sub-results, the report summary line, history and XML.
 #include "profiles/ActivityResult.h"
 
-#include "engine/XmlEscape.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 #include "profiles/QoProfilesActivities.h"
+#include "profiles/QoProfilesXMLHelper.h"
 
 namespace {
 std::string yesNo(bool yes) {
@@ -50,9 +50,9 @@ std::vector<ActivityResult*> ActivityResult::getHistory(int max) const {
 }
 
 std::string ActivityResult::toXML(const std::string& indent) const {
-    std::string xml = indent + "<ActivityResult name=\"" + eng::escapeXml(_name) +
+    std::string xml = indent + "<ActivityResult name=\"" + QoProfilesXMLHelper::escapeAttribute(_name) +
                       "\" date=\"" + std::to_string(_date) + "\" details=\"" +
-                      eng::escapeXml(_details) + "\">\n";
+                      QoProfilesXMLHelper::escapeAttribute(_details) + "\">\n";
     for (const auto& sub : _subResults) xml += sub->toXML("\t" + indent) + "\n";
     return xml + indent + "</ActivityResult>\n\n";
 }

@@ -1,6 +1,8 @@
 // ProfilesReports: the game's store with its save entry point and word counter.
 #include "profiles/ProfilesReports.h"
 
+#include <climits>
+
 #include "engine/Create.h"
 #include "engine/Value.h"
 
@@ -18,7 +20,7 @@ int ProfilesReports::getAllTimeWordCompletedForCurrentUser() {
     return results.empty() ? 0 : eng::Value(results.front()->getDetails()).asInt();
 }
 
-void ProfilesReports::setAllTimeWordCompletedForCurrentUser(int count) {
+void ProfilesReports::storeWordCount(int count) {
     QoProfilesActivities* list = getActivities(kWordCounterActivity);
     if (list->getResults().empty()) {
         ActivityResult* result = ActivityResult::create();
@@ -26,5 +28,16 @@ void ProfilesReports::setAllTimeWordCompletedForCurrentUser(int count) {
         list->addActivityResult(result);
     }
     list->getResults().front()->setDetails(std::to_string(count));
+}
+
+void ProfilesReports::setAllTimeWordCompletedForCurrentUser(int count) {
+    storeWordCount(count);
     saveToDisk();
+}
+
+bool ProfilesReports::recordCompletedWord(ActivityResult* result) {
+    const int count = getAllTimeWordCompletedForCurrentUser();
+    storeWordCount(count < INT_MAX ? count + 1 : count);
+    if (result) getActivities("SpellingWords")->addActivityResult(result);
+    return saveToDisk();
 }

@@ -23,6 +23,10 @@ public:
     int getAllTimeWordCompletedForCurrentUser();
     /// Stores the count and saves the current user's report file.
     void setAllTimeWordCompletedForCurrentUser(int count);
+    /// Records one completed word: result (unless null) joins "SpellingWords" and the counter
+    /// grows by one, both in a single write of the report file, so a stop between them cannot
+    /// leave the counter ahead of the results. False when the write failed.
+    bool recordCompletedWord(ActivityResult* result);
 
     // ---- reports (ProfilesReportsExport.cpp) ------------------------------------
     enum class Period { Today, LastWeek, LastMonth, AllTime };
@@ -45,6 +49,8 @@ public:
 
 private:
     ProfilesReports() = default;
+    /// Sets the counter in memory, creating its result when missing.
+    void storeWordCount(int count);
     /// The results selected for a report, in id, list and newest-first order, counters left out.
     std::vector<const ActivityResult*> reportResults(const std::string& userId, long since) const;
     /// Loads every user's results for an all-users report, runs build, then reloads the current user's.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/XmlEscape.h"
+#include "profiles/QoProfilesXMLHelper.h"
 #include "profiles/QoProfilesReports.h"
 
 namespace {
@@ -28,13 +28,15 @@ void QoProfilesActivities::detach(ActivityResult* result) const {
     if (result->getParent() == this) result->setParent(nullptr);
 }
 
-void QoProfilesActivities::addActivityResult(ActivityResult* result) {
+void QoProfilesActivities::addActivityResult(ActivityResult* result, Tie tie) {
     if (!result) return;
     result->setParent(this);
-    // Before the first result of the same date, so the newest addition leads among equals.
-    const auto at = std::find_if(_results.begin(), _results.end(), [&](const eng::RefPtr<ActivityResult>& r) {
-        return r->getDate() <= result->getDate();
+    const bool before = tie == Tie::BeforeEqualDates;
+    // Found from the end: a file read in order appends every result at once.
+    const auto after = std::find_if(_results.rbegin(), _results.rend(), [&](const eng::RefPtr<ActivityResult>& r) {
+        return before ? r->getDate() > result->getDate() : r->getDate() >= result->getDate();
     });
+    const auto at = after.base();
     _results.emplace(at, result);
     while (_results.size() > kMaxResults) {
         detach(_results.back().get());
@@ -66,9 +68,9 @@ std::string QoProfilesActivities::getUserName() const {
 }
 
 std::string QoProfilesActivities::toXML(const std::string& indent) const {
-    std::string xml = indent + "<ProfileActivities name=\"" + eng::escapeXml(_name) +
-                      "\" userId=\"" + eng::escapeXml(_userId) + "\" userName=\"" +
-                      eng::escapeXml(getUserName()) + "\">\n";
+    std::string xml = indent + "<ProfileActivities name=\"" + QoProfilesXMLHelper::escapeAttribute(_name) +
+                      "\" userId=\"" + QoProfilesXMLHelper::escapeAttribute(_userId) + "\" userName=\"" +
+                      QoProfilesXMLHelper::escapeAttribute(getUserName()) + "\">\n";
     const std::string inner = "\t" + indent;
     for (const auto& result : _results) xml += result->toXML(inner) + "\n";
     return xml + indent + "</ProfileActivities>\n\n";

@@ -21,8 +21,11 @@ public:
 
     const std::string& getUserId() const { return _userId; }
     const std::string& getName() const { return _name; }
+    /// Where a result goes among results of the same date: first (the newest addition leads),
+    /// or last (a file read in order keeps its order).
+    enum class Tie { BeforeEqualDates, AfterEqualDates };
     /// Takes a reference to result, puts it in date order (newest first) and drops the oldest beyond the cap.
-    void addActivityResult(ActivityResult* result);
+    void addActivityResult(ActivityResult* result, Tie tie = Tie::BeforeEqualDates);
     /// Re-sorts newest first (equal dates keep their order).
     void sortByDate();
     /// Drops every result.

@@ -58,23 +58,13 @@ std::string QoProfilesReports::reportsPath(const std::string& idText) {
 }
 
 std::string QoProfilesReports::cleanUserName(const std::string& name) {
-    const std::string normal = QoStr::nfc(name);
-    std::string out;
-    out.reserve(normal.size());
-    for (size_t i = 0; i < normal.size(); ++i) {
-        const auto c = static_cast<unsigned char>(normal[i]);
-        if (c < 0x20 || c == 0x7F) continue;
-        // C1 controls U+0080..U+009F are encoded C2 80..C2 9F.
-        if (c == 0xC2 && i + 1 < normal.size() && static_cast<unsigned char>(normal[i + 1]) <= 0x9F) {
-            ++i;
-            continue;
-        }
-        out += normal[i];
-    }
-    return out;
+    // Normalised again after the cut: a control between a letter and its accent kept them apart.
+    return QoStr::nfc(QoProfilesXMLHelper::withoutControls(QoStr::nfc(name), false));
 }
 
 bool QoProfilesReports::loadUsers() {
+    // A write stopped by a kill leaves its temporary file beside the target: clear them first.
+    eng::FileUtils::getInstance().removeInterruptedWrites(QoFileHelper::userPathForFile(""));
     const std::string path = usersPath();
     bool copied = false;
     if (!QoFileHelper::fileExistAtPath(path)) copied = copyDefault("users.xml", path);

@@ -9,16 +9,19 @@
 #include "engine/XmlEscape.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
+#include "platform/QoStr.h"
+#include "profiles/QoProfilesReports.h"
 
 const char* const QoProfilesXMLHelper::kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?> \n <ProfilesAndReports> \n";
 const char* const QoProfilesXMLHelper::kFooter = "\n</ProfilesAndReports>\n";
 
 namespace {
-// The attribute's text, or fallback (logged with message when one is given) when absent.
+// The attribute's text as the writer would keep it, or fallback (logged with message when
+// one is given) when absent.
 std::string attributeOr(const tinyxml2::XMLElement* element, const char* name, const char* fallback,
                         const char* message = nullptr) {
     const char* value = element->Attribute(name);
-    if (value) return value;
+    if (value) return QoProfilesXMLHelper::cleanAttribute(value);
     if (message) eng::log("%s", message);
     return fallback;
 }
@@ -49,11 +52,40 @@ ActivityResult* readResult(const tinyxml2::XMLElement* element) {
 }
 }  // namespace
 
+std::string QoProfilesXMLHelper::withoutControls(const std::string& text, bool keepBreaks) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = [&](size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
+        if (c < 0x20 && !(keepBreaks && (c == '\t' || c == '\n' || c == '\r'))) continue;
+        if (c == 0x7F) continue;
+        if (c == 0xC2 && next(1) >= 0x80 && next(1) <= 0x9F) {  // C1 controls U+0080..U+009F
+            ++i;
+            continue;
+        }
+        if (c == 0xEF && next(1) == 0xBF && (next(2) == 0xBE || next(2) == 0xBF)) {  // U+FFFE, U+FFFF
+            i += 2;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string QoProfilesXMLHelper::cleanAttribute(const std::string& text) {
+    return withoutControls(QoStr::validUtf8(text), true);
+}
+
+std::string QoProfilesXMLHelper::escapeAttribute(const std::string& text) {
+    return eng::escapeXml(cleanAttribute(text));
+}
+
 std::string QoProfilesXMLHelper::usersToXML(const std::map<std::string, std::string>& users,
                                             const std::string& currentUser) {
     std::string xml = kHeader;
     for (const auto& [name, id] : users) {
-        xml += "\t<User name=\"" + eng::escapeXml(name) + "\" id=\"" + eng::escapeXml(id) + "\"";
+        xml += "\t<User name=\"" + escapeAttribute(name) + "\" id=\"" + escapeAttribute(id) + "\"";
         xml += name == currentUser ? " currentUser=\"true\"/>\n" : "/>\n";
     }
     return xml + kFooter;
@@ -64,12 +96,28 @@ bool QoProfilesXMLHelper::parseUsers(const std::string& text, std::map<std::stri
     tinyxml2::XMLDocument doc;
     const tinyxml2::XMLElement* root = rootOf(doc, text);
     if (!root) return false;
+    std::map<std::string, std::string> nameOf;  // as written in the file → as kept
     for (auto* e = root->FirstChildElement("User"); e; e = e->NextSiblingElement("User")) {
-        const std::string name = attributeOr(
+        const char* written = e->Attribute("name");
+        const std::string raw = written ? written : "";
+        std::string name = attributeOr(
             e, "name", "", "  > \n## QOERROR::QoProfilesXMLHelper::loadUsers -->Profiles Parsing: user name not found");
+        name = QoProfilesReports::cleanUserName(name);
         const std::string id = attributeOr(
             e, "id", "", "  > \n## QOERROR::QoProfilesXMLHelper::loadUsers -->Profiles Parsing: user id not found");
-        users.emplace(name, id);
+        const auto seen = nameOf.find(raw);
+        if (seen != nameOf.end()) {
+            name = seen->second;  // the same name twice: the first one wins
+        } else {
+            if (users.count(name)) {
+                const std::string base = name;
+                for (int n = 2; users.count(name); ++n) name = base + " " + std::to_string(n);
+                eng::log("QOERROR::QoProfilesXMLHelper::parseUsers: two users read as \"%s\", the second is now \"%s\"",
+                         base.c_str(), name.c_str());
+            }
+            nameOf.emplace(raw, name);
+            users.emplace(name, id);
+        }
         if (currentUser.empty() && e->BoolAttribute("currentUser", false)) currentUser = name;
     }
     return true;
@@ -84,7 +132,7 @@ bool QoProfilesXMLHelper::parseActivities(const std::string& text,
         QoProfilesActivities* list =
             QoProfilesActivities::create(attributeOr(e, "userId", "-1"), attributeOr(e, "name", "not found"));
         for (auto* r = e->FirstChildElement("ActivityResult"); r; r = r->NextSiblingElement("ActivityResult")) {
-            list->addActivityResult(readResult(r));
+            list->addActivityResult(readResult(r), QoProfilesActivities::Tie::AfterEqualDates);
         }
         lists.emplace_back(list);
     }

@@ -1,7 +1,7 @@
 // aResult: factory and its line in the reports file.
 #include "profiles/QoResult.h"
 
-#include "engine/XmlEscape.h"
+#include "profiles/QoProfilesXMLHelper.h"
 
 aResult* aResult::create() {
     auto* sub = new aResult();
@@ -10,7 +10,7 @@ aResult* aResult::create() {
 }
 
 std::string aResult::toXML(const std::string& indent) const {
-    return indent + "<aResult name=\"" + eng::escapeXml(getName()) + "\" result=\"" +
-           eng::escapeXml(getResult()) + "\" details=\"" +
-           eng::escapeXml(getDetails()) + "\" />";
+    return indent + "<aResult name=\"" + QoProfilesXMLHelper::escapeAttribute(getName()) + "\" result=\"" +
+           QoProfilesXMLHelper::escapeAttribute(getResult()) + "\" details=\"" +
+           QoProfilesXMLHelper::escapeAttribute(getDetails()) + "\" />";
 }

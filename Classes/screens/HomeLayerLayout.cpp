@@ -104,27 +104,36 @@ void HomeLayer::createButtons() {
         title->setVisible(false);
     }
 
-    QoButton* level1 = addButton(kLevel1Tag);
-    float levelScale = 1.f;
-    if (level1) {
-        const eng::Size c = level1->getContentSize();
-        const eng::Size maxSize = device->isPortraitLayout()
-                                      ? eng::Size(std::min(0.5f * W, 1.4f * c.width), std::min(0.25f * H, 1.4f * c.height))
-                                      : eng::Size(std::min(0.3f * W, 1.4f * c.width), std::min(0.3f * H, 1.4f * c.height));
-        levelScale = QoDevice::autoScaling(device->basicScaledHeight(true), c, {0.3f * W, 0.2f * c.height}, maxSize);
-    }
-    for (const auto& [tag, share] : kGameButtons) {
-        if (QoButton* button = tag == kLevel1Tag ? level1 : addButton(tag)) button->setScaleRef(share * levelScale);
-    }
-
     QoButton* users = addButton(kUsersTag);
     float smallScale = 1.f;
     if (users) {
         const eng::Size c = users->getContentSize();
         smallScale = QoDevice::autoScaling(1.0f, c, {0.05f * W, 0.1f * c.height}, {0.25f * W, 0.1f * H});
     }
+    float band = 0;  // the users and parents buttons stacked in the top-right corner
     for (int tag : kSmallButtons) {
-        if (QoButton* button = tag == kUsersTag ? users : addButton(tag)) button->setScaleRef(smallScale);
+        QoButton* button = tag == kUsersTag ? users : addButton(tag);
+        if (!button) continue;
+        button->setScaleRef(smallScale);
+        if (tag != kSettingsTag) band += button->getContentSize().height * smallScale + inset();
+    }
+
+    QoButton* level1 = addButton(kLevel1Tag);
+    float levelScale = 1.f;
+    if (level1) {
+        const eng::Size c = level1->getContentSize();
+        // The top row stays under the corner buttons, and tiles keep a gap between them and to the edges.
+        const bool portrait = device->isPortraitLayout();
+        const float topRoom = 2 * ((1 - (portrait ? 0.71f : 0.61f)) * H - band - inset());
+        const eng::Size maxSize =
+            portrait ? eng::Size(std::min(0.46f * W, 1.4f * c.width), std::min({0.24f * H, 1.4f * c.height, topRoom}))
+                     : eng::Size(std::min(0.3f * W, 1.4f * c.width), std::min({0.3f * H, 1.4f * c.height, topRoom}));
+        levelScale = QoDevice::autoScaling(device->basicScaledHeight(true), c, {0.3f * W, 0.2f * c.height}, maxSize);
+        // A floor wider than the cap would undo it.
+        levelScale = std::min({levelScale, maxSize.width / c.width, maxSize.height / c.height});
+    }
+    for (const auto& [tag, share] : kGameButtons) {
+        if (QoButton* button = tag == kLevel1Tag ? level1 : addButton(tag)) button->setScaleRef(share * levelScale);
     }
 
     enableMenusAccordingToSettings();

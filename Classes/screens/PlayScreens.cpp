@@ -1,8 +1,8 @@
 // The play screens as the home screen sees them.
 #include "screens/PlayScreens.h"
 
-#include "engine/Log.h"
 #include "play/AbstractView.h"
+#include "play/AlphabetView.h"
 #include "play/VoView.h"
 
 namespace {
@@ -11,12 +11,7 @@ AbstractView* asView(eng::Node* node) { return dynamic_cast<AbstractView*>(node)
 
 eng::Node* PlayScreens::createCrosswordView() { return VoView::create(); }
 
-eng::Node* PlayScreens::createAlphabetView() {
-    // The alphabet screen joins the play library next; until then the home
-    // screen hosts an empty game layer, whose back key returns home.
-    eng::log("PlayScreens: the alphabet screen is not part of this build");
-    return nullptr;
-}
+eng::Node* PlayScreens::createAlphabetView() { return AlphabetView::create(); }
 
 void PlayScreens::activated(eng::Node* view) {
     if (AbstractView* v = asView(view)) v->activated();

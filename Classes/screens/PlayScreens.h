@@ -19,7 +19,7 @@ class PlayScreens {
 public:
     /// A new crossword play screen (autoreleased), or null when it cannot be made.
     static eng::Node* createCrosswordView();
-    /// A new alphabet play screen (autoreleased), or null (logged) when not built.
+    /// A new alphabet play screen (autoreleased), or null when it cannot be made.
     static eng::Node* createAlphabetView();
     /// The screen is shown: it starts its music.
     static void activated(eng::Node* view);

@@ -3,60 +3,18 @@
 // and while a letter tile is dragged across the screen. Prints one line per
 // phase. Usage: bench_play_frame [asset-dir] (default: the build's asset tree).
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
-#include "FrameTiming.h"
-#include "engine/Application.h"
-#include "engine/Director.h"
+#include "PlayBench.h"
 #include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "model/VoModel.h"
-#include "platform/QoDevice.h"
-#include "platform/QoDeviceDirector.h"
 #include "play/VoView.h"
 
-namespace {
-
-using bench::Figures;
-using bench::measure;
-using bench::runUntil;
-
-struct CrosswordScene : eng::ApplicationDelegate {
-    VoView* view = nullptr;
-    QoDeviceDirector screen;
-    bool applicationDidFinishLaunching() override {
-        QoDevice::shared()->setScreen(&screen);
-        QoDevice::shared()->updateScreenView(eng::Director::getInstance()->getFrameSize(), true);
-        VoModel::shared()->bootstrapInit();
-        view = VoView::create();
-        if (!view) return false;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        eng::Director::getInstance()->runWithScene(scene);
-        VoModel::shared()->addModelListener(view);
-        return true;
-    }
-};
-
-}  // namespace
+using namespace play_bench;
 
 int main(int argc, char** argv) {
-    const std::string assets = argc > 1 ? argv[1] : TAMSEL_BENCH_ASSETS;
-    const std::string user = "/tmp/tamsel-bench-play-user/";
-    eng::FileUtils& files = eng::FileUtils::getInstance();
-    files.setAssetRoot(assets);
-    files.createDirectory(user);
-    files.setWritablePath(user);
     eng::Application app;
-    CrosswordScene delegate;
-    eng::Application::Config config;
-    config.headless = true;
-    config.width = 1024;
-    config.height = 768;
-    if (!app.setUp(&delegate, config)) return std::fprintf(stderr, "headless set-up failed\n"), 1;
+    PlayScene<VoView> delegate;
+    if (!setUp(app, delegate, argc, argv, "/tmp/tamsel-bench-play-user/"))
+        return std::fprintf(stderr, "headless set-up failed\n"), 1;
     VoView* view = delegate.view;
     auto boardShown = [view] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); };
     if (!runUntil(app, boardShown, 60 * 30)) return std::fprintf(stderr, "no crossword was drawn\n"), 1;

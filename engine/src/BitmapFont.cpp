@@ -2,6 +2,9 @@
 // optionally quoted. Unknown tags and keys are ignored.
 #include "engine/BitmapFont.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/Create.h"
@@ -43,9 +46,22 @@ std::unordered_map<std::string, std::string> pairsOf(const std::string& line, st
     return out;
 }
 
+// Every number of a font, saturated to what a picture of at most kMaxSide pixels can use,
+// so no sum of two overflows.
 int intOf(const std::unordered_map<std::string, std::string>& m, const char* key) {
     auto it = m.find(key);
-    return it == m.end() ? 0 : std::atoi(it->second.c_str());
+    if (it == m.end()) return 0;
+    const long limit = 4L * Texture2D::kMaxSide;
+    return static_cast<int>(std::clamp(std::strtol(it->second.c_str(), nullptr, 10), -limit, limit));
+}
+
+// Code points and kerning pairs keep their full range.
+std::uint32_t codeOf(const std::unordered_map<std::string, std::string>& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end()) return 0;
+    errno = 0;
+    const unsigned long v = std::strtoul(it->second.c_str(), nullptr, 10);
+    return errno == ERANGE || v > 0x10FFFF ? 0x110000 : static_cast<std::uint32_t>(v);
 }
 
 Map<std::string, BitmapFont*>& cache() {
@@ -69,10 +85,18 @@ BitmapFont::Data BitmapFont::parse(const std::string& text) {
             data.base = intOf(kv, "base");
             haveCommon = true;
         } else if (tag == "page") {
-            auto id = static_cast<std::size_t>(std::max(0, intOf(kv, "id")));
-            if (data.pageFiles.size() <= id) data.pageFiles.resize(id + 1);
-            data.pageFiles[id] = kv["file"];
+            const int id = intOf(kv, "id");
+            if (id < 0 || id >= kMaxPages) {
+                log("BitmapFont::parse: page id %d refused (0 to %d)", id, kMaxPages - 1);
+                continue;
+            }
+            if (data.pageFiles.size() <= static_cast<std::size_t>(id)) data.pageFiles.resize(static_cast<std::size_t>(id) + 1);
+            data.pageFiles[static_cast<std::size_t>(id)] = kv["file"];
         } else if (tag == "char") {
+            if (data.glyphs.size() >= kMaxGlyphs) {
+                if (data.glyphs.size() == kMaxGlyphs) log("BitmapFont::parse: more than %zu chars, the rest dropped", kMaxGlyphs);
+                continue;
+            }
             Glyph g;
             g.x = intOf(kv, "x");
             g.y = intOf(kv, "y");
@@ -82,10 +106,9 @@ BitmapFont::Data BitmapFont::parse(const std::string& text) {
             g.yOffset = intOf(kv, "yoffset");
             g.xAdvance = intOf(kv, "xadvance");
             g.page = intOf(kv, "page");
-            data.glyphs[static_cast<std::uint32_t>(intOf(kv, "id"))] = g;
+            data.glyphs[codeOf(kv, "id")] = g;
         } else if (tag == "kerning") {
-            data.kernings[{static_cast<std::uint32_t>(intOf(kv, "first")), static_cast<std::uint32_t>(intOf(kv, "second"))}] =
-                intOf(kv, "amount");
+            data.kernings[{codeOf(kv, "first"), codeOf(kv, "second")}] = intOf(kv, "amount");
         }
     }
     if (!haveCommon || data.glyphs.empty() || data.pageFiles.empty()) {
@@ -94,6 +117,24 @@ BitmapFont::Data BitmapFont::parse(const std::string& text) {
     }
     data.ok = true;
     return data;
+}
+
+void BitmapFont::dropGlyphsOutsidePages(Data& data, const Vector<Texture2D*>& pages, const std::string& path) {
+    for (auto it = data.glyphs.begin(); it != data.glyphs.end();) {
+        const Glyph& g = it->second;
+        const bool drawn = g.width > 0 && g.height > 0;
+        const bool fits = g.page >= 0 && static_cast<std::size_t>(g.page) < pages.size() &&
+                          (!drawn || pages.at(static_cast<std::size_t>(g.page))
+                                         ->holdsRect(Rect(static_cast<float>(g.x), static_cast<float>(g.y),
+                                                          static_cast<float>(g.width), static_cast<float>(g.height)),
+                                                     false));
+        if (fits) {
+            ++it;
+            continue;
+        }
+        log("BitmapFont: char %u of \"%s\" lies outside its page, dropped", it->first, path.c_str());
+        it = data.glyphs.erase(it);
+    }
 }
 
 BitmapFont* BitmapFont::getOrLoad(const std::string& fntFile) {
@@ -120,6 +161,7 @@ BitmapFont* BitmapFont::getOrLoad(const std::string& fntFile) {
         }
         font->_pages.pushBack(texture);
     }
+    dropGlyphsOutsidePages(data, font->_pages, path);
     font->_data = std::move(data);
     finishCreate(font, true);
     cache().insert(path, font);

@@ -274,14 +274,20 @@ void EventDispatcher::handleScroll(const Vec2& location, const Vec2& delta) {
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     // A focused text field owns these keys; "back" must not leave the screen under it.
     if (_textTarget && (key == KeyCode::BACK || key == KeyCode::BACKSPACE || key == KeyCode::ENTER)) return;
+    dispatchToKeyboardListeners([&](EventListenerKeyboard* l, Event* event) {
+        auto& cb = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (cb) cb(key, event);
+    });
+}
+
+void EventDispatcher::dispatchToKeyboardListeners(const std::function<void(EventListenerKeyboard*, Event*)>& call) {
     Vector<EventListener*> listeners = sortedListeners(EventListener::Type::Keyboard);
     Event event(Event::Type::Keyboard);
     for (EventListener* base : listeners) {
         if (!isLive(base)) continue;
         auto* l = static_cast<EventListenerKeyboard*>(base);
         event._currentTarget = l->getSceneGraphNode();
-        auto& cb = pressed ? l->onKeyPressed : l->onKeyReleased;
-        if (cb) cb(key, &event);
+        call(l, &event);
         if (event.isStopped()) break;
     }
 }
@@ -294,7 +300,22 @@ void EventDispatcher::setTextInputTarget(TextInputTarget* target) {
 }
 
 void EventDispatcher::handleTextInput(const std::string& utf8) {
-    if (_textTarget && !utf8.empty()) _textTarget->insertText(utf8);
+    if (!_enabled || utf8.empty()) return;
+    if (_textTarget) {
+        _textTarget->insertText(utf8);
+        return;
+    }
+    dispatchToKeyboardListeners([&](EventListenerKeyboard* l, Event* event) {
+        if (l->onText) l->onText(utf8, event);
+    });
+}
+
+bool EventDispatcher::wantsTextInput() const {
+    if (_textTarget) return true;
+    for (EventListener* l : _listeners)
+        if (l->_type == EventListener::Type::Keyboard && isLive(l) && static_cast<EventListenerKeyboard*>(l)->onText)
+            return true;
+    return false;
 }
 
 }  // namespace eng

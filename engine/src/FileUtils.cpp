@@ -2,6 +2,7 @@
 #include "engine/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -228,6 +229,38 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
     if (::unlink(fullPath.c_str()) == 0 || errno == ENOENT) return true;
     log("QOERROR::FileUtils::removeFile %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
+}
+
+namespace {
+// The writer's pid when name is one of writeAtomically's temporary files, else 0.
+pid_t writerOfTemporary(const std::string& name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return 0;
+    const std::string rest = name.substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 10 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return 0;
+    const long pid = std::stol(rest.substr(0, dash));
+    return pid > 0 && pid <= 0x7fffffff ? static_cast<pid_t>(pid) : 0;
+}
+}  // namespace
+
+int FileUtils::removeInterruptedWrites(const std::string& folder) const {
+    std::string dir = folder;
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    int removed = 0;
+    for (const std::string& name : listFiles(dir)) {
+        const pid_t writer = writerOfTemporary(name);
+        // A writer still running (this process too) may be about to rename its file.
+        if (writer == 0 || ::kill(writer, 0) == 0 || errno != ESRCH || !isRegularFile(dir + name)) continue;
+        if (::unlink((dir + name).c_str()) == 0) {
+            log("FileUtils: removed %s%s, left by an interrupted write", dir.c_str(), name.c_str());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {

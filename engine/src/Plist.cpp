@@ -29,7 +29,9 @@ Value parseDict(const XMLElement* e) {
         }
         const XMLElement* v = k->NextSiblingElement();
         if (!v) break;
-        map[k->GetText() ? k->GetText() : ""] = parseElement(v);
+        // An element of no known type is dropped (logged): kept as null it would be written back as text.
+        Value value = parseElement(v);
+        if (!value.isNull()) map[xmlCarried(k->GetText() ? k->GetText() : "")] = std::move(value);
         k = v;
     }
     return Value(std::move(map));
@@ -42,11 +44,12 @@ Value parseElement(const XMLElement* e) {
     if (!std::strcmp(name, "array")) {
         ValueVector vec;
         for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
-            vec.push_back(parseElement(c));
+            if (Value value = parseElement(c); !value.isNull()) vec.push_back(std::move(value));
         return Value(std::move(vec));
     }
+    // Texts keep only what the writer can write back, so a save changes nothing.
     if (!std::strcmp(name, "string") || !std::strcmp(name, "date") || !std::strcmp(name, "data"))
-        return Value(std::string(text));
+        return Value(xmlCarried(text));
     if (!std::strcmp(name, "integer")) {
         errno = 0;
         long long v = std::strtoll(text, nullptr, 10);

@@ -3,6 +3,7 @@
 // by "metadata" and looked for beside the plist first.
 #include "engine/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/FileUtils.h"
@@ -33,6 +34,11 @@ Vec2 SpriteFrameCache::parseVec2(const std::string& text) {
     return Vec2(s.width, s.height);
 }
 
+namespace {
+// Offsets and source sizes beyond a picture's largest side are no frame anyone drew.
+bool usable(float v) { return std::isfinite(v) && std::fabs(v) <= static_cast<float>(Texture2D::kMaxSide); }
+}  // namespace
+
 static const Value& field(const ValueMap& m, const char* a, const char* b) {
     auto it = m.find(a);
     if (it != m.end()) return it->second;
@@ -46,16 +52,24 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
         log("SpriteFrameCache: sheet without \"frames\" or texture");
         return false;
     }
+    if (frames->second.asValueMap().size() > kMaxFrames) {
+        log("SpriteFrameCache: sheet of %zu frames refused (at most %zu)", frames->second.asValueMap().size(), kMaxFrames);
+        return false;
+    }
     for (const auto& kv : frames->second.asValueMap()) {
         const ValueMap& f = kv.second.asValueMap();
         Rect rect = parseRect(field(f, "frame", "textureRect").asString());
-        if (rect.size.width <= 0 || rect.size.height <= 0) {
-            log("SpriteFrameCache: frame \"%s\" has no usable rect", kv.first.c_str());
+        bool rotated = field(f, "rotated", "textureRotated").asBool();
+        if (rect.size.width <= 0 || rect.size.height <= 0 || !texture->holdsRect(rect, rotated)) {
+            log("SpriteFrameCache: frame \"%s\" has no usable rect inside its texture", kv.first.c_str());
             continue;
         }
-        bool rotated = field(f, "rotated", "textureRotated").asBool();
         Vec2 offset = parseVec2(field(f, "offset", "spriteOffset").asString());
         Size source = parseSize(field(f, "sourceSize", "spriteSourceSize").asString());
+        if (!usable(offset.x) || !usable(offset.y) || !usable(source.width) || !usable(source.height)) {
+            log("SpriteFrameCache: frame \"%s\" has an offset or source size out of range", kv.first.c_str());
+            continue;
+        }
         if (source.width <= 0 || source.height <= 0) source = rect.size;
         addSpriteFrame(SpriteFrame::create(texture, rect, rotated, offset, source), kv.first);
     }

@@ -40,7 +40,7 @@ Rect Rect::unionWithRect(const Rect& r) const {
 }
 
 static std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+    return static_cast<std::uint8_t>((v > 0 ? std::min(v, 1.f) : 0.f) * 255.f + 0.5f);  // NaN gives 0
 }
 
 Color4B Color4F::toColor4B() const { return Color4B(toByte(r), toByte(g), toByte(b), toByte(a)); }

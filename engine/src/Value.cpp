@@ -2,6 +2,9 @@
 #include "engine/Value.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,6 +25,19 @@ std::string formatReal(T v) {
         if (static_cast<T>(std::strtod(buf, nullptr)) == v) break;
     }
     return buf;
+}
+// The nearest int: NaN gives 0, anything beyond the range its end.
+int saturatedInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// The nearest float: NaN gives 0, anything beyond the range ±FLT_MAX.
+float saturatedFloat(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 }  // namespace
 
@@ -98,9 +114,12 @@ int Value::asInt() const {
     switch (_type) {
         case Type::BOOLEAN: return _n.b ? 1 : 0;
         case Type::INTEGER: return _n.i;
-        case Type::FLOAT: return static_cast<int>(_n.f);
-        case Type::DOUBLE: return static_cast<int>(_n.d);
-        case Type::STRING: return static_cast<int>(std::strtol(_s.c_str(), nullptr, 10));
+        case Type::FLOAT: return saturatedInt(_n.f);
+        case Type::DOUBLE: return saturatedInt(_n.d);
+        case Type::STRING: {
+            const long long v = std::strtoll(_s.c_str(), nullptr, 10);  // ERANGE gives the end of the range
+            return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+        }
         default: return 0;
     }
 }
@@ -116,7 +135,7 @@ double Value::asDouble() const {
     }
 }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const { return saturatedFloat(asDouble()); }
 
 std::string Value::asString() const {
     switch (_type) {

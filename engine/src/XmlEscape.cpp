@@ -3,6 +3,10 @@
 
 namespace eng {
 
+namespace {
+bool carried(char c) { return static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r'; }
+}  // namespace
+
 std::string escapeXml(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -16,10 +20,18 @@ std::string escapeXml(const std::string& text) {
             case '\n': out += "&#10;"; break;
             case '\r': out += "&#13;"; break;
             default:
-                if (static_cast<unsigned char>(c) >= 0x20) out += c;
+                if (carried(c)) out += c;
                 break;
         }
     }
+    return out;
+}
+
+std::string xmlCarried(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text)
+        if (carried(c)) out += c;
     return out;
 }
 

@@ -13,7 +13,8 @@ using Args = std::vector<std::string>;
 
 TEST(RobotOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
     Args args{"--headless", "--robot", "--level", "4", "--crosswords", "3", "--letter-type", "cursive",
-              "--layout", "keyboard", "--user-dir", "/tmp/u", "--single-word", "--digraphs", "--forced-order"};
+              "--layout", "keyboard", "--user-dir", "/tmp/u", "--single-word", "--digraphs", "--forced-order",
+              "--alphabet", "gâteau"};
     RobotOptions o;
     std::string error;
     ASSERT_TRUE(RobotOptions::extract(args, o, error)) << error;
@@ -24,6 +25,7 @@ TEST(RobotOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
     EXPECT_EQ(o.letterType, 2);
     EXPECT_EQ(o.layout, 2);
     EXPECT_TRUE(o.singleWord && o.digraphs && o.forcedOrder);
+    EXPECT_EQ(o.alphabet, "gâteau");
 }
 
 TEST(RobotOptionsTest, UnsetChoicesLeaveTheUsersSettings) {
@@ -52,6 +54,9 @@ TEST(RobotOptionsTest, BadValuesAreRefusedWithAMessage) {
         {{"--robot", "--letter-type", "Capitals"}, "--letter-type takes capitals, lower or cursive"},
         {{"--robot", "--layout", ""}, "--layout takes alphabetical, tams or keyboard"},
         {{"--robot", "--shots"}, "--shots takes a file prefix"},
+        {{"--robot", "--alphabet"}, "--alphabet takes a word of 1 to 10 letters"},
+        {{"--robot", "--alphabet", "two words"}, "--alphabet takes a word of 1 to 10 letters"},
+        {{"--robot", "--alphabet", "elevenchars"}, "--alphabet takes a word of 1 to 10 letters"},
         {{"--level", "2"}, "the robot's options need --robot"},
     };
     for (const auto& c : cases) {

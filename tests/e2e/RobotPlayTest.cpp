@@ -2,7 +2,8 @@
 // each run in its own user and share folders, and the files it wrote must
 // show every completed word: one "SpellingWords" result each with the right
 // details, the completed-word counter, and the words in the game-settings
-// history; and a new crossword must have come on show after each one.
+// history; and a new crossword must have come on show after each one. On the
+// alphabet screen, every step the robot takes must be seen on the screen.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -17,10 +18,11 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "UserFiles.h"
 
 namespace {
 
-using Words = std::vector<std::string>;
+using namespace e2e;
 
 /// What the robot said it did, read from its log lines.
 struct RobotRun {
@@ -31,21 +33,6 @@ struct RobotRun {
     std::vector<std::pair<std::string, Words>> squares;  // each word on show with what its squares expect
     int wrongTiles = 0, outOfTurnTiles = 0, fireworks = 0;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-Words split(const std::string& text, char sep = ' ') {
-    Words out;
-    std::istringstream in(text);
-    for (std::string w; std::getline(in, w, sep);)
-        if (!w.empty()) out.push_back(w);
-    return out;
-}
 
 RobotRun runRobot(const testing_support::TempDir& dir, const std::string& options) {
     RobotRun run;
@@ -69,42 +56,6 @@ RobotRun runRobot(const testing_support::TempDir& dir, const std::string& option
         run.fireworks += line.find("robot: fireworks over") != std::string::npos;
     }
     return run;
-}
-
-struct Result {
-    std::string name, details;
-};
-
-/// The results of one activity list in a report file, newest first as stored.
-std::vector<Result> results(const std::string& reportFile, const std::string& activity) {
-    tinyxml2::XMLDocument doc;
-    std::vector<Result> out;
-    if (doc.LoadFile(reportFile.c_str()) != tinyxml2::XML_SUCCESS) return out;
-    const tinyxml2::XMLElement* root = doc.FirstChildElement("ProfilesAndReports");
-    for (auto* list = root ? root->FirstChildElement("ProfileActivities") : nullptr; list;
-         list = list->NextSiblingElement("ProfileActivities")) {
-        if (!list->Attribute("name", activity.c_str())) continue;
-        for (auto* r = list->FirstChildElement("ActivityResult"); r; r = r->NextSiblingElement("ActivityResult"))
-            out.push_back({r->Attribute("name") ? r->Attribute("name") : "",
-                           r->Attribute("details") ? r->Attribute("details") : ""});
-    }
-    return out;
-}
-
-/// The words of the game-settings history, newest first.
-Words history(const std::string& settingsFile) {
-    const std::string settings = readFile(settingsFile);
-    const std::regex previous("<key>previousWords</key>\\s*<string>([^<]*)</string>");
-    std::smatch m;
-    return std::regex_search(settings, m, previous) ? split(m[1].str(), ';') : Words();
-}
-
-/// An integer of the game settings, or -1 when the file does not hold it.
-int setting(const std::string& settingsFile, const std::string& key) {
-    const std::string settings = readFile(settingsFile);
-    const std::regex entry("<key>" + key + "</key>\\s*<integer>(-?[0-9]+)</integer>");
-    std::smatch m;
-    return std::regex_search(settings, m, entry) ? std::stoi(m[1].str()) : -1;
 }
 
 /// Checks the run and the user folder against the crosswords the robot completed.
@@ -215,6 +166,48 @@ TEST(RobotOptionsTest, BadLevelIsRefusedWithAMessage) {
     const RobotRun run = runRobot(dir, "--level 9 --crosswords 1");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.log.find("--level takes 1 to 4"), std::string::npos) << run.log;
+}
+
+struct AlphabetCase {
+    const char* word;
+    const char* options;
+    std::vector<std::string> letters;
+};
+
+void PrintTo(const AlphabetCase& c, std::ostream* os) { *os << c.word << " " << c.options; }
+
+class RobotAlphabetTest : public ::testing::TestWithParam<AlphabetCase> {};
+
+// Each step of the run logs one line once the screen showed it; a repeated letter is a second copy.
+TEST_P(RobotAlphabetTest, BuildsTheWordMovesBinsAndErasesLetters) {
+    testing_support::TempDir dir;
+    const AlphabetCase c = GetParam();
+    const RobotRun run = runRobot(dir, std::string("--alphabet ") + c.word + " " + c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    std::size_t at = 0;
+    std::vector<std::string> expected;
+    for (const std::string& letter : c.letters) expected.push_back("robot: alphabet letter \"" + letter + "\" added at");
+    for (const char* step : {"robot: alphabet word built: ", "robot: alphabet two fingers added", "moved to",
+                             "binned", "dropped on the keyboard and gone", "only the", "robot: alphabet done"})
+        expected.push_back(step);
+    expected[c.letters.size()] += c.word;
+    for (const std::string& line : expected) {
+        at = run.log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << run.log;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RobotAlphabetTest,
+                         ::testing::Values(AlphabetCase{"cat", "--window 1024x768", {"c", "a", "t"}},
+                                           AlphabetCase{"hello", "--window 1920x1080 --letter-type cursive --layout keyboard",
+                                                        {"h", "e", "l", "l", "o"}}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, "--alphabet c3t");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.log.find("robot: alphabet gave up: no keyboard letter \"3\""), std::string::npos) << run.log;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "RecordingRenderer.h"
 #include "RunningScene.h"
@@ -72,6 +73,36 @@ TEST_F(ParticleSystemTest, RefusesUnusableFiles) {
     EXPECT_EQ(make(missingTexture), nullptr);
     missingTexture["textureImageData"] = Value("not base64 !");
     EXPECT_EQ(make(missingTexture), nullptr);
+}
+
+// maxParticles of 1e30, infinity or NaN overflowed a conversion, and 2e9 reserved
+// about 200 GB; broken numbers elsewhere must not stop the frames either.
+TEST_F(ParticleSystemTest, MaxParticlesIsCappedOrRefusedAndBrokenNumbersStillRun) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double maxParticles;
+        std::size_t total;  // 0: refused
+    } kCases[] = {{1e30, ParticleSystem::kMaxParticles}, {inf, ParticleSystem::kMaxParticles},
+                  {2e9, ParticleSystem::kMaxParticles}, {std::nan(""), 0}, {-inf, 0}, {0.5, 0}, {64, 64}};
+    for (const auto& c : kCases) {
+        ValueMap map = steady();
+        map["maxParticles"] = Value(c.maxParticles);
+        ParticleSystem* system = make(map);
+        EXPECT_EQ(system ? system->getTotalParticles() : 0u, c.total) << c.maxParticles;
+    }
+    ValueMap broken = steady();
+    for (const char* key : {"speed", "particleLifespan", "startParticleSize", "angle", "startColorAlpha",
+                            "blendFuncDestination", "sourcePositionx"})
+        broken[key] = Value(std::nan(""));
+    broken["gravityy"] = Value(inf);
+    ParticleSystem* system = make(broken);
+    ASSERT_NE(system, nullptr);
+    testing_support::RecordingRenderer renderer;
+    for (int i = 0; i < 30; ++i) {
+        system->update(1 / 30.0f);
+        system->draw(&renderer, AffineTransform::IDENTITY);
+    }
+    EXPECT_GT(system->getParticleCount(), 0u);
 }
 
 TEST_F(ParticleSystemTest, EmitsAtMaxOverLifeAndHoldsAtTheCap) {

@@ -54,4 +54,15 @@ TEST(Plist, ReadsDataDateAndSkipsUnknown) {
     EXPECT_EQ(a[0].asString(), "2020-01-01T00:00:00Z");
     EXPECT_EQ(a[1].asString(), "AAE=");
     EXPECT_DOUBLE_EQ(a[2].asDouble(), 99999999999.0);
+
+    // Kept as null, an unknown element came back as "" after a save.
+    Value dropped = plist::parse("<plist><dict><key>a</key><tru/><key>b</key><true/>"
+                                 "<key>c</key><array><x/><integer>1</integer></array></dict></plist>");
+    EXPECT_EQ(dropped.getDescription(), "{b: true, c: [1]}");
+    EXPECT_EQ(plist::parse(plist::serialize(dropped)), dropped);
+
+    // A control byte the writer cannot write was kept on reading, so a save changed the key.
+    Value controls = plist::parse("<plist><dict><key>a&#1;b</key><string>c&#2;d\te</string></dict></plist>");
+    EXPECT_EQ(controls.getDescription(), "{ab: \"cd\te\"}");
+    EXPECT_EQ(plist::parse(plist::serialize(controls)), controls);
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+
 using eng::Value;
 using eng::ValueMap;
 using eng::ValueVector;
@@ -19,6 +24,29 @@ TEST(Value, StringConversions) {
         EXPECT_EQ(v.asBool(), c.asBool) << c.text;
         EXPECT_DOUBLE_EQ(v.asDouble(), c.asDouble) << c.text;
         EXPECT_EQ(v.getType(), Value::Type::STRING) << "conversion must not change the value";
+    }
+}
+
+// An out-of-range <real> or <integer> in a user file reached int conversions that
+// are undefined: every number converts to the nearest int or float, NaN to 0.
+TEST(Value, NumbersBeyondTheRangeSaturateAndNaNGivesZero) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Value value;
+        int asInt;
+        float asFloat;
+    } kCases[] = {
+        {Value(1e300), INT_MAX, FLT_MAX},          {Value(-1e300), INT_MIN, -FLT_MAX},
+        {Value(inf), INT_MAX, FLT_MAX},            {Value(-inf), INT_MIN, -FLT_MAX},
+        {Value(std::nan("")), 0, 0},               {Value(std::nanf("")), 0, 0},
+        {Value(3e9), INT_MAX, 3e9f},               {Value(-2.5), -2, -2.5f},
+        {Value(std::numeric_limits<float>::infinity()), INT_MAX, FLT_MAX},
+        {Value("99999999999999999999"), INT_MAX, 1e20f}, {Value("-3000000000"), INT_MIN, -3e9f},
+        {Value("1e999"), 1, FLT_MAX},              {Value("nan"), 0, 0},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(c.value.asInt(), c.asInt) << c.value.getDescription();
+        EXPECT_EQ(c.value.asFloat(), c.asFloat) << c.value.getDescription();
     }
 }
 

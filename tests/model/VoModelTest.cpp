@@ -2,6 +2,8 @@
 // Each test boots the shared model on its own fixture tree.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 
 #include "LogCapture.h"
@@ -61,6 +63,20 @@ TEST(VoModelTest, FirstBootCreatesTheGameSettingsAndEachBootCountsASession) {
     EXPECT_EQ(model->getLetterDict().size(), 26u);
     EXPECT_EQ(model->getWordList().size(), 16u);
     EXPECT_EQ(model->getAnimationTime(), 2);
+}
+
+// A <real>1e300</real> or an integer past the range once reached an undefined
+// conversion and then an overflow; the count now stays at the largest int.
+TEST(VoModelTest, ASessionNumberOutOfRangeStaysAtTheLargestInt) {
+    model_testing::ModelFixture f(themedList());
+    VoModel* model = VoModel::shared();
+    for (const char* stored : {"<real>1e300</real>", "<integer>99999999999</integer>", "<real>nan</real>"}) {
+        SCOPED_TRACE(stored);
+        eng::FileUtils::getInstance().writeStringToFile(
+            std::string("<plist><dict><key>sessionNumber</key>") + stored + "</dict></plist>", f.userFile("userData0.plist"));
+        f.boot();
+        EXPECT_EQ(model->getSessionNumber(), std::string(stored).find("nan") == std::string::npos ? INT_MAX : 1);
+    }
 }
 
 TEST(VoModelTest, SmallThemesGoToAutresAndThemesAreListedBySize) {

@@ -37,6 +37,28 @@ TEST_F(QoLocalizationTest, LoadsTextsFirstOneWinsEmptyMeansKey) {
     EXPECT_EQ(_table.getStringForKey("Absent", "Default"), "Default");
 }
 
+// A language file nested a hundred thousand deep overflowed the stack of the parse.
+TEST_F(QoLocalizationTest, DeepNestingIsRefusedAndNestedTextsAreSkipped) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        std::string json;
+        std::size_t size;
+    } kCases[] = {
+        {deep, 0},
+        {R"({"Play": )" + deep + "}", 0},
+        {R"({"Play": "Jouer", "Deep": {"a": {"b": "c"}}, "List": ["x"], "Users": "Joueurs"})", 2},
+        {R"("just text")", 0},
+    };
+    for (const auto& c : kCases) {
+        _table.loadLanguageText(c.json, "test.json");
+        EXPECT_EQ(_table.size(), c.size) << c.json.substr(0, 40);
+    }
+    EXPECT_EQ(_table.getStringForKey("Users", "none"), "none");
+    _table.loadLanguageText(kCases[2].json, "test.json");
+    EXPECT_EQ(_table.getStringForKey("Users", ""), "Joueurs");
+    EXPECT_EQ(_table.getStringForKey("b", ""), "b");
+}
+
 TEST_F(QoLocalizationTest, MissingOrMalformedFileLeavesTableEmpty) {
     writeLanguage("en", R"({"Play": "Jouer"})");
     _table.loadLanguage("en");

@@ -78,10 +78,10 @@ TEST_F(LetterSpriteTest, KeyboardDigraphGlyphsAreCentredAsARow) {
     EXPECT_NEAR(right, size.width / 2, 1e-3);
 }
 
-// Glyph centres of a digraph over the cells its cell picture spans.
-TEST_F(LetterSpriteTest, CellDigraphPutsEachLetterOnItsCell) {
-    const float ratio = 0.5f, cellScale = 0.8f, k = cellScale / ratio;
-    const float c = k * eng::Sprite::create("case.png")->getContentSize().width;
+// The letters of a digraph over its cells read as one spelling: side by side, in order, centred
+// on the span, never overlapping.
+TEST_F(LetterSpriteTest, CellDigraphSetsItsLettersSideBySideCentredOnItsCells) {
+    const float ratio = 0.5f, cellScale = 0.8f;
     const struct { const char* text; const char* cell; } cases[] = {{"sh", "case-2letters.png"},
                                                                     {"igh", "case-3letters.png"}};
     for (const auto& tc : cases) {
@@ -92,16 +92,17 @@ TEST_F(LetterSpriteTest, CellDigraphPutsEachLetterOnItsCell) {
         ASSERT_NE(tile, nullptr);
         tile->setLetterType(LETTER_CURSIVE);
         EXPECT_EQ(tile->getChildByTag(LetterSprite::kFrameTag), nullptr) << "cell tiles carry no frame";
-        std::vector<float> xs;
+        std::vector<const eng::Node*> glyphs;
         for (eng::Node* child : tile->getChildren())
-            if (child->getTag() == LetterSprite::kCursiveTag) xs.push_back(child->getPositionX());
-        const bool three = std::string(tc.text).size() == 3;
-        ASSERT_EQ(xs.size(), three ? 3u : 2u);
-        EXPECT_NEAR(xs[0], c / 2 - k * span / 2, 1e-3) << tc.text;
-        EXPECT_NEAR(xs[1], three ? 0.f : c / 2, 1e-3) << tc.text;
-        if (three) {
-            EXPECT_NEAR(xs[2], k * span / 2 - c / 2, 1e-3);
+            if (child->getTag() == LetterSprite::kCursiveTag) glyphs.push_back(child);
+        ASSERT_EQ(glyphs.size(), std::string(tc.text).size());
+        auto left = [](const eng::Node* g) { return g->getPositionX() - g->getContentSize().width / 2; };
+        auto right = [](const eng::Node* g) { return g->getPositionX() + g->getContentSize().width / 2; };
+        for (std::size_t i = 1; i < glyphs.size(); ++i) {
+            EXPECT_GT(left(glyphs[i]), right(glyphs[i - 1])) << tc.text << " letter " << i;
+            EXPECT_LT(left(glyphs[i]) - right(glyphs[i - 1]), 0.1f * glyphs[i]->getContentSize().height) << "close";
         }
+        EXPECT_NEAR(left(glyphs.front()) + right(glyphs.back()), 0, 1e-3) << tc.text << " centred";
         EXPECT_NEAR(tile->getContentSize().width, span * cellScale, 1e-3);
     }
 }

@@ -23,6 +23,17 @@ protected:
         VoModel::shared()->addModelListener(nullptr);
         HeadlessFixture::TearDown();
     }
+    /// Puts a new play screen (null passes through) on stage as the model's listener, as the home screen does.
+    template <class View>
+    static View* show(View* view) {
+        if (!view) return nullptr;
+        eng::Scene* scene = eng::Scene::create();
+        scene->addChild(view);
+        director()->runWithScene(scene);
+        director()->tick(0);
+        VoModel::shared()->addModelListener(view);
+        return view;
+    }
     /// A finger going down at from, moving there in steps, and lifting at to.
     static void drag(const eng::Vec2& from, const eng::Vec2& to, int steps = 8) {
         input()->handleTouchesBegan({1}, {from});

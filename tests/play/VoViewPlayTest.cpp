@@ -3,10 +3,15 @@
 // cells, drop zones and the one capital "s" of "santa".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "HandMadeCrossword.h"
 #include "ScreenFixture.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
+#include "platform/QoHelp.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
@@ -210,6 +215,118 @@ TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
     EXPECT_NEAR(placed.at(0)->getScale(), view->getRatioForBoardLetter() * 0.8f, 1e-4);
     EXPECT_EQ(placed.at(1)->getCurrentLetterType(), LETTER_LOWER_CASE);
     EXPECT_NEAR(placed.at(1)->getScale(), view->getRatioForBoardLetter(), 1e-4);
+}
+
+// Typed letters go through the engine's text input: each fills the first empty cell in word order
+// that expects it, any case; one that no empty cell expects is refused with the red flash.
+TEST_F(VoViewPlayTest, TypedLettersFillTheFirstCellThatExpectsThemAndAWrongOneIsRefused) {
+    ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}, {"nut", "n,n,u,u,t,t", 0, 2, false}}), nullptr);
+    const BoardState& board = view->getBoardState();
+    input()->handleTextInput("n");
+    EXPECT_TRUE(board.isCompleted(cell(0, 2))) << "the n of sun comes first";
+    EXPECT_FALSE(board.isCompleted(cell(1, 0)));
+    input()->handleTextInput("N");
+    EXPECT_TRUE(board.isCompleted(cell(1, 0)));
+    input()->handleTextInput("x");
+    EXPECT_NE(view->getChildByTag(VoView::kErrorCellTag), nullptr) << "refused like a wrong drop";
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);
+    EXPECT_EQ(view->getPlacedLetters().size(), 2u) << "nothing placed by x, nothing taken back by Backspace";
+    input()->handleTextInput("suut");  // several letters at once, as an input method may send them
+    EXPECT_TRUE(board.isDone());
+    ASSERT_NE(lastResult(), nullptr);
+    EXPECT_EQ(lastResult()->getName(), "nut") << "recorded as a drag would";
+}
+
+TEST_F(VoViewPlayTest, ADigraphCellTakesItsLettersTypedInTurn) {
+    VoModel::shared()->setUseDigraph(true);
+    ASSERT_NE(show({{"ship", "s,sh,h,sh,i,i,p,p", 0, 0, false}}), nullptr);
+    const BoardState& board = view->getBoardState();
+    input()->handleTextInput("s");
+    EXPECT_FALSE(board.isCompleted(cell(0, 0))) << "waits for the h";
+    EXPECT_EQ(view->getChildByTag(VoView::kErrorCellTag), nullptr);
+    input()->handleTextInput("h");
+    EXPECT_TRUE(board.isCompleted(cell(0, 0)));
+    input()->handleTextInput("s");
+    input()->handleTextInput("i");  // does not go on with the s: starts afresh
+    EXPECT_TRUE(board.isCompleted(cell(0, 1)));
+    VoModel::shared()->setUseDigraph(false);
+}
+
+/// Where a glyph's ink lies on screen: the bounding box of its frame's pixels with alpha above 40.
+eng::Rect inkOnScreen(const eng::Sprite* glyph) {
+    const eng::SpriteFrame* frame = glyph->getSpriteFrame();
+    if (!frame || frame->isRotated()) return {};
+    const eng::Rect px = frame->getRectInPixels();
+    const eng::Size design = frame->getRect().size;
+    const float perPixel = design.width / px.size.width;
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    for (int y = 0; y < static_cast<int>(px.size.height); ++y)
+        for (int x = 0; x < static_cast<int>(px.size.width); ++x)
+            if (frame->getTexture()->getPixel(static_cast<int>(px.origin.x) + x, static_cast<int>(px.origin.y) + y).a > 40) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x + 1);
+                minY = std::min(minY, y), maxY = std::max(maxY, y + 1);
+            }
+    if (minX > maxX) return {};
+    // The frame's rectangle sits centred in the sprite's content, moved by the frame's offset.
+    const eng::Size content = glyph->getContentSize();
+    const eng::Vec2 base((content.width - design.width) / 2 + frame->getOffset().x,
+                         (content.height - design.height) / 2 + frame->getOffset().y);
+    const eng::Vec2 a = glyph->convertToWorldSpace(base + eng::Vec2(minX, px.size.height - maxY) * perPixel);
+    const eng::Vec2 b = glyph->convertToWorldSpace(base + eng::Vec2(maxX, px.size.height - minY) * perPixel);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+/// The white inside of a cell's drawn square on screen (inside its outline).
+eng::Rect squareInside(const eng::Sprite* cell) {
+    const eng::Rect box = cell->getBoundingBox();
+    const eng::Vec2 lowerLeft = cell->getParent()->convertToWorldSpace(box.origin);
+    const float inset = 0.075f * box.size.height;
+    return {lowerLeft.x + inset, lowerLeft.y + inset, box.size.width - 2 * inset, box.size.height - 2 * inset};
+}
+
+// Every letter a-z, and the digraphs of single words, rest inside their squares in each letter type.
+TEST_F(VoViewPlayTest, PlacedLettersKeepTheirInkInsideTheirSquares) {
+    VoModel* model = VoModel::shared();
+    const std::vector<std::vector<Placed>> crosswords = {
+        {{"abcdefghijklm", "", 0, 0, false}, {"nopqrstuvwxyz", "", 0, 2, false}},
+        {{"watch", "w,w,a,ɒ,t,tʃ,c,tʃ,h,tʃ", 0, 0, false}},  // a three-letter digraph
+        {{"shark", "s,ʃ,h,ʃ,a,ar,r,ar,k,k", 0, 0, false}},     // a digraph and an r-controlled vowel
+    };
+    bool fresh = true;
+    for (LetterType type : {LETTER_CAPITALS, LETTER_LOWER_CASE, LETTER_CURSIVE}) {
+        model->setLetterType(type);
+        for (const auto& words : crosswords) {
+            model->setUseDigraph(words.size() == 1);
+            if (!fresh) view->resetOK(nullptr);  // the next button: away from the completed crossword
+            ASSERT_NE(show(words, fresh), nullptr);
+            fresh = false;
+            const int cells = view->getBoardState().cellCount();
+            for (int c = 0; c < cells; ++c)
+                view->setLetterCompletedForPlaceHolder(c, true, view->getLettersSprite().front());
+            advance(1.5f);  // the tiles have flown in and settled
+            ASSERT_EQ(static_cast<int>(view->getPlacedLetters().size()), cells) << words.front().word;
+            for (int c = 0; c < cells; ++c) {
+                LetterSprite* tile = view->getPlacedLetters().at(static_cast<std::size_t>(c));
+                const eng::Rect inside = squareInside(view->getCellSprite(c));
+                int glyphs = 0;
+                for (eng::Node* child : tile->getChildren()) {
+                    auto* glyph = dynamic_cast<eng::Sprite*>(child);
+                    const bool isGlyph = child->getTag() >= LetterSprite::kCapitalTag && child->getTag() <= LetterSprite::kCursiveTag;
+                    if (!glyph || !glyph->isVisible() || !isGlyph) continue;
+                    const eng::Rect ink = inkOnScreen(glyph);
+                    ++glyphs;
+                    EXPECT_TRUE(ink.size.width > 0 && inside.containsPoint(ink.origin) &&
+                                inside.containsPoint(eng::Vec2(ink.getMaxX(), ink.getMaxY())))
+                        << "type " << type << " letter " << tile->getLetter() << " ink " << ink.origin.x << ","
+                        << ink.origin.y << " " << ink.size.width << "x" << ink.size.height << " square "
+                        << inside.origin.x << "," << inside.origin.y << " " << inside.size.width << "x"
+                        << inside.size.height;
+                }
+                EXPECT_EQ(glyphs, QoHelp::numberOfLetter(tile->getLetter())) << tile->getLetter();
+            }
+        }
+    }
+    model->setUseDigraph(false);
 }
 
 }  // namespace

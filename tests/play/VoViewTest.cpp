@@ -10,10 +10,12 @@
 #include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
+#include "platform/QoEntryPoints.h"
 #include "platform/QoEventNames.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
+#include "toolkit/QoLayerColor.h"
 
 namespace {
 
@@ -21,16 +23,7 @@ using play_test::ScreenFixture;
 
 class VoViewTest : public ScreenFixture {
 protected:
-    VoView* start() {
-        view = VoView::create();
-        if (!view) return nullptr;
-        eng::Scene* scene = eng::Scene::create();
-        scene->addChild(view);
-        director()->runWithScene(scene);
-        director()->tick(0);
-        VoModel::shared()->addModelListener(view);
-        return view;
-    }
+    VoView* start() { return view = show(VoView::create()); }
     bool waitForBoard() {
         return advanceUntil([this] { return view->isBoardReady() && !view->getPlaceholderSprites().empty(); });
     }
@@ -77,10 +70,9 @@ TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextB
         const ActivityResult* result = recorded[recorded.size() - words.size() + i].get();
         EXPECT_EQ(result->getDetails(), words.size() > 1 ? "crossword " : "");
     }
-    // The finish step waits for the sparkle (2.5 s) and, after a spelled replay, 0.9 s per cell.
+    // The finish button comes when the sparkle ends (2.5 s), also while a spelled replay still speaks.
     VoModel* model = VoModel::shared();
-    const bool replay = words.size() == 1 && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
-    const float due = 2.5f + (replay ? 0.9f * static_cast<float>(view->getPlaceholderSprites().size()) : 0.f);
+    const float due = 2.5f;
     if (model->getInteractAfterCompletion()) {
         advance(due - 0.15f);
         EXPECT_EQ(view->getChildByTag(VoView::kFinishButtonTag), nullptr);
@@ -93,6 +85,60 @@ TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextB
     ASSERT_TRUE(waitForBoard());
     EXPECT_FALSE(board.isDone());
     for (int cell = 0; cell < board.cellCount(); ++cell) EXPECT_FALSE(board.isCompleted(cell));
+}
+
+// Turning a tablet redraws the screen for the new size: the same crossword comes back with every
+// letter placed and the cover turned as the child left them; only the next crossword starts empty.
+TEST_F(VoViewTest, AResizeKeepsThePlacedLettersAndTheTurnedCover) {
+    VoModel* model = VoModel::shared();
+    model->setLevel(LEVEL_4);
+    model->setShowSolution(true);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    const BoardState& board = view->getBoardState();
+    const CrossWordList words = board.words();
+    ASSERT_GE(words.size(), 2u);
+    for (int cell : board.cellsOfWord(0)) {
+        if (board.isCompleted(cell)) continue;
+        advance(0.7f);
+        drag(tileOnScreen(tileFor(board.expectedText(cell))), view->getCellSprite(cell)->getPosition());
+    }
+    ASSERT_TRUE(board.isWordCompleted(0));
+    const int recorded = results();
+    const eng::Sprite* cover = view->getSolutionPane()->entries().at(1).cover;
+    tap(cover->getPosition());
+    ASSERT_TRUE(board.isSolutionOpen(1));
+    std::vector<int> placed;
+    for (int cell = 0; cell < board.cellCount(); ++cell)
+        if (board.isCompleted(cell)) placed.push_back(cell);
+
+    director()->setFrameSize(768, 1024);
+    cppFrameSizeChanged(768, 1024);
+    ASSERT_TRUE(view->isRedrawing());
+    ASSERT_TRUE(advanceUntil([this] { return !view->isRedrawing() && waitForBoard(); }));
+    ASSERT_EQ(board.words().size(), words.size());
+    for (std::size_t w = 0; w < words.size(); ++w) EXPECT_EQ(board.words()[w].get(), words[w].get()) << "the same crossword";
+    ASSERT_EQ(view->getPlacedLetters().size(), placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(board.isCompleted(placed[i]));
+        const LetterSprite* tile = view->getPlacedLetters().at(i);
+        EXPECT_EQ(tile->getLetter(), board.expectedText(placed[i]));
+        EXPECT_LT(tileOnScreen(tile).distance(view->getCellSprite(placed[i])->getPosition()), 0.5f) << "in its cell";
+    }
+    EXPECT_EQ(results(), recorded) << "nothing is recorded twice";
+    EXPECT_TRUE(board.isSolutionOpen(1));
+    const SolutionPane::Entry& open = view->getSolutionPane()->entries().at(1);
+    EXPECT_FALSE(open.cover->isVisible());
+    EXPECT_TRUE(open.twin->isVisible() && open.layer->isVisible()) << "the word still shows on its card";
+    EXPECT_TRUE(view->getSolutionPane()->entries().at(0).cover->isVisible());
+
+    view->resetOK(nullptr);
+    ASSERT_TRUE(waitForBoard());
+    EXPECT_TRUE(view->getPlacedLetters().empty());
+    for (int cell = 0; cell < board.cellCount(); ++cell) EXPECT_FALSE(board.isCompleted(cell));
+    EXPECT_FALSE(board.isSolutionOpen(1));
+    model->setLevel(LEVEL_1);
+    model->setShowSolution(false);
 }
 
 TEST_F(VoViewTest, WrongTileIsRefusedAndFliesHomeAndATapNeverPlaces) {
@@ -196,6 +242,11 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
         {{1366, 768}, LEVEL_4, true},
         {{1024, 768}, LEVEL_1, true},  // a single word: its cover sits in the top-right corner
         {{768, 1024}, LEVEL_4, true},  // portrait: the pane is a row above the grid, the counter under the buttons
+        {{560, 840}, LEVEL_4, true},   // narrow portrait
+        {{560, 840}, LEVEL_1, true},
+        {{1280, 720}, LEVEL_4, true},
+        {{1920, 1080}, LEVEL_4, true},
+        {{1920, 1080}, LEVEL_1, true},
     };
     for (const auto& c : cases) {
         const eng::Size size = c.size;
@@ -213,13 +264,21 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
             ASSERT_NE(button, nullptr) << tag;
             buttons.push_back(button->getBoundingBox());
         }
+        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_TRUE(window.containsPoint(buttons[i].origin) &&
+                        window.containsPoint(eng::Vec2(buttons[i].getMaxX(), buttons[i].getMaxY())))
+                << "button " << i << " whole on screen, " << size.width << "x" << size.height;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(buttons[i].intersectsRect(buttons[j])) << "buttons " << j << " and " << i << ", "
+                                                                    << size.width << "x" << size.height;
+        }
         for (eng::Node* child : view->getSolutionPane()->getChildren())
             if (child->getTag() == VoView::kCoverTag && child->isVisible()) buttons.push_back(child->getBoundingBox());
         std::vector<eng::Node*> drawn(view->getBoardPictures().begin(), view->getBoardPictures().end());
         drawn.insert(drawn.end(), view->getPlaceholderSprites().begin(), view->getPlaceholderSprites().end());
         eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
         drawn.push_back(counter);
-        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
         EXPECT_TRUE(window.containsPoint(eng::Vec2(counter->getBoundingBox().getMinX(), counter->getBoundingBox().getMinY())) &&
                     window.containsPoint(eng::Vec2(counter->getBoundingBox().getMaxX(), counter->getBoundingBox().getMaxY())))
             << "the counter is whole on screen, " << size.width << "x" << size.height << " level " << c.level;

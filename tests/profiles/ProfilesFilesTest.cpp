@@ -6,9 +6,17 @@
 #include "ProfilesFixture.h"
 #include "engine/Log.h"
 #include "profiles/ProfilesReports.h"
+#include "platform/QoStr.h"
 #include "profiles/QoProfilesXMLHelper.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
 using profiles_test::ProfilesFixture;
+using eng::setLogToStderr;
 using ::testing::ElementsAre;
 
 namespace {
@@ -156,6 +164,102 @@ TEST_F(ProfilesFilesTest, UsersFileKeepsTheFirstOfTwoEqualNames) {
     EXPECT_EQ(store->getCurrentUser(), "A");
     EXPECT_THAT(store->getUsers(), ElementsAre("", "A"));
     EXPECT_EQ(store->addUserAndIsCurrentUser("B", false), 3);
+}
+
+// Loaded texts were never cleaned while the writer dropped control bytes: the current
+// user changed on save, ids read back as other ids, two children merged, and invalid
+// UTF-8 went out as is. Now a file loaded, saved and loaded again is the same.
+TEST_F(ProfilesFilesTest, LoadSaveLoadIsTheIdentityForDamagedFiles) {
+    writeUserFile("users.xml",
+                  "<ProfilesAndReports>"
+                  "<User name=\"Anna\" id=\"0\"/>"
+                  "<User name=\"An&#1;na\" id=\"1\" currentUser=\"true\"/>"
+                  "<User name=\"Bad \xC3\x28 byte\" id=\"2&#2;\"/>"
+                  "<User name=\"Zoe\xCC\x81\" id=\"3\"/>"
+                  "</ProfilesAndReports>");
+    writeUserFile("reports1.xml",
+                  "<ProfilesAndReports><ProfileActivities name=\"Spelling&#27;Words\" userId=\"1\">"
+                  "<ActivityResult name=\"first\" date=\"50\" details=\"a\xC2\x85" "b\"/>"
+                  "<ActivityResult name=\"second\" date=\"50\" details=\"\xFF\"/>"
+                  "<ActivityResult name=\"th&#127;ird\" date=\"50\"><aResult name=\"x&#8;\" result=\"\xEF\xBF\xBE\"/></ActivityResult>"
+                  "<ActivityResult name=\"newer\" date=\"99999999999\"/>"
+                  "</ProfileActivities></ProfilesAndReports>");
+    setLogToStderr(false);
+    std::string users[2], reports[2];
+    for (int round = 0; round < 2; ++round) {
+        auto store = boot();
+        store->saveUsersToDisk();
+        store->saveToDisk();
+        users[round] = readUserFile("users.xml");
+        reports[round] = readUserFile("reports1.xml");
+        if (round > 0) continue;
+        EXPECT_THAT(store->getUsers(), ElementsAre("Anna", "Anna 2", "Bad \xEF\xBF\xBD( byte", "Zo\xC3\xA9"));
+        EXPECT_EQ(store->getCurrentUser(), "Anna 2");
+        EXPECT_EQ(store->getUserId("Bad \xEF\xBF\xBD( byte"), "2");
+        const auto& lists = store->getActivitiesMap().at("1");
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists.front()->getName(), "SpellingWords");
+        std::vector<std::string> names;
+        for (const auto& r : lists.front()->getResults()) names.push_back(r->getName() + "|" + r->getDetails());
+        EXPECT_THAT(names, ElementsAre("newer|", "first|ab", "second|\xEF\xBF\xBD", "third|"));
+        EXPECT_EQ(lists.front()->getResults().front()->getDate(), INT32_MAX);
+        const auto& sub = lists.front()->getResults().back()->getSubResults().front();
+        EXPECT_EQ(sub->getName() + "|" + sub->getResult(), "x|");
+    }
+    setLogToStderr(true);
+    EXPECT_EQ(users[1], users[0]);
+    EXPECT_EQ(reports[1], reports[0]);
+    for (const std::string& text : {users[0], reports[0]}) {
+        EXPECT_EQ(QoStr::validUtf8(text), text);
+        EXPECT_EQ(QoProfilesXMLHelper::withoutControls(text, true), text);
+    }
+}
+
+// Every load reversed the order of results with the same date.
+TEST_F(ProfilesFilesTest, ResultsOfTheSameDateKeepTheirOrderThroughLoadsAndSaves) {
+    {
+        auto store = boot();
+        for (const char* word : {"a", "b", "c"}) {
+            ActivityResult* result = ActivityResult::create();
+            result->setName(word);
+            result->setDate(7);
+            store->getActivities("SpellingWords")->addActivityResult(result);
+        }
+        store->saveToDisk();
+    }
+    for (int round = 0; round < 3; ++round) {
+        auto store = boot();
+        std::vector<std::string> names;
+        for (const auto& r : store->getActivities("SpellingWords")->getResults()) names.push_back(r->getName());
+        EXPECT_THAT(names, ElementsAre("c", "b", "a")) << "round " << round;  // the newest addition leads
+        store->saveToDisk();
+    }
+}
+
+// A kill during a write left "reports0.xml.tmp-PID-N" for ever.
+TEST_F(ProfilesFilesTest, TemporaryFilesOfStoppedWritersGoAtStartUp) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);  // its pid now names no process
+    const std::string dead = "reports0.xml.tmp-" + std::to_string(child) + "-4";
+    const std::string live = "users.xml.tmp-" + std::to_string(getpid()) + "-1";
+    for (const std::string& name : {dead, live, std::string("notes.tmp-x-1"), std::string("a.tmp-12")})
+        writeUserFile(name, "<half");
+    setLogToStderr(false);
+    boot();
+    setLogToStderr(true);
+    const auto files = userFolder();
+    EXPECT_EQ(std::count(files.begin(), files.end(), dead), 0);
+    for (const std::string& kept : {live, std::string("notes.tmp-x-1"), std::string("a.tmp-12")})
+        EXPECT_EQ(std::count(files.begin(), files.end(), kept), 1) << kept;
+}
+
+TEST(QoProfilesXMLHelperTest, AttributesAreCleanedThenEscaped) {
+    EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e'f");
+    EXPECT_EQ(QoProfilesXMLHelper::escapeAttribute("1\t2\n3\r4\x01" "5\x7f" "6\xc2\x85" "7\xef\xbf\xbe" "8\xff"),
+              "1&#9;2&#10;3&#13;45678\xEF\xBF\xBD");
+    EXPECT_EQ(QoProfilesXMLHelper::cleanAttribute("Zoe\xCC\x81"), "Zoe\xCC\x81");  // not normalised
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "ProfilesFixture.h"
+#include "engine/Log.h"
 #include "profiles/ProfilesReports.h"
 
 using profiles_test::ProfilesFixture;
@@ -190,6 +195,59 @@ TEST_F(ProfilesReportsTest, WordCounterStartsAtZeroAndPersistsInOneResult) {
     EXPECT_EQ(counter.front()->getName(), "AllTimeWordCompleted");
     EXPECT_EQ(counter.front()->getDate(), 0);
     EXPECT_EQ(boot()->getAllTimeWordCompletedForCurrentUser(), 6);
+}
+
+// The counter and the word were two saves: a stop between them left the counter ahead.
+TEST_F(ProfilesReportsTest, ACompletedWordAndTheCounterGoToDiskTogether) {
+    {
+        auto store = boot();
+        store->setAllTimeWordCompletedForCurrentUser(4);
+        ActivityResult* result = ActivityResult::create();
+        result->setName("cat");
+        result->setDate(100);
+        EXPECT_TRUE(store->recordCompletedWord(result));
+        EXPECT_TRUE(store->recordCompletedWord(nullptr));  // a word without a record still counts
+    }
+    auto restarted = boot();
+    EXPECT_EQ(restarted->getAllTimeWordCompletedForCurrentUser(), 6);
+    EXPECT_THAT(words(*restarted), ElementsAre("cat"));
+}
+
+// A full disk, made by a file-size limit: the write fails and says so, the file on
+// disk stays whole, and nothing recorded meanwhile is lost once writing works again.
+TEST_F(ProfilesReportsTest, AFailedWriteKeepsTheOldFileWholeAndTheResultsInMemory) {
+    auto store = boot();
+    auto record = [&](const char* word, int date) {
+        ActivityResult* result = ActivityResult::create();
+        result->setName(word);
+        result->setDate(date);
+        return store->recordCompletedWord(result);
+    };
+    ASSERT_TRUE(record("cat", 100));
+    const std::string saved = readUserFile("reports0.xml");
+    {
+        struct FullDisk {
+            rlimit old{};
+            FullDisk() {
+                signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+                getrlimit(RLIMIT_FSIZE, &old);
+                rlimit small = old;
+                small.rlim_cur = 64;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            ~FullDisk() { setrlimit(RLIMIT_FSIZE, &old); }
+        } full;
+        eng::setLogToStderr(false);
+        EXPECT_FALSE(record("dog", 200));
+        eng::setLogToStderr(true);
+    }
+    EXPECT_EQ(readUserFile("reports0.xml"), saved);
+    EXPECT_THAT(userFolder(), ElementsAre("reports0.xml", "users.xml"));  // no temporary file left behind
+    EXPECT_THAT(words(*store), ElementsAre("dog", "cat"));
+    ASSERT_TRUE(record("pig", 300));
+    auto restarted = boot();
+    EXPECT_THAT(words(*restarted), ElementsAre("pig", "dog", "cat"));
+    EXPECT_EQ(restarted->getAllTimeWordCompletedForCurrentUser(), 3);
 }
 
 TEST_F(ProfilesReportsTest, AfterLoadingEveryUsersResultsTheCurrentReloadSavesOnlyItsOwn) {

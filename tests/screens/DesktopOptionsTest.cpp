@@ -51,4 +51,14 @@ TEST(DesktopOptionsTest, RefusesBadArguments) {
     }
 }
 
+// An argument with a newline once broke the one-line error in two.
+TEST(DesktopOptionsTest, ErrorsShowArgumentsOnOneLine) {
+    DesktopOptions out;
+    std::string error;
+    EXPECT_FALSE(DesktopOptions::parse({"--bo\ngus\t\x1b[2J"}, out, error));
+    EXPECT_EQ(error, "unknown argument \"--bo\\ngus\\t\\x1b[2J\" (see --help)");
+    EXPECT_FALSE(DesktopOptions::parse({"--input"}, out, error));  // a value missing: no argument to show
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
 }  // namespace

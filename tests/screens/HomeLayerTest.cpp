@@ -78,6 +78,33 @@ TEST_F(HomeLayerTest, ButtonsLandWhereTheLayoutPutsThem) {
     }
 }
 
+// At every supported window shape each button is whole on screen and touches no other, so a child
+// always sees which one a finger is on.
+TEST_F(HomeLayerTest, NoButtonOverlapsAnotherOrLeavesTheWindow) {
+    const int tags[] = {HomeLayer::kTitleTag,   HomeLayer::kLevel1Tag, HomeLayer::kLevel2Tag,   HomeLayer::kLevel3Tag,
+                        HomeLayer::kLevel4Tag,  HomeLayer::kFocusTag,  HomeLayer::kAlphabetTag, HomeLayer::kThemeTag,
+                        HomeLayer::kUsersTag,   HomeLayer::kParentsTag, HomeLayer::kSettingsTag};
+    for (const eng::Size size : {eng::Size(560, 840), eng::Size(768, 1024), eng::Size(1024, 768), eng::Size(1280, 720),
+                                 eng::Size(1920, 1080)}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        HomeLayer* layer = showHome(size.width, size.height);
+        ASSERT_NE(layer, nullptr);
+        const QoDevice* device = QoDevice::shared();
+        const eng::Rect window(device->getOrigin(), eng::Size(device->sizeWidth(), device->sizeHeight()));
+        std::vector<std::pair<int, eng::Rect>> boxes;
+        for (int tag : tags) {
+            const eng::Node* node = layer->getChildByTag(tag);
+            ASSERT_NE(node, nullptr) << tag;
+            const eng::Rect box = node->getBoundingBox();
+            EXPECT_TRUE(box.getMinX() >= window.getMinX() - 0.5f && box.getMaxX() <= window.getMaxX() + 0.5f &&
+                        box.getMinY() >= window.getMinY() - 0.5f && box.getMaxY() <= window.getMaxY() + 0.5f)
+                << tag << " leaves the window";
+            for (const auto& [other, otherBox] : boxes) EXPECT_FALSE(box.intersectsRect(otherBox)) << tag << " on " << other;
+            boxes.emplace_back(tag, box);
+        }
+    }
+}
+
 TEST_F(HomeLayerTest, IntroEntriesWaitTheirTurnThenFlyInFromTheirSide) {
     const std::vector<float> expected = {0, 0.55f, 1.0f, 1.55f, 2.0f, 2.45f, 2.9f, 2.9f, 3.35f, 3.35f, 3.35f, 3.35f};
     const std::vector<float> delays = HomeLayer::introDelays();

@@ -57,6 +57,7 @@ TEST_F(HostingTest, TheAlphabetButtonHostsWithoutChangingTheGame) {
     showHome();
     press(HomeLayer::kAlphabetTag);
     ASSERT_NE(game(), nullptr);
+    EXPECT_NE(game()->getChildByTag(GameLayer::kViewTag), nullptr) << "the alphabet screen";
     EXPECT_EQ(model->getLevel(), LEVEL_4);
     EXPECT_FALSE(model->getForceOneWord());
 }

@@ -43,6 +43,7 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5\n", "missing"},                       {"5 down nan 2\n", "X and Y"},
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
         {"5 scroll 1 2\n", "DY"},
+        {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -52,14 +53,14 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     }
     InputScript script;
     std::string error;
-    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    EXPECT_FALSE(script.load("/nonexistent/two\nlines.txt", error));
+    EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
 }
 
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n", error));
+    ASSERT_TRUE(script.parse("2 down 10 20\n2 up 10 20\n3 key enter\n4 scroll 5 6 -48\n5 key s\n5 key H\n", error));
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
     auto* touch = eng::EventListenerTouchOneByOne::create();
@@ -70,6 +71,7 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     touch->onTouchEnded = [&](eng::Touch*, eng::Event*) { seen.push_back("up"); };
     auto* keys = eng::EventListenerKeyboard::create();
     keys->onKeyReleased = [&](eng::KeyCode k, eng::Event*) { seen.push_back(k == eng::KeyCode::ENTER ? "enter" : "?"); };
+    keys->onText = [&](const std::string& text, eng::Event*) { seen.push_back("typed " + text); };
     dispatcher.addEventListenerWithFixedPriority(touch, 1);
     dispatcher.addEventListenerWithFixedPriority(keys, 2);
     auto* wheel = eng::EventListenerScroll::create();
@@ -87,6 +89,8 @@ TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {
     EXPECT_EQ(seen.back(), "enter");
     script.deliver(4, dispatcher);
     EXPECT_EQ(seen.back(), "scroll 6 -48");
+    script.deliver(5, dispatcher);  // a letter key types its letter, as the window's text input does
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 10", "up", "enter", "scroll 6 -48", "typed s", "typed H"}));
     dispatcher.removeAllEventListeners();
 }
 

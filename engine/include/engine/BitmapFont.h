@@ -6,6 +6,8 @@
 //   glyph(codepoint), kerning(first, second), getLineHeight, getBase, getPages
 //
 // Sizes are pixels of the resolution class; labels divide by the content scale factor.
+// At most kMaxPages pages and kMaxGlyphs chars are read; numbers are saturated to
+// ±4·Texture2D::kMaxSide; a char whose rectangle lies outside its page is dropped (logged).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,9 @@ namespace eng {
 
 class BitmapFont : public Ref {
 public:
+    static constexpr int kMaxPages = 64;
+    static constexpr std::size_t kMaxGlyphs = 65536;
+
     struct Glyph {
         int x = 0, y = 0, width = 0, height = 0;
         int xOffset = 0, yOffset = 0, xAdvance = 0;
@@ -53,6 +58,7 @@ public:
 
 private:
     BitmapFont() = default;
+    static void dropGlyphsOutsidePages(Data& data, const Vector<Texture2D*>& pages, const std::string& path);
     Data _data;
     Vector<Texture2D*> _pages;
 };

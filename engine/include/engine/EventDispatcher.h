@@ -10,7 +10,8 @@
 //   handleTouchesBegan/Moved/Ended/Cancelled(ids, locations)  from the backend
 //   handleKeyPressed / handleKeyReleased(key)
 //   handleScroll(location, delta)  mouse wheel or touchpad swipe, topmost first
-//   setTextInputTarget / getTextInputTarget, handleTextInput, handleTextEditKey
+//   setTextInputTarget / getTextInputTarget, handleTextInput (the target, else onText of
+//       keyboard listeners), wantsTextInput, handleTextEditKey
 //   setEnabled(false) drops input (the director does so during transitions)
 //
 // Order: one-by-one listeners first, topmost first; a swallowed touch is withheld
@@ -18,6 +19,7 @@
 // effect safely (removed ones are not called again; added ones from the next event).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -92,8 +94,11 @@ public:
     /// Gives keyboard focus to a target (null: none); the previous one is told.
     void setTextInputTarget(TextInputTarget* target);
     TextInputTarget* getTextInputTarget() const { return _textTarget; }
-    /// Text typed while a target has focus; dropped otherwise.
+    /// Typed text: to the target when one has focus, else to the keyboard listeners' onText.
     void handleTextInput(const std::string& utf8);
+    /// A target has focus or a live keyboard listener takes typed text (the backend then
+    /// keeps the platform's text input on).
+    bool wantsTextInput() const;
 
 private:
     void registerListener(EventListener* listener, Node* node, int priority);
@@ -101,6 +106,8 @@ private:
     /// Dispatches the last phase of touches, drops every claim on them and releases them.
     void retireTouches(int phase, const std::vector<Touch*>& touches);
     void dispatchKey(KeyCode key, bool pressed);
+    /// Calls call for each live keyboard listener in order until one stops the event.
+    void dispatchToKeyboardListeners(const std::function<void(EventListenerKeyboard*, Event*)>& call);
     /// Live listeners of a kind in calling order, retained for the dispatch.
     Vector<EventListener*> sortedListeners(EventListener::Type type);
     void setPausedForTarget(Node* node, bool recursive, bool paused);

@@ -5,7 +5,7 @@
 //                                setSwallowTouches (a claimed touch goes to no one else)
 //   EventListenerTouchAllAtOnce  onTouchesBegan/Moved/Ended/Cancelled with the
 //                                touches of one event that no one swallowed
-//   EventListenerKeyboard        onKeyPressed / onKeyReleased
+//   EventListenerKeyboard        onKeyPressed / onKeyReleased / onText (typed text)
 //   EventListenerScroll          onScroll (a wheel or two-finger swipe at a point;
 //                                return true to take it: no later listener sees it)
 //
@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -91,6 +92,8 @@ public:
     static EventListenerKeyboard* create();
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
+    /// Text typed while no text field has focus (the letter keys of a desktop keyboard), UTF-8.
+    std::function<void(const std::string&, Event*)> onText;
 
 private:
     EventListenerKeyboard() : EventListener(Type::Keyboard) {}

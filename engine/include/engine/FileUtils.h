@@ -78,6 +78,9 @@ public:
     bool createDirectory(const std::string& fullPath) const;
     /// Deletes a folder and everything in it; true when it is gone afterwards.
     bool removeDirectory(const std::string& fullPath) const;
+    /// Deletes the temporary files ("<name>.tmp-<pid>-<n>") that writes of processes no longer
+    /// running left in a folder when they were stopped; each is logged. Returns how many went.
+    int removeInterruptedWrites(const std::string& folder) const;
 
     // ---- the writable folder -----------------------------------------------
     /// Set by the host; stored with a trailing "/".

@@ -11,6 +11,8 @@
 // Must not depend on SDL. Units: design units, seconds, degrees counter-clockwise
 // for emission angles; colours 0..1. Invariant: with the FREE position type
 // particles stay where they were emitted in world space when the emitter moves.
+// A file's maxParticles is cut to kMaxParticles (logged); below 1 or not a number
+// the file is refused.
 #pragma once
 
 #include <string>
@@ -25,6 +27,8 @@ class Texture2D;
 
 class ParticleSystem : public Node {
 public:
+    static constexpr std::size_t kMaxParticles = 10000;
+
     enum class Mode { Gravity = 0, Radius = 1 };
     /// FREE: particles keep their world place; GROUPED: they move with the emitter.
     enum class PositionType { Free, Grouped };

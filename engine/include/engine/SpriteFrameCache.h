@@ -8,7 +8,9 @@
 //   removeSpriteFrameByName, removeSpriteFrames, getSpriteFrameCount
 //   parseRect / parseSize / parseVec2   the "{{x,y},{w,h}}" forms
 //
-// Main thread only; frames are retained by the cache.
+// A frame whose rectangle leaves its texture, or whose offset or source size is not
+// finite within ±Texture2D::kMaxSide, is dropped (logged); a sheet of more than
+// kMaxFrames frames is refused. Main thread only; frames are retained by the cache.
 #pragma once
 
 #include <string>
@@ -21,6 +23,8 @@ namespace eng {
 
 class SpriteFrameCache {
 public:
+    static constexpr std::size_t kMaxFrames = 4096;
+
     static SpriteFrameCache* getInstance();
 
     /// Adds every frame of a sheet; a frame name already present is replaced.

@@ -7,7 +7,9 @@
 //   createWithRGBA(pixels, w, h) straight (non-premultiplied) RGBA8 rows, top row first
 //   getPixelsWide/High, getContentSize (pixels ÷ content scale factor), getPath
 //   getPixel(x, y)               RGBA of one pixel (tests, hit masks)
+//   holdsRect(pixels, rotated)   whether a source rectangle lies inside the picture
 //
+// Pictures wider or higher than kMaxSide pixels are refused (null, logged).
 // The only engine type that holds SDL data, behind an opaque pointer.
 #pragma once
 
@@ -24,6 +26,9 @@ struct TextureNative;
 
 class Texture2D : public Ref {
 public:
+    /// The largest width or height of a picture, in pixels.
+    static constexpr int kMaxSide = 8192;
+
     /// Loads a picture file found on the search paths; null (logged) when missing or bad.
     static Texture2D* createWithFile(const std::string& filename);
     /// Decodes an encoded picture (PNG, JPEG…); null (logged) when it cannot.
@@ -40,6 +45,9 @@ public:
     const std::string& getPath() const { return _path; }
     /// Colour of one pixel (transparent outside the picture).
     Color4B getPixel(int x, int y) const;
+    /// True when the finite rectangle `pixels` (turned 90° in the picture when `rotated`:
+    /// its width runs down) lies wholly inside the picture.
+    bool holdsRect(const Rect& pixels, bool rotated) const;
 
     /// Backend data (SDL surface and uploaded texture); engine internals only.
     TextureNative* getNative() const { return _native; }

@@ -5,7 +5,9 @@
 //   ValueVector  a list of values.
 //
 // Conversions never change the value they read. asInt/asFloat/asDouble parse a
-// string ("12" gives 12, junk gives 0); asBool of a string is false only for
+// string ("12" gives 12, junk gives 0); asInt and asFloat saturate (a value beyond
+// the range gives its end, ±FLT_MAX for floats) and give 0 for NaN, so any number
+// read from a file converts safely; asDouble gives the number as it is; asBool of a string is false only for
 // "0" and "false"; asString prints numbers and bools ("true"/"false"); asValueMap
 // and asValueVector of any other type give an empty container.
 #pragma once

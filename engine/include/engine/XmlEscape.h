@@ -12,4 +12,8 @@ namespace eng {
 /// characters dropped (XML 1.0 cannot carry them). Bytes from 0x80 pass as they are.
 std::string escapeXml(const std::string& text);
 
+/// text without what escapeXml drops: what a reader keeps of a value it loaded, so
+/// that saving it again writes it unchanged.
+std::string xmlCarried(const std::string& text);
+
 }  // namespace eng

@@ -93,10 +93,14 @@ ParticleSystem::~ParticleSystem() {
 
 bool ParticleSystem::initWithDictionary(const ValueMap& map, const std::string& folder) {
     if (!Node::init()) return false;
-    const float maxParticles = number(map, "maxParticles");
-    if (maxParticles < 1) {
+    float maxParticles = number(map, "maxParticles");
+    if (!(maxParticles >= 1)) {
         log("ParticleSystem: maxParticles must be at least 1");
         return false;
+    }
+    if (maxParticles > static_cast<float>(kMaxParticles)) {
+        log("ParticleSystem: maxParticles %g cut to %zu", static_cast<double>(maxParticles), kMaxParticles);
+        maxParticles = static_cast<float>(kMaxParticles);
     }
     _maxParticles = static_cast<std::size_t>(maxParticles);
     _particles.reserve(_maxParticles);
@@ -141,7 +145,7 @@ bool ParticleSystem::initWithDictionary(const ValueMap& map, const std::string& 
     _startColorVar = colour(map, "startColorVariance", 0);
     _endColor = colour(map, "finishColor", 1);
     _endColorVar = colour(map, "finishColorVariance", 0);
-    _additive = static_cast<int>(number(map, "blendFuncDestination", 771)) == kGlOne;
+    _additive = number(map, "blendFuncDestination", 771) == kGlOne;
     const bool wantsTexture = !text(map, "textureFileName").empty() || !text(map, "textureImageData").empty();
     setTexture(loadTexture(map, folder));
     if (wantsTexture && !_texture) {

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -66,7 +65,9 @@ bool Backend::adoptRenderer() {
 }
 
 bool Backend::open(const Application::Config& config) {
-    if (config.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A hint, not setenv: other threads (SDL's audio) may read the environment meanwhile.
+    // The environment variable, when set, still wins over a hint of normal priority.
+    if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!config.headless) {
             log("Backend: SDL video unavailable: %s", SDL_GetError());
@@ -266,7 +267,7 @@ Backend::WindowEvent Backend::poll() {
 }
 
 void Backend::syncTextInput() {
-    bool wanted = Director::getInstance()->getEventDispatcher()->getTextInputTarget() != nullptr;
+    bool wanted = Director::getInstance()->getEventDispatcher()->wantsTextInput();
     if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
     else if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
 }

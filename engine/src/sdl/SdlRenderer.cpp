@@ -13,6 +13,7 @@
 
 #include "TextureNative.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Texture2D.h"
 
@@ -23,6 +24,23 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : _rendere
 void SdlRenderer::setTarget(SDL_Renderer* renderer, SDL_Surface* target) {
     _renderer = renderer;
     _target = target;
+}
+
+namespace {
+// Pixel coordinates beyond this are no picture anyone sees, and would overflow int.
+constexpr float kPixelLimit = 1 << 24;
+
+bool usable(float v) { return std::isfinite(v) && std::fabs(v) < kPixelLimit; }
+
+bool usable(const AffineTransform& t) {
+    return usable(t.a) && usable(t.b) && usable(t.c) && usable(t.d) && usable(t.tx) && usable(t.ty);
+}
+}  // namespace
+
+void SdlRenderer::refuse(const char* what) {
+    if (_refusalLogged) return;
+    _refusalLogged = true;
+    log("QOERROR::SdlRenderer: draw refused, %s (further refusals are not logged)", what);
 }
 
 static softblit::Modulation modulation(const Color4B& color, BlendMode blend) {
@@ -111,6 +129,16 @@ static SDL_BlendMode sdlBlend(BlendMode blend) {
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad,
                               const AffineTransform& t, const Color4B& color, BlendMode blend) {
     if (!texture || color.a == 0) return;
+    if (!texture->holdsRect(src, rotated))
+        return refuse("source rectangle outside its texture");
+    const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                             Vec2(quad.getMinX(), quad.getMaxY())};
+    bool finite = usable(t);
+    for (const Vec2& corner : corners) {
+        const SDL_FPoint p = toPixels(t.apply(corner));
+        finite = finite && usable(p.x) && usable(p.y);
+    }
+    if (!finite) return refuse("geometry not finite or out of range");
     SDL_Texture* tex = texture->getNative()->textureFor(_renderer);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
@@ -157,8 +185,6 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         uv[2] = {u0 + uw, v0 + vh};
         uv[3] = {u0 + uw, v0};
     }
-    Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
-                       Vec2(quad.getMinX(), quad.getMaxY())};
     // Four triangles around the centre: SDL's software path mistakes a
     // two-triangle quad for a plain rectangle and drops its rotation.
     SDL_Vertex v[5];
@@ -197,6 +223,13 @@ void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Co
 void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                                 BlendMode blend) {
     if (vertices.empty()) return;
+    for (const Vertex& v : vertices) {
+        const SDL_FPoint p = toPixels(v.position);
+        if (!usable(p.x) || !usable(p.y) || !(v.texCoord.x >= 0 && v.texCoord.x <= 1 && v.texCoord.y >= 0 && v.texCoord.y <= 1))
+            return refuse("vertex not finite, out of range or outside its texture");
+    }
+    for (int i : indices)
+        if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return refuse("index past the vertices");
     SDL_Texture* tex = texture ? texture->getNative()->textureFor(_renderer) : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);

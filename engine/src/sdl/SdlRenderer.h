@@ -42,11 +42,14 @@ private:
     /// Blends one quad of `v` (four vertices) straight into the target; false if it is not a simple one.
     bool blitQuad(TextureNative* native, const Vertex* v, BlendMode blend);
     void applyClip();
+    /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
+    void refuse(const char* what);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _target;
     float _scale = 1, _originX = 0, _originY = 0, _frameH = 0;
     std::vector<SDL_Rect> _clips;
+    bool _refusalLogged = false;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
 };
 

@@ -15,6 +15,12 @@
 namespace eng::softblit {
 
 namespace {
+// `from` lies inside the texture: every texel a copy may read exists.
+bool within(const SDL_Surface* src, const SDL_Rect& from) {
+    return from.x >= 0 && from.y >= 0 && from.w >= 0 && from.h >= 0 && from.w <= src->w - from.x &&
+           from.h <= src->h - from.y;
+}
+
 inline Uint32 blendPixel(Uint32 s, Uint32 d) {
     Uint32 a = s >> 24;
     if (a == 255) return s | 0xff000000u;
@@ -122,7 +128,7 @@ void blendRow(const Uint32* s, Uint32* d, int n) {
 void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
                  const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
-    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
+    if (!within(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
     const bool plain = !mod.additive && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
     // Each row's texels are gathered first, clear ones where the piece does not reach
@@ -134,7 +140,7 @@ void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
         float u = m[0] * px + m[2] * py + m[4], v = m[1] * px + m[3] * py + m[5];
         int first = area.w, last = -1;
         for (int i = 0; i < area.w; ++i, u += m[0], v += m[1]) {
-            if (u < 0 || v < 0 || u >= w || v >= h) {
+            if (!(u >= 0 && v >= 0 && u < w && v < h)) {  // NaN too
                 texels[static_cast<std::size_t>(i)] = 0;
                 continue;
             }
@@ -168,8 +174,7 @@ bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, 
         if (std::fabs(edges[i] - static_cast<float>(whole[i])) > 1e-3f) return false;  // texel edges only
     }
     const SDL_Rect from{whole[0], whole[1], whole[2], whole[3]};
-    if (from.x < 0 || from.y < 0 || from.w <= 0 || from.h <= 0 || from.x + from.w > src->w || from.y + from.h > src->h)
-        return false;
+    if (from.w <= 0 || from.h <= 0 || !within(src, from)) return false;
     const SDL_FPoint e1{p[1].x - p[0].x, p[1].y - p[0].y}, e2{p[3].x - p[0].x, p[3].y - p[0].y};
     const float det = e1.x * e2.y - e1.y * e2.x;
     if (std::fabs(det) < 1e-6f) return true;  // flattened: nothing shows
@@ -192,7 +197,7 @@ bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, 
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                  const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, inside;
-    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside) ||
+    if (!within(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside) ||
         inside.w != to.w || inside.h != to.h || from.w <= 0 || from.h <= 0)
         return false;
     // Texel steps in 16.16 fixed point, sampled at pixel centres, as the generic blitter does.
@@ -217,7 +222,7 @@ bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
 
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, area{x, y, from.w, from.h}, visible, target;
-    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;
+    if (!within(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;
     int sx = from.x + (target.x - x), sy = from.y + (target.y - y);
     for (int row = 0; row < target.h; ++row) {
         const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (sy + row) * src->pitch) + sx;

@@ -11,6 +11,7 @@ namespace eng::softblit {
 
 /// Blends `src` pixels in `from` onto `dst` with its top-left at (x, y), inside `clip`
 /// (dst pixels). dst = (src·a + dst·(255 − a)) / 255 per channel; the result is opaque.
+/// Every copy here draws nothing when `from` does not lie wholly inside `src`.
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip);
 
 /// How a copy is modulated: per-channel tint and alpha (255 = none), and add instead of blend.

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -14,6 +15,19 @@
 #include "TextureNative.h"
 
 namespace eng {
+
+namespace {
+// The size a PNG header claims, read before decoding so a forged one allocates nothing.
+bool pngClaimsTooMuch(const std::vector<std::uint8_t>& b) {
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0) return false;
+    auto word = [&](std::size_t at) {
+        return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+    };
+    return word(16) > static_cast<std::uint32_t>(Texture2D::kMaxSide) ||
+           word(20) > static_cast<std::uint32_t>(Texture2D::kMaxSide);
+}
+}  // namespace
 
 // Every native, so that a renderer going away can take its uploads with it.
 static std::mutex g_nativesMutex;
@@ -57,6 +71,11 @@ void TextureNative::forgetRenderer(SDL_Renderer* renderer) {
 // ARGB8888 is the format SDL's software blitters have fast alpha paths for.
 static TextureNative* nativeFromSurface(SDL_Surface* loaded) {
     if (!loaded) return nullptr;
+    if (loaded->w > Texture2D::kMaxSide || loaded->h > Texture2D::kMaxSide) {
+        log("Texture2D: picture of %d x %d pixels refused (at most %d a side)", loaded->w, loaded->h, Texture2D::kMaxSide);
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
@@ -93,6 +112,10 @@ Texture2D* Texture2D::createWithFile(const std::string& filename) {
 
 Texture2D* Texture2D::createWithImageData(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
+    if (pngClaimsTooMuch(bytes)) {
+        log("Texture2D: picture larger than %d pixels a side refused", kMaxSide);
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     TextureNative* native = nativeFromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
     if (!native) {
@@ -104,7 +127,7 @@ Texture2D* Texture2D::createWithImageData(const std::vector<std::uint8_t>& bytes
 }
 
 Texture2D* Texture2D::createWithRGBA(const std::uint8_t* pixels, int width, int height) {
-    if (!pixels || width <= 0 || height <= 0) return nullptr;
+    if (!pixels || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     for (int y = 0; y < height; ++y)
@@ -114,6 +137,14 @@ Texture2D* Texture2D::createWithRGBA(const std::uint8_t* pixels, int width, int 
     if (!native) return nullptr;
     auto* t = new Texture2D();
     return finishCreate(t, t->initWithNative(native));
+}
+
+bool Texture2D::holdsRect(const Rect& px, bool rotated) const {
+    const float w = rotated ? px.size.height : px.size.width, h = rotated ? px.size.width : px.size.height;
+    const float values[4] = {px.origin.x, px.origin.y, w, h};
+    for (float v : values)
+        if (!std::isfinite(v) || v < 0) return false;
+    return px.origin.x + w <= static_cast<float>(_width) && px.origin.y + h <= static_cast<float>(_height);
 }
 
 Size Texture2D::getContentSize() const {

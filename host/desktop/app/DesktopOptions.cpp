@@ -32,7 +32,8 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
                                       std::pair{"--share-dir", &DesktopOptions::shareDir},
                                       std::pair{"--assets", &DesktopOptions::assets}})
         reader.text(name, "a path", out.*field);
-    out.help = reader.flag("--help") | reader.flag("-h");
+    const bool longHelp = reader.flag("--help"), shortHelp = reader.flag("-h");  // both read: each takes its own out
+    out.help = longHelp || shortHelp;
     out.version = reader.flag("--version");
     out.fullscreen = reader.flag("--fullscreen");
     out.headless = reader.flag("--headless");

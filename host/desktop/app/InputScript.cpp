@@ -8,6 +8,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/ArgReader.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Log.h"
@@ -121,7 +122,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             used = 0;
         }
         if (digits.empty() || used != digits.size() || event.frame < 0)
-            return fail("the frame \"" + frameText + "\" is not a whole number or +N");
+            return fail("the frame " + eng::ArgReader::quoted(frameText) + " is not a whole number or +N");
         if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, tap, wait or quit) is missing");
         what = lower(what);
         sequential = sequential || event.relative;
@@ -134,15 +135,23 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             sequential = true;
         } else if (what == "key") {
             std::string name;
-            if (!(fields >> name) || (event.key = keyNamed(name)) == eng::KeyCode::NONE)
-                return fail("unknown key \"" + name + "\"");
-            event.kind = Kind::Key;
+            if (!(fields >> name)) return fail("unknown key " + eng::ArgReader::quoted(name));
+            if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+                // A letter key types its letter, as the window's text input does.
+                event.kind = Kind::Text;
+                event.text = name;
+            } else if ((event.key = keyNamed(name)) == eng::KeyCode::NONE) {
+                return fail("unknown key " + eng::ArgReader::quoted(name));
+            } else {
+                event.kind = Kind::Key;
+            }
         } else {
             if (what == "down") event.kind = Kind::Down;
             else if (what == "move") event.kind = Kind::Move;
             else if (what == "up") event.kind = Kind::Up;
             else if (what == "scroll") event.kind = Kind::Scroll;
-            else return fail("unknown event \"" + what + "\" (down, move, up, scroll, key, tap, wait or quit)");
+            else
+                return fail("unknown event " + eng::ArgReader::quoted(what) + " (down, move, up, scroll, key, tap, wait or quit)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");
@@ -150,7 +159,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
                 return fail("a scroll wants X, Y and DY in design units");
         }
         std::string extra;
-        if (fields >> extra) return fail("unexpected \"" + extra + "\" at the end");
+        if (fields >> extra) return fail("unexpected " + eng::ArgReader::quoted(extra) + " at the end");
         events.push_back(event);
     }
     if (!sequential)
@@ -165,13 +174,13 @@ bool InputScript::load(const std::string& path, std::string& error) {
     // A command-line path: relative to the working folder, not to the asset search paths.
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read \"" + path + "\"";
+        error = "cannot read " + eng::ArgReader::quoted(path);
         return false;
     }
     std::ostringstream text;
     text << in.rdbuf();
     if (!parse(text.str(), error)) {
-        error = path + " " + error;
+        error = eng::ArgReader::quoted(path) + " " + error;
         return false;
     }
     return true;
@@ -192,6 +201,7 @@ void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
                 dispatcher.handleKeyPressed(e.key);
                 dispatcher.handleKeyReleased(e.key);
                 break;
+            case Kind::Text: dispatcher.handleTextInput(e.text); break;
             case Kind::Quit: eng::Director::getInstance()->end(); break;
             case Kind::Wait:
                 if (!settledNode(e.path)) return;  // the rest of the script waits with it

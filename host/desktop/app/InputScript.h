@@ -21,7 +21,7 @@ class Node;
 
 class InputScript {
 public:
-    enum class Kind { Down, Move, Up, Key, Scroll, Tap, Wait, Quit };
+    enum class Kind { Down, Move, Up, Key, Text, Scroll, Tap, Wait, Quit };
     struct Event {
         long frame = 0;          // absolute, or frames after the previous event when relative
         bool relative = false;   // written "+N"
@@ -29,20 +29,21 @@ public:
         eng::Vec2 point;         // design units (touches, scrolls)
         float delta = 0;         // scrolls: how far the content moves up, design units
         eng::KeyCode key = eng::KeyCode::NONE;
+        std::string text;        // a letter key's letter
         std::vector<int> path;   // tags of a tap, each found below the one before
     };
 
     /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME scroll X Y DY" (a wheel
-    /// turn over X Y moving the content up by DY, as a finger would), "FRAME key NAME",
-    /// "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
+    /// turn over X Y moving the content up by DY, as a finger would), "FRAME key NAME" (a
+    /// one-letter NAME types that letter), "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
     /// "FRAME quit" (the program ends after that frame), where FRAME
     /// is a frame number or "+N"; '#' starts a comment.
     /// false with error naming the first bad line ("line N: ...").
     bool parse(const std::string& text, std::string& error);
     /// Reads and parses a file; false with error when unreadable or bad.
     bool load(const std::string& path, std::string& error);
-    /// Delivers the events that are due at frame (touch id 0; a key is pressed and released;
-    /// a tap presses and releases at its node's centre and logs "input: tap PATH at (X, Y), opacity O").
+    /// Delivers the events that are due at frame (touch id 0; a key is pressed and released; a
+    /// letter is typed text; a tap presses and releases at its node's centre and logs "input: tap PATH at (X, Y), opacity O").
     void deliver(long frame, eng::EventDispatcher& dispatcher);
     const std::vector<Event>& events() const { return _events; }
     /// True once every event has been delivered.

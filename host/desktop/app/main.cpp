@@ -1,6 +1,8 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
 // tree, hands the desktop's host parts to the game's start-up and its page host to the engine,
 // and runs the game's delegate, replaying scripted input and writing a screenshot when asked.
+#include <SDL_hints.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "InputScript.h"
 #include "RobotPlayer.h"
 #include "engine/Application.h"
+#include "engine/ArgReader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -49,11 +52,12 @@ int main(int argc, char** argv) {
     const std::string assets =
         AssetLocator::locate(options.assets, AssetLocator::executableDir(), &AssetLocator::looksLikeAssetTree);
     if (assets.empty()) return fail("no asset tree found beside the program; give one with --assets DIR");
-    if (!AssetLocator::looksLikeAssetTree(assets)) return fail("no asset tree at \"" + assets + "\" (no base folder)");
+    if (!AssetLocator::looksLikeAssetTree(assets))
+        return fail("no asset tree at " + eng::ArgReader::quoted(assets) + " (no base folder)");
     eng::FileUtils::getInstance().setAssetRoot(assets);
 
     // The dummy driver must be chosen before the sound output opens.
-    if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     DesktopHost& host = DesktopHost::shared();
     if (!options.userDir.empty()) host.setUserDir(options.userDir);
     if (!options.shareDir.empty()) host.setShareDir(options.shareDir);

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -141,6 +143,21 @@ TEST_F(ApplicationTest, TheEndOfTheRunWaitsForAJobStillRunning) {
     });
     app.tearDown();
     EXPECT_TRUE(finished);
+}
+
+// Changing the environment while SDL's audio thread reads it crashed start-ups:
+// the headless driver is chosen by a hint, and the environment stays as it was.
+TEST_F(ApplicationTest, HeadlessStartChoosesItsDriverWithoutTouchingTheEnvironment) {
+    const char* inherited = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = inherited ? inherited : "";
+    unsetenv("SDL_VIDEODRIVER");  // before any SDL thread of this test runs
+    ASSERT_TRUE(app.setUp(&delegate, headless()));
+    EXPECT_EQ(std::getenv("SDL_VIDEODRIVER"), nullptr);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    EXPECT_TRUE(driver == nullptr || std::string(driver) == "offscreen" || std::string(driver) == "dummy") << driver;
+    EXPECT_TRUE(app.step());
+    app.tearDown();
+    if (inherited) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ protected:
         TextureCache::getInstance()->removeAllTextures();
         SceneFixture::TearDown();
     }
+    /// A w × w opaque picture in the test folder; returns its path.
+    std::string writeSquare(int w) {
+        std::string path = dir.path() + "square" + std::to_string(w) + ".png";
+        EXPECT_TRUE(scene_test::writePng(path, w, w, {255, 0, 0, 255}, {0, 0, 255, 255}));
+        return path;
+    }
     testing_support::TempDir dir;
 };
 
@@ -87,6 +93,88 @@ TEST_F(AssetParsingTest, SpriteSheetFramesAreReadInPixelsAndSizedInDesignUnits) 
     EXPECT_EQ(cache->getSpriteFrameByName("a.png"), nullptr);
 }
 
+// Damaged sheets once sent their rectangles straight to the renderer, which read
+// past the texture: every frame is held to its 8 × 8 texture and to finite numbers.
+TEST_F(AssetParsingTest, SheetFramesOutsideTheirTextureOrNotFiniteAreDropped) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(writeSquare(8));
+    ASSERT_NE(texture, nullptr);
+    const struct {
+        const char* name;
+        const char* frame;
+        const char* offset;
+        const char* sourceSize;
+        bool rotated;
+        bool kept;
+    } kCases[] = {
+        {"whole", "{{0,0},{8,8}}", "{0,0}", "{8,8}", false, true},
+        {"turned inside", "{{0,0},{8,4}}", "{0,0}", "{8,4}", true, true},
+        {"past the right", "{{8,2},{4,6}}", "{0,0}", "{4,6}", false, false},
+        {"turned past the bottom", "{{0,4},{6,2}}", "{0,0}", "{6,2}", true, false},
+        {"negative origin", "{{-1,0},{4,4}}", "{0,0}", "{4,4}", false, false},
+        {"infinite", "{{0,0},{inf,4}}", "{0,0}", "{4,4}", false, false},
+        {"not a number", "{{nan,0},{4,4}}", "{0,0}", "{4,4}", false, false},
+        {"infinite offset", "{{0,0},{4,4}}", "{inf,0}", "{4,4}", false, false},
+        {"offset not a number", "{{0,0},{4,4}}", "{0,nan}", "{4,4}", false, false},
+        {"huge source", "{{0,0},{4,4}}", "{0,0}", "{1e30,4}", false, false},
+    };
+    ValueMap frames;
+    for (const auto& c : kCases) {
+        ValueMap f;
+        f["frame"] = Value(c.frame);
+        f["offset"] = Value(c.offset);
+        f["sourceSize"] = Value(c.sourceSize);
+        f["rotated"] = Value(c.rotated);
+        frames[c.name] = Value(f);
+    }
+    ValueMap sheet;
+    sheet["frames"] = Value(frames);
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithDictionary(sheet, texture));
+    for (const auto& c : kCases) EXPECT_EQ(cache->getSpriteFrameByName(c.name) != nullptr, c.kept) << c.name;
+
+    ValueMap many;
+    for (std::size_t i = 0; i <= SpriteFrameCache::kMaxFrames; ++i) many[std::to_string(i)] = frames["whole"];
+    sheet["frames"] = Value(many);
+    cache->removeSpriteFrames();
+    EXPECT_FALSE(cache->addSpriteFramesWithDictionary(sheet, texture));
+    EXPECT_EQ(cache->getSpriteFrameCount(), 0u);
+}
+
+// A page id of two thousand million once resized the page list to 64 GB, and huge
+// metrics overflowed the layout's sums.
+TEST_F(AssetParsingTest, FntPagesGlyphsAndNumbersAreBounded) {
+    BitmapFont::Data d = BitmapFont::parse(
+        "common lineHeight=99999999999 base=18\n"
+        "page id=0 file=\"font.png\"\n"
+        "page id=2000000000 file=\"far.png\"\n"
+        "page id=-3 file=\"before.png\"\n"
+        "char id=65 x=0 y=0 width=4 height=4 xadvance=2147483647 page=0\n"
+        "char id=99999999999 x=0 y=0 width=4 height=4 page=0\n"
+        "kerning first=65 second=65 amount=2147483647\n");
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.pageFiles, std::vector<std::string>{"font.png"});
+    const int limit = 4 * Texture2D::kMaxSide;
+    EXPECT_EQ(d.lineHeight, limit);
+    EXPECT_EQ(d.glyphs[65].xAdvance, limit);
+    EXPECT_EQ((d.kernings[{65, 65}]), limit);
+    EXPECT_EQ(d.glyphs.count(0x110000), 1u);  // out of Unicode: never looked up
+
+    ASSERT_TRUE(scene_test::writePng(dir.path() + "font.png", 16, 16, {255, 255, 255, 255}, {255, 255, 255, 255}));
+    ASSERT_TRUE(FileUtils::getInstance().writeStringToFile(
+        "common lineHeight=8 base=6\npage id=0 file=\"font.png\"\n"
+        "char id=65 x=0 y=0 width=8 height=8 xadvance=8 page=0\n"
+        "char id=66 x=12 y=0 width=8 height=8 xadvance=8 page=0\n"
+        "char id=67 x=0 y=0 width=8 height=8 xadvance=8 page=1\n"
+        "char id=32 x=900 y=900 width=0 height=0 xadvance=4 page=0\n",
+        dir.path() + "t.fnt"));
+    BitmapFont* font = BitmapFont::getOrLoad(dir.path() + "t.fnt");
+    ASSERT_NE(font, nullptr);
+    EXPECT_NE(font->glyph('A'), nullptr);
+    EXPECT_EQ(font->glyph('B'), nullptr);  // past the page's right edge
+    EXPECT_EQ(font->glyph('C'), nullptr);  // on a page that does not exist
+    EXPECT_NE(font->glyph(' '), nullptr);  // draws nothing, so its rectangle does not matter
+}
+
 TEST_F(AssetParsingTest, SheetGeometryStringsParseOrGiveZero) {
     EXPECT_EQ(SpriteFrameCache::parseRect("{{1,2},{3,4}}"), Rect(1, 2, 3, 4));
     EXPECT_EQ(SpriteFrameCache::parseRect(" { { 1.5 , 2 } , { 3 , 4 } } "), Rect(1.5f, 2, 3, 4));
@@ -103,6 +191,21 @@ TEST_F(AssetParsingTest, MissingPicturesGiveNullFactories) {
     EXPECT_FALSE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(dir.path() + "nope.plist"));
     ASSERT_TRUE(FileUtils::getInstance().writeStringToFile("not a picture", dir.path() + "bad.png"));
     EXPECT_EQ(Sprite::create(dir.path() + "bad.png"), nullptr);
+}
+
+// A picture header claiming 100000 × 100000 pixels would allocate 40 GB before failing.
+TEST_F(AssetParsingTest, PicturesLargerThanTheCapAreRefusedBeforeDecoding) {
+    std::vector<std::uint8_t> png = FileUtils::getInstance().getDataFromFile(writeSquare(8));
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_NE(Texture2D::createWithImageData(png), nullptr);
+    for (std::size_t at : {16u, 20u}) {  // IHDR width, then height: 100000
+        std::vector<std::uint8_t> forged = png;
+        forged[at] = 0, forged[at + 1] = 0x01, forged[at + 2] = 0x86, forged[at + 3] = 0xA0;
+        EXPECT_EQ(Texture2D::createWithImageData(forged), nullptr);
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Texture2D::kMaxSide + 1) * 4);
+    EXPECT_EQ(Texture2D::createWithRGBA(pixels.data(), Texture2D::kMaxSide + 1, 1), nullptr);
+    EXPECT_NE(Texture2D::createWithRGBA(pixels.data(), Texture2D::kMaxSide, 1), nullptr);
 }
 
 const char* kFnt =

@@ -206,11 +206,16 @@ struct Field : TextInputTarget {
     void didDetach() override { detached = true; }
 };
 
-TEST_F(EventDispatcherTest, BackKeyReachesLayersButNotWhileATextFieldHasFocus) {
+// Typed text goes to a focused field only; without one, to the keyboard listeners (letter keys).
+TEST_F(EventDispatcherTest, BackKeyAndTypedTextReachLayersButNotWhileATextFieldHasFocus) {
     std::vector<KeyCode> released;
+    std::string typed;
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [&](KeyCode k, Event*) { released.push_back(k); };
+    EXPECT_FALSE(input()->wantsTextInput());
+    keys->onText = [&](const std::string& text, Event*) { typed += text; };
     input()->addEventListenerWithSceneGraphPriority(keys, addNode(0));
+    EXPECT_TRUE(input()->wantsTextInput()) << "the backend keeps text input on for it";
     Field field;
     input()->setTextInputTarget(&field);
     input()->handleTextInput("é");
@@ -226,6 +231,7 @@ TEST_F(EventDispatcherTest, BackKeyReachesLayersButNotWhileATextFieldHasFocus) {
     input()->handleTextInput("x");
     input()->handleKeyReleased(KeyCode::BACK);
     EXPECT_EQ(field.text, "é");
+    EXPECT_EQ(typed, "x");
     EXPECT_EQ(released, std::vector<KeyCode>{KeyCode::BACK});
 }
 

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "SceneFixture.h"
@@ -13,11 +15,13 @@
 #include "engine/Application.h"
 #include "engine/LayerColor.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Renderer.h"
 #include "engine/ScissorNode.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/TextureCache.h"
 #include "engine/ui/Button.h"
 
@@ -256,6 +260,48 @@ TEST_F(HeadlessRenderTest, PressedButtonAndParticlesShowInTheFrame) {
     ASSERT_TRUE(app.step());
     EXPECT_EQ(events, (std::vector<ui::Widget::TouchEventType>{ui::Widget::TouchEventType::BEGAN,
                                                                 ui::Widget::TouchEventType::ENDED}));
+}
+
+// A source rectangle past its texture once read outside the pixels (upright, scaled,
+// tinted or turned), and non-finite geometry reached float-to-int conversions: the
+// renderer draws none of them, says so once, and draws everything else.
+TEST_F(HeadlessRenderTest, DrawsOutsideTheTextureOrWithBrokenGeometryAreRefusedOnce) {
+    const std::string small = dir.path() + "small.png";
+    ASSERT_TRUE(scene_test::writePng(small, 8, 8, kRed, kRed));
+    delegate.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        Texture2D* texture = TextureCache::getInstance()->addImage(small);
+        auto add = [&](const Rect& rect, bool rotated, float x, float rotation, float scale, Color3B tint) {
+            Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::create(texture, rect, rotated, Vec2::ZERO, rect.size));
+            s->setPosition(x, 400);
+            s->setRotation(rotation);
+            s->setScale(scale);
+            s->setColor(tint);
+            scene->addChild(s);
+        };
+        const Color3B white(255, 255, 255), grey(128, 128, 128);
+        add(Rect(8, 2, 4, 6), false, 100, 0, 1, white);    // plain copy
+        add(Rect(8, 2, 4, 6), false, 200, 0, 3, grey);     // scaled and tinted
+        add(Rect(4, 4, 8, 8), false, 300, 30, 2, white);   // turned
+        add(Rect(0, 6, 8, 4), true, 400, 0, 2, white);     // stored turned, past the bottom
+        add(Rect(0, 0, 8, 8), false, std::nanf(""), 0, 1, white);
+        add(Rect(0, 0, 8, 8), false, 500, 0, std::numeric_limits<float>::infinity(), white);
+        add(Rect(0, 0, 8, 8), false, 600, 0, 2, white);    // the one good sprite
+        Director::getInstance()->runWithScene(scene);
+    };
+    Application::Config config;
+    config.headless = true;
+    ASSERT_TRUE(app.setUp(&delegate, config));
+    setLogToStderr(false);
+    renderAndLoad();
+    const std::string refusal = lastLogLine();
+    ASSERT_TRUE(app.step());  // the same refusals again: not logged again
+    EXPECT_EQ(lastLogLine(), refusal);
+    setLogToStderr(true);
+    EXPECT_NE(refusal.find("draw refused"), std::string::npos) << refusal;
+    for (int x : {100, 200, 300, 400}) expectColor(x, 400, kNavy, "refused sprite");
+    expectColor(600, 400, kRed, "good sprite");
 }
 
 }  // namespace

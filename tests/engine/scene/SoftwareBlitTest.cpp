@@ -4,6 +4,7 @@
 // quads land each texel where their corners say.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -52,6 +53,33 @@ TEST(SoftwareBlitTest, BlendStaysInsideTheClipAndTheSurface) {
     EXPECT_EQ(at(1, 15), 0xff0000u);
     EXPECT_EQ(at(2, 10), 0u);  // right of the clip
     EXPECT_EQ(at(0, 9), 0u);   // above the copy
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+// Only the destination was clipped once: a source past the texture read outside its pixels.
+TEST(SoftwareBlitTest, CopiesFromOutsideTheSourceDrawNothing) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(src && dst);
+    SDL_FillRect(src, nullptr, 0xffff0000u);
+    const SDL_Rect everywhere{0, 0, 32, 32};
+    const SDL_Rect outside[] = {{8, 2, 4, 6}, {-1, 0, 4, 4}, {4, 4, 8, 8}, {0, 0, 9, 1}, {0, 7, 1, 2}, {2147483600, 0, 100, 1}};
+    const float identity[6] = {1, 0, 0, 1, 0, 0};
+    const float nan = std::nanf("");
+    const float notANumber[6] = {nan, nan, nan, nan, nan, nan};
+    for (const SDL_Rect& from : outside) {
+        SCOPED_TRACE(testing::Message() << from.x << "," << from.y << " " << from.w << "x" << from.h);
+        SDL_FillRect(dst, nullptr, 0);
+        eng::softblit::blend(src, from, dst, 0, 0, everywhere);
+        EXPECT_FALSE(eng::softblit::blendScaled(src, from, dst, SDL_Rect{0, 0, 16, 16}, everywhere, {}));
+        eng::softblit::blendAffine(src, from, dst, identity, SDL_Rect{0, 0, 16, 16}, everywhere);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) ASSERT_EQ(static_cast<Uint32*>(dst->pixels)[y * dst->pitch / 4 + x] & 0xffffff, 0u);
+    }
+    // Texel coordinates that are not numbers land nowhere.
+    eng::softblit::blendAffine(src, SDL_Rect{0, 0, 8, 8}, dst, notANumber, SDL_Rect{0, 0, 16, 16}, everywhere);
+    EXPECT_EQ(static_cast<Uint32*>(dst->pixels)[0] & 0xffffff, 0u);
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
 }

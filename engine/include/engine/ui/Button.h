@@ -28,6 +28,7 @@ public:
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "");
     /// Second phase: loads the pictures; false when the normal picture is missing.
+    using Widget::init;  // the plain init stays visible beside this one
     virtual bool init(const std::string& normal, const std::string& pressed, const std::string& disabled);
 
     /// Replaces a picture; false (logged) when the file is missing ("" clears pressed/disabled).

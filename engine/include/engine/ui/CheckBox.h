@@ -28,6 +28,7 @@ public:
     static CheckBox* create(const std::string& background, const std::string& backgroundSelected,
                             const std::string& cross, const std::string& backgroundDisabled,
                             const std::string& crossDisabled);
+    using Widget::init;  // the plain init stays visible beside this one
     virtual bool init(const std::string& background, const std::string& backgroundSelected,
                       const std::string& cross, const std::string& backgroundDisabled,
                       const std::string& crossDisabled);

@@ -45,6 +45,7 @@ public:
     /// An edit box of a size (design units) on a nine-slice picture file, autoreleased.
     static EditBox* create(const Size& size, const std::string& backgroundFile);
     ~EditBox() override;
+    using Widget::init;  // the plain init stays visible beside this one
     virtual bool init(const Size& size, const std::string& backgroundFile);
     void onExit() override;
     void setVisible(bool visible) override;

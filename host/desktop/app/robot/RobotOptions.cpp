@@ -4,9 +4,25 @@
 
 #include "engine/ArgReader.h"
 
+namespace {
+
+/// 1 to 10 letters, no blanks (a row that fits the free area of any window).
+bool wordOfLetters(const std::string& word) {
+    int letters = 0;
+    for (unsigned char c : word) {
+        if (c <= ' ') return false;
+        letters += (c & 0xC0) != 0x80;  // UTF-8: count the first byte of each code point
+    }
+    return letters >= 1 && letters <= 10;
+}
+
+}  // namespace
+
 bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
     eng::ArgReader reader(args);
     bool robotOption = reader.text("--shots", "a file prefix", out.shots);
+    robotOption |= reader.text("--alphabet", "a word of 1 to 10 letters", out.alphabet);
+    if (!out.alphabet.empty() && !wordOfLetters(out.alphabet)) reader.fail("--alphabet takes a word of 1 to 10 letters");
     long level = out.level, crosswords = out.crosswords;
     robotOption |= reader.number("--level", 1, 4, "1 to 4", level);
     robotOption |= reader.number("--crosswords", 1, 1000, "1 to 1000", crosswords);
@@ -35,5 +51,7 @@ std::string RobotOptions::usage() {
            "  --single-word         answer the level chooser with the single word\n"
            "  --digraphs            digraph tiles and cells for this run\n"
            "  --forced-order        letters of a single word go in order\n"
-           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n";
+           "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
+           "                        (alphabet: -empty, -help, -word, -bin and -erased)\n"
+           "  --alphabet WORD       build WORD on the alphabet screen instead, then move, bin and erase letters\n";
 }

@@ -2,7 +2,8 @@
 // program's arguments before the desktop options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
 // [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
-// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end).
+// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end);
+// or --robot --alphabet WORD [--letter-type T] [--layout A] [--shots PREFIX] on the alphabet screen.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ struct RobotOptions {
     bool digraphs = false;    // turn digraphs on for the session
     bool forcedOrder = false; // force the letter order for the session
     std::string shots;        // prefix of the pictures of the first crossword ("" for none)
+    std::string alphabet;     // the word to build on the alphabet screen ("" for crosswords)
 
     /// Removes the robot's options from args into out; false with a message for a bad value.
     static bool extract(std::vector<std::string>& args, RobotOptions& out, std::string& error);

@@ -3,6 +3,10 @@
 // it waits for is read back from the screen, never asked of the game.
 #include "RobotPlayer.h"
 
+#include <algorithm>
+
+#include "RobotScene.h"
+
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -16,31 +20,9 @@
 #include "screens/HomeTags.h"
 #include "screens/WordCrosswordChoose.h"
 
+using namespace robot_scene;
+
 namespace {
-
-constexpr float kFps = 60.f;
-constexpr int kTouchId = 7;
-constexpr int kDragFrames = 12;
-
-eng::Director* director() { return eng::Director::getInstance(); }
-eng::EventDispatcher* input() { return director()->getEventDispatcher(); }
-
-eng::Node* findByTag(eng::Node* root, int tag) {
-    if (!root) return nullptr;
-    if (root->getTag() == tag) return root;
-    for (eng::Node* child : root->getChildren())
-        if (eng::Node* found = findByTag(child, tag)) return found;
-    return nullptr;
-}
-
-eng::Vec2 onScreen(const eng::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
-
-eng::Vec2 centreOnScreen(const eng::Node* node) {
-    const eng::Size s = node->getContentSize();
-    return node->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
-}
-
-bool settled(const eng::Node* node) { return node && node->getNumberOfRunningActions() == 0; }
 
 /// The words of the crossword on show, each after a blank, as the log lines give them.
 std::string wordsOf(VoView* view) {
@@ -58,14 +40,22 @@ void RobotPlayer::enter(State state, float budgetSeconds) {
 }
 
 void RobotPlayer::giveUp(const std::string& why) {
-    eng::log("robot: gave up after %i completed crosswords: %s", _completed, why.c_str());
+    if (alphabetMode()) {
+        eng::log("robot: alphabet gave up: %s", why.c_str());
+    } else {
+        eng::log("robot: gave up after %i completed crosswords: %s", _completed, why.c_str());
+    }
     _exitCode = 1;
     _done = true;
     director()->end();
 }
 
 void RobotPlayer::finish() {
-    eng::log("robot: completed %i crosswords", _completed);
+    if (alphabetMode()) {
+        eng::log("robot: alphabet done: \"%s\" built, moved, binned and erased", _options.alphabet.c_str());
+    } else {
+        eng::log("robot: completed %i crosswords", _completed);
+    }
     _exitCode = 0;
     _done = true;
     director()->end();
@@ -103,14 +93,31 @@ void RobotPlayer::tapNode(eng::Node* node) {
     _events.push_back([p] { input()->handleTouchesEnded({kTouchId}, {p}); });
 }
 
-void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) {
-    const eng::Vec2 from = onScreen(tile);
-    _events.push_back([from] { input()->handleTouchesBegan({kTouchId}, {from}); });
-    for (int i = 1; i <= kDragFrames; ++i) {
-        const eng::Vec2 p = from + (to - from) * (static_cast<float>(i) / kDragFrames);
-        _events.push_back([p] { input()->handleTouchesMoved({kTouchId}, {p}); });
+void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { dragFingers({onScreen(tile)}, {to}); }
+
+void RobotPlayer::dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
+                              const std::function<void()>& beforeLift) {
+    std::vector<int> ids;
+    float longest = 0;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        ids.push_back(kTouchId + static_cast<int>(i));
+        longest = std::max(longest, from[i].distance(to[i]));
     }
-    _events.push_back([to] { input()->handleTouchesEnded({kTouchId}, {to}); });
+    // A finger moves more than a few points a frame: a short drag (a cell just above its tile)
+    // takes fewer, longer steps, or the screen would take it for a finger resting.
+    const int steps = std::clamp(static_cast<int>(longest / 8.f), 1, kDragFrames);
+    auto at = [from, to, steps](int step) {
+        std::vector<eng::Vec2> points;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            points.push_back(from[i] + (to[i] - from[i]) * (static_cast<float>(step) / static_cast<float>(steps)));
+        return points;
+    };
+    _events.push_back([ids, at] { input()->handleTouchesBegan(ids, at(0)); });
+    for (int i = 1; i <= steps; ++i) {
+        _events.push_back([ids, at, i] { input()->handleTouchesMoved(ids, at(i)); });
+        if (i == steps && beforeLift) _events.push_back(beforeLift);
+    }
+    _events.push_back([ids, at, steps] { input()->handleTouchesEnded(ids, at(steps)); });
 }
 
 LetterSprite* RobotPlayer::tileFor(VoView* view, const std::string& letter) const {
@@ -215,20 +222,24 @@ void RobotPlayer::update() {
     }
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
-                               "completion", "fireworks' end", "next crossword"};
+                               "completion", "fireworks' end", "next crossword", "alphabet screen"};
         return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
     }
     switch (_state) {
+    case State::Alphabet:
+        return playAlphabet();
     case State::WaitHome: {
         if (_frame > 60 * kFps) return giveUp("the home screen never showed");
         eng::Node* home = findHome();
-        eng::Node* level = home ? home->getChildByTag(HomeTags::kLevel1Tag + _options.level - 1) : nullptr;
+        const int button = alphabetMode() ? HomeTags::kAlphabetTag : HomeTags::kLevel1Tag + _options.level - 1;
+        eng::Node* level = home ? home->getChildByTag(button) : nullptr;
         if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
             if (!settled(level)) _stateFrame = _frame;
             return;
         }
         applySettings();
         tapNode(level);
+        if (alphabetMode()) return enter(State::Alphabet, 30);
         enter(_options.level == 2 || _options.level == 4 ? State::WaitChooser : State::WaitBoard, 30);
         return;
     }
@@ -325,8 +336,6 @@ void RobotPlayer::update() {
 }
 
 int RobotPlayer::end() {
-    if (_options.enabled && !_done)
-        eng::log("robot: gave up after %i completed crosswords: the program stopped first", _completed);
-    _done = true;
+    if (_options.enabled && !_done) giveUp("the program stopped first");
     return _exitCode;
 }

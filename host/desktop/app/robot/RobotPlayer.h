@@ -16,6 +16,7 @@
 #include "engine/Types.h"
 #include "play/LetterSprite.h"
 
+class AlphabetView;
 class VoView;
 
 class RobotPlayer {
@@ -30,7 +31,7 @@ public:
     int end();
 
 private:
-    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext };
+    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, Alphabet };
     struct Step {
         // Held so that a redraw cannot free it under a queued drag, and so that
         // a new board's cell can never reuse its address.
@@ -46,6 +47,9 @@ private:
     eng::Node* findHome() const;
     void tapNode(eng::Node* node);
     void dragTile(LetterSprite* tile, const eng::Vec2& to);
+    /// One finger per start point, moving together to their ends; beforeLift runs there, the fingers still down.
+    void dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
+                     const std::function<void()>& beforeLift = {});
     LetterSprite* tileFor(VoView* view, const std::string& letter) const;
     LetterSprite* wrongTileFor(VoView* view, const std::string& letter) const;
     /// The slip due at this placement, if any, with its tile and the cell it is dropped on.
@@ -56,6 +60,16 @@ private:
     void logCompleted(VoView* view);
     /// Writes the frame on show as a picture of the first crossword.
     void shoot(const char* suffix);
+
+    // ---- the alphabet screen (RobotAlphabet.cpp) ---------------------------------
+    bool alphabetMode() const { return !_options.alphabet.empty(); }
+    AlphabetView* findAlphabetView() const;
+    /// One step of the alphabet play: waits for the last step's check, or starts the next step.
+    void playAlphabet();
+    /// Starts alphabet step n on the view; false while the screen is not ready for it.
+    bool startAlphabetStep(AlphabetView* view, std::size_t n);
+    /// Where the i-th letter of a row of count letters goes, on screen, in the free area's row (0 or 1).
+    eng::Vec2 rowSlot(AlphabetView* view, std::size_t i, std::size_t count, int row) const;
 
     RobotOptions _options;
     State _state = State::WaitHome;
@@ -75,4 +89,9 @@ private:
     bool _sawError = false;
     eng::Vec2 _watchedHome;
     std::size_t _placedBefore = 0;
+    // The alphabet play: the step under way and the check that ends it ("" when it held, else why not).
+    std::size_t _alphabetStep = 0;
+    std::function<std::string()> _alphabetCheck;
+    long _checkAt = 0;
+    long _helpSince = -1;  // the frame the help was first seen up
 };

@@ -1,0 +1,240 @@
+// AlphabetView: construction, touch routing, the redraw part, the buttons and
+// the bin, their positions, the two toggles and the help bubbles.
+#include "play/AlphabetView.h"
+
+#include <algorithm>
+
+#include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "model/VoModel.h"
+#include "platform/QoDevice.h"
+#include "platform/QoHelpNodes.h"
+#include "platform/QoLocalization.h"
+#include "platform/QoNotification.h"
+#include "play/AlphabetTouchController.h"
+#include "toolkit/QoButton.h"
+#include "toolkit/QoHelpNodeArrow.h"
+#include "toolkit/QoTwoStateButton.h"
+
+namespace {
+const char* const kAutoHelpKey = "AlphabetView.autoHelp";
+}
+
+AlphabetView* AlphabetView::create() {
+    auto* view = new AlphabetView();
+    return eng::finishCreate(view, view->init());
+}
+
+AlphabetView::~AlphabetView() {
+    if (_touchController) _touchController->release();
+}
+
+bool AlphabetView::init() {
+    // The controller comes first: the base's initialisation already lays the keyboard out.
+    _touchController = AlphabetTouchController::create(this);
+    _touchController->retain();
+    if (!AbstractView::init()) return false;
+    _lettersSpriteAdded.clear();
+    return true;
+}
+
+void AlphabetView::onEnter() {
+    AbstractView::onEnter();
+    QoNotification::shared()->setNotificationListener(this, "AbstractView");
+    listenToTouches(this);
+}
+
+// ---- touches ---------------------------------------------------------------------------
+
+void AlphabetView::onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event*) {
+    if (_helpRequested) hideHelp();
+    if (touches.empty()) return;
+    if (answerGoBackQuestion(touches)) return;
+    _touchController->ccTouchesBegan(touches);
+}
+
+void AlphabetView::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event*) {
+    _touchController->ccTouchesMoved(touches);
+}
+
+void AlphabetView::onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event*) {
+    _touchController->ccTouchesEnded(touches);
+}
+
+void AlphabetView::onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event) {
+    onTouchesEnded(touches, event);
+}
+
+// ---- redraw ------------------------------------------------------------------------------
+
+void AlphabetView::layoutLetters(bool animated) {
+    AbstractView::layoutLetters(animated);
+    // The layout puts the keyboard at z 1, under letters the child already placed.
+    updateAlphabetLetterZ(_touchController->getZCounter() + 1);
+}
+
+void AlphabetView::updateLetterCase() {
+    AbstractView::updateLetterCase();
+    const LetterType type = VoModel::shared()->getLetterType();
+    for (LetterSprite* tile : _lettersSpriteAdded) tile->setLetterType(type);
+}
+
+void AlphabetView::resetDraw() {
+    _helpWasShown = isHelpShown();
+    AbstractView::resetDraw();
+}
+
+void AlphabetView::subRedraw() {
+    AbstractView::subRedraw();
+    restoreFreeArea();
+    updateButtons();
+}
+
+void AlphabetView::updateButtons() {
+    addEraseButton();
+    const struct { int tag; const char* off; const char* on; } toggles[] = {
+        {kSizeToggleTag, "resize-alphabet-off.png", "resize-alphabet-on.png"},
+        {kRotationToggleTag, "rotate-alphabet-off.png", "rotate-alphabet-on.png"},
+    };
+    for (const auto& t : toggles) {
+        QoHelpNodes::removeByTag(this, t.tag);
+        QoTwoStateButton* toggle = addToggleButton(t.tag, t.off, t.on);
+        if (!toggle) {
+            eng::log("QOERROR::AlphabetView::updateButtons no toggle %s", t.off);
+            continue;
+        }
+        toggle->setPosition(positionToShowSubViewButton(t.tag));
+        toggle->setVisible(true);
+    }
+    if (eng::Sprite* trash = addTrashPicture("trash.png", kTrashTag))
+        trash->setPosition(positionToShowSubViewButton(kTrashTag));
+    if (eng::Sprite* lit = addTrashPicture("trash-highlight.png", kTrashHighlightTag)) {
+        lit->setPosition(positionToShowSubViewButton(kTrashTag));
+        lit->setVisible(false);
+    }
+
+    VoModel* model = VoModel::shared();
+    const bool firstTime = !_helpRequested && !model->hasShowAutoHelpforAlphabet();
+    if (!firstTime && !_helpWasShown) return;
+    if (firstTime) model->setDidShowAutoHelpforAlphabet();
+    _helpWasShown = false;
+    unschedule(kAutoHelpKey);
+    scheduleOnce([this](float) { showHelp(); }, 2.5f, kAutoHelpKey);
+}
+
+void AlphabetView::addEraseButton() {
+    QoButton* erase = addMenuButton("erase.png", kEraseButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
+        hideHelp();
+        eraseCallback();
+    });
+    if (!erase) {
+        eng::log("QOERROR::AlphabetView::addEraseButton no erase.png");
+        return;
+    }
+    erase->setPosition(positionToShowSubViewButton(kEraseButtonTag));
+}
+
+eng::Sprite* AlphabetView::addTrashPicture(const std::string& file, int tag) {
+    QoHelpNodes::removeByTag(this, tag);
+    eng::Sprite* picture = eng::Sprite::create(file);
+    if (!picture) {
+        eng::log("QOERROR::AlphabetView::updateButtons no %s", file.c_str());
+        return nullptr;
+    }
+    picture->setScale(QoDevice::shared()->basicButtonScaledHeight(false));
+    addChild(picture, 2, tag);
+    return picture;
+}
+
+eng::Vec2 AlphabetView::positionToShowSubViewButton(int tag) {
+    eng::Node* node = getChildByTag(tag);
+    if (!node) return {};
+    const auto* button = dynamic_cast<const QoButton*>(node);
+    const float s = button ? button->restingScale() : QoDevice::shared()->basicButtonScaledHeight(false);
+    const eng::Size own = node->getContentSize();
+    const float q = QoDevice::shared()->getPadding() * 0.25f;
+    if (tag == kTrashTag) {
+        const eng::Vec2 o = origin();
+        return {o.x + winSize().width - (q + s * own.width / 2), o.y + winSize().height - (q + s * own.height / 2)};
+    }
+    // The rest of the row follows the help button: erase, size toggle, rotation toggle.
+    const int leftTag = tag == kEraseButtonTag ? kHelpButtonTag
+                        : tag == kSizeToggleTag ? kEraseButtonTag
+                        : tag == kRotationToggleTag ? kSizeToggleTag
+                                                    : 0;
+    eng::Node* left = leftTag ? getChildByTag(leftTag) : nullptr;
+    if (!left) {
+        if (leftTag == kHelpButtonTag) eng::log("no help button ?");
+        return {};
+    }
+    const eng::Vec2 p = leftTag == kHelpButtonTag ? positionToShowButton(leftTag) : positionToShowSubViewButton(leftTag);
+    return {p.x + 2 * q + s * left->getContentSize().width, p.y};
+}
+
+void AlphabetView::letterTypeMenuCallback(eng::Ref* sender) {
+    AbstractView::letterTypeMenuCallback(sender);
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    if (node->getTag() == kRotationToggleTag) {
+        setToggleButtonSelected(kRotationToggleTag, !_rotAnimated);
+        _rotAnimated = !_rotAnimated;
+    } else if (node->getTag() == kSizeToggleTag) {
+        setToggleButtonSelected(kSizeToggleTag, !_sizeAnimated);
+        _sizeAnimated = !_sizeAnimated;
+    }
+}
+
+void AlphabetView::showHelpSprites() {
+    _helpRequested = true;
+    AbstractView::showHelpSprites();
+    eng::Node* layer = getChildByTag(kHelpLayerTag);
+    if (!layer || getChildByTag(kGoBackQuestionTag)) return;  // no bubbles over the go-back question
+    QoDevice* device = QoDevice::shared();
+    const bool portrait = device->isPortraitLayout();
+    const float d = portrait ? -50.f : -35.f;
+    const float o = portrait ? 25.f : 0.f;
+    const eng::Vec2 origin = this->origin();
+    const float w = device->sizeWidth(), h = device->sizeHeight();
+    auto below = [this](int tag) {  // the point under a button, where its arrow points
+        eng::Node* node = getChildByTag(tag);
+        const eng::Vec2 p = positionToShowSubViewButton(tag);
+        return node ? eng::Vec2(p.x, p.y - node->getBoundingBox().size.height / 2 - 10) : p;
+    };
+    eng::Node* rotation = getChildByTag(kRotationToggleTag);
+    const eng::Vec2 rotationAt = positionToShowSubViewButton(kRotationToggleTag);
+    const float rotationHalf = rotation ? rotation->getBoundingBox().size.height / 2 : 0;
+    const eng::Vec2 bin = below(kTrashTag), clear = below(kEraseButtonTag), size = below(kSizeToggleTag);
+    const eng::Vec2 turn(rotationAt.x + rotationHalf + 10, rotationAt.y);
+    const eng::Vec2 drag(origin.x + 0.29f * w, origin.y + 0.4f * h);
+    const struct { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; } bubbles[] = {
+        {"Drag a letter to the bin to remove it", true, bin, bin + eng::Vec2(0, 4 * d), 0, true},
+        {"Clear", true, clear, clear + eng::Vec2(-d, 3 * d + o), 0, false},
+        {"Rotation Animation Toggle", true, turn, turn + eng::Vec2(-2 * d - o, 0), 0, false},
+        {"Resize Animation Toggle", true, size, rotationAt + eng::Vec2(0, 2 * d + o), 0, false},
+        {"Animations are off by default\nWhen on, animations are displayed upon touching a letter continuously", false,
+         {}, origin + eng::Vec2(0.5f * w, 0.5f * h), 0.2f, false},
+        {"Drag letters to add new ones", true, drag, drag + eng::Vec2(0, 4 * d + 3 * o), 0, false},
+    };
+    const float right = origin.x + winSize().width;
+    for (const auto& b : bubbles) {
+        auto make = [&b](const std::string& text) {
+            QoHelpNodeArrow* bubble = b.arrow ? QoHelpNodeArrow::createWithArrow(text, b.label, b.tip)
+                                              : QoHelpNodeArrow::create(text, b.label);
+            if (bubble && b.right) bubble->setRight();
+            return bubble;
+        };
+        std::string text = QoLocalization::getString(b.text, "");
+        QoHelpNodeArrow* bubble = make(text);
+        eng::Node* panel = bubble ? bubble->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
+        if (panel && panel->getBoundingBox().getMaxX() > right) {
+            // On a narrow window the last bubble of the row would run off the edge: one word a line.
+            std::replace(text.begin(), text.end(), ' ', '\n');
+            bubble = make(text);
+        }
+        if (!bubble) continue;
+        layer->addChild(bubble, 10);
+        bubble->showWithDelay(b.delay);
+    }
+}

@@ -1,0 +1,90 @@
+// AlphabetView: the free-play screen. Over the keyboard of the play-screen
+// base lies the free area, where the child leaves copies of keyboard letters
+// to build words; a bin takes letters away, the erase button clears them all,
+// and two toggles make a held letter turn or grow. Owns the free area's
+// letters (children of the board) and its touch controller. Must not use
+// screens/. Invariant: a letter is in `lettersSpriteAdded` exactly while it is
+// on the board and not shrinking away.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "play/AbstractView.h"
+
+class AlphabetTouchController;
+
+class AlphabetView : public AbstractView {
+public:
+    static constexpr int kTrashTag = 18800001;
+    static constexpr int kTrashHighlightTag = 18800002;
+    static constexpr int kSizeToggleTag = 18800003;
+    static constexpr int kRotationToggleTag = 18800004;
+    static constexpr int kEraseButtonTag = 18800007;
+
+    /// The alphabet screen, autoreleased; null on failure.
+    static AlphabetView* create();
+    ~AlphabetView() override;
+    void onEnter() override;
+
+    // ---- overrides of the base ---------------------------------------------------
+    void layoutLetters(bool animated) override;
+    void updateLetterCase() override;
+    void resetDraw() override;
+    void subRedraw() override;
+    void letterTypeMenuCallback(eng::Ref* sender) override;
+    void showHelpSprites() override;
+
+    // ---- touches (all of a gesture at once) ------------------------------------------
+    void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
+    void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
+
+    // ---- buttons -------------------------------------------------------------------------
+    /// Rebuilds the erase button, the two toggles and the bin; brings the help when due.
+    void updateButtons();
+    void addEraseButton();
+    /// Where the bin, the erase button or a toggle sits ((0, 0) when it is missing).
+    eng::Vec2 positionToShowSubViewButton(int tag);
+    bool isRotAnimated() const { return _rotAnimated; }
+    bool isSizeAnimated() const { return _sizeAnimated; }
+
+    // ---- the free area ---------------------------------------------------------------------
+    /// Letters dropped with their centre lower than this board y go away (the keyboard area).
+    int getMinYForLetters() const;
+    /// A new copy of tile's letter on the board at position and z, growing in from 1.4 times.
+    LetterSprite* addLetter(LetterSprite* tile, const eng::Vec2& position, int z, bool withSound);
+    /// Takes a letter out of the free area at once; it shrinks away over 0.8 s.
+    void removeLetter(LetterSprite* tile);
+    /// Ends every drag and shrinks every letter of the free area away over 1.0 s.
+    void eraseCallback();
+    /// Keeps the keyboard above the free area's letters.
+    void updateAlphabetLetterZ(int z);
+    /// Keeps a letter's centre inside the window: not past the left, right or top edge.
+    void keepInsideWindow(LetterSprite* tile) const;
+    void normalTrash();
+    void highlightTrash();
+    bool isTrashHighlighted() const;
+    /// The letter's square touches the bin's rectangle.
+    bool isOnTrash(const LetterSprite* tile);
+    bool isAddedLetter(const LetterSprite* tile) const { return _lettersSpriteAdded.contains(tile); }
+    eng::Vector<LetterSprite*> getLettersSpriteAdded() const { return _lettersSpriteAdded; }
+    AlphabetTouchController* getTouchController() const { return _touchController; }
+
+private:
+    AlphabetView() = default;
+    bool init() override;
+    /// Puts the free area's letters back on the board rebuilt by a redraw.
+    void restoreFreeArea();
+    /// A plain picture of the screen at z 2 (null, logged, when the file is missing).
+    eng::Sprite* addTrashPicture(const std::string& file, int tag);
+    void shrinkAway(LetterSprite* tile, float duration);
+
+    bool _rotAnimated = false;
+    bool _sizeAnimated = false;
+    bool _helpRequested = false;
+    bool _helpWasShown = false;  // the help was up when the redraw began
+    eng::Vector<LetterSprite*> _lettersSpriteAdded;
+    AlphabetTouchController* _touchController = nullptr;
+};
