@@ -56,6 +56,57 @@ std::string AppMapper::localForParentHTMLString() {
 
 std::string AppMapper::localizeHTML(const std::string& path) { return LocaleHelper::localizeHTML(path); }
 
+// ---- users ------------------------------------------------------------------------------
+
+namespace {
+ProfilesReports* store() { return VoModel::shared()->getProfiles(); }
+}  // namespace
+
+std::vector<std::string> AppMapper::getUsers() {
+    return store() ? store()->getUsers() : std::vector<std::string>();
+}
+
+void AppMapper::loadUser(unsigned index) {
+    ProfilesReports* profiles = store();
+    const std::vector<std::string> users = getUsers();
+    if (!profiles || index >= users.size()) {
+        eng::log("QOERROR::AppMapper::loadUser no user number %u", index);
+        return;
+    }
+    profiles->setCurrentUser(users[index]);
+    profiles->saveUsersToDisk();
+    profiles->userSelectionUpdated();
+}
+
+bool AppMapper::isRootUser(const std::string& name) { return store() && store()->isRootUser(name); }
+
+int AppMapper::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
+    if (!store()) return -1;
+    const std::string unique = store()->createUniqueName(name);
+    if (unique.empty()) {
+        eng::log("QOERROR::AppMapper::addUserAndIsCurrentUser an empty name is not added");
+        return -1;
+    }
+    return store()->addUserAndIsCurrentUser(unique, makeCurrent);
+}
+
+void AppMapper::updateUserName(const std::string& oldName, const std::string& newName) {
+    if (!store()) return;
+    // Only blanks apart from the user's own name: a rename onto itself, not a clash.
+    if (ProfilesReports::storedName(newName) == oldName) return;
+    store()->updateUserName(oldName, store()->createUniqueName(newName));
+}
+
+void AppMapper::deleteUser(const std::string& name) {
+    if (store()) store()->deleteUser(name);
+}
+
+void AppMapper::deleteReports(const std::string& name) {
+    if (store()) store()->deleteReportsFor(name);
+}
+
+std::string AppMapper::supportEmailAddress() { return TAMSEL_SUPPORT_EMAIL; }
+
 void AppMapper::onQoSettingsChange() { VoModel::shared()->qoSettingsHasBeenUpdated(); }
 void AppMapper::sceneReady() {
     QoSystemContext::shared()->checkJava();

@@ -43,6 +43,23 @@ public:
     static std::string pngFileForSettingKey(const std::string& key) { return key; }
     static std::string getZipExportMime() { return "application/octet-stream"; }
 
+    // ---- users (the profiles store's rules for the user screens) -------------------
+    /// Every user name, in the store's name order.
+    static std::vector<std::string> getUsers();
+    /// Makes user number index current, saves the users file and tells the model; nothing past the end.
+    static void loadUser(unsigned index);
+    static bool isRootUser(const std::string& name);
+    /// Adds name made unique (nothing when that is empty); the new id, or -1.
+    static int addUserAndIsCurrentUser(const std::string& name, bool makeCurrent);
+    /// Renames oldName to newName made unique (the user's own name when only blanks differ).
+    static void updateUserName(const std::string& oldName, const std::string& newName);
+    /// Removes the user with its reports and settings files.
+    static void deleteUser(const std::string& name);
+    /// Removes the user's results only.
+    static void deleteReports(const std::string& name);
+    /// The address "Email Us" writes to.
+    static std::string supportEmailAddress();
+
     // ---- hooks ---------------------------------------------------------------
     /// The parents changed a setting: the model rereads them.
     static void onQoSettingsChange();

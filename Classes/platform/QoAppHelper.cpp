@@ -1,5 +1,5 @@
-// The folders are made and emptied by the host, which confines them to its
-// sharable root; the e-mail body carries the facts support needs.
+// The folders are made by the host, which confines them to its sharable root,
+// and lose only the files this program wrote there; the e-mail body carries the facts support needs.
 #include "platform/QoAppHelper.h"
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
+#include "platform/QoSharedFiles.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystem.h"
 #include "platform/QoSystemContext.h"
@@ -19,10 +20,10 @@ std::string folderPath(const std::string& name) {
     return QoHelp::addSlashToPath(QoDevice::shared()->getSharableRoot()) + name;
 }
 
+// The folder is shared with the user: only what this program put there goes.
 void prepareFolder(const std::string& name) {
-    QoSystemContext* context = QoSystemContext::shared();
-    context->createSubFolders(QoDevice::shared()->getSharableRoot(), name, false);
-    context->clearDirectory(folderPath(name), false);
+    QoSystemContext::shared()->createSubFolders(QoDevice::shared()->getSharableRoot(), name, false);
+    QoSharedFiles::removeAllWrittenIn(folderPath(name));
 }
 
 std::string tr(const char* english) { return QoLocalization::getString(english, ""); }
@@ -56,6 +57,6 @@ std::string QoAppHelper::supportEmailBody() {
     return body;
 }
 
-void QoAppHelper::sendEmail(const std::string& address) {
-    QoSystemContext::shared()->sendEmail(address, "", supportEmailBody());
+bool QoAppHelper::sendEmail(const std::string& address) {
+    return QoSystemContext::shared()->sendEmail(address, "", supportEmailBody());
 }

@@ -12,11 +12,12 @@ public:
     /// The sharable root, a separator, then the folder name.
     static std::string getExportPath();
     static std::string getImportPath();
-    /// Asks the host to create the folder under the sharable root, then to empty it.
+    /// Asks the host to create the folder under the sharable root, then removes the files this program wrote there.
     static void prepareExportPath();
     static void prepareImportPath();
     /// The support message body: localised request, app id and version, system and device facts.
     static std::string supportEmailBody();
-    /// Opens the host's e-mail composer to address with an empty subject and the support body.
-    static void sendEmail(const std::string& address);
+    /// Opens the host's e-mail composer to address with an empty subject and the support body;
+    /// false when no composer could be opened.
+    static bool sendEmail(const std::string& address);
 };

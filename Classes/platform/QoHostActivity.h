@@ -36,6 +36,8 @@ public:
     /// Opens the user's e-mail composer filled in; false when none could be opened.
     virtual bool sendAndroidEmail(const std::string& address, const std::string& subject,
                                   const std::string& body);
+    /// Whether an e-mail composer is there to open (default true: a phone always offers one).
+    virtual bool canSendEmail();
     /// Hands an address to the system; false when refused or not opened.
     virtual bool openIntentUrl(const std::string& address);
 

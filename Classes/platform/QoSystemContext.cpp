@@ -51,6 +51,9 @@ bool QoSystemContext::sendEmail(const std::string& address, const std::string& s
     return withActivity(getActivity(), false,
                         [&](QoHostActivity& a) { return a.sendAndroidEmail(address, subject, body); });
 }
+bool QoSystemContext::canSendEmail() {
+    return withActivity(getActivity(), false, [](QoHostActivity& a) { return a.canSendEmail(); });
+}
 bool QoSystemContext::openIntentUrl(const std::string& address) {
     return withActivity(getActivity(), false, [&](QoHostActivity& a) { return a.openIntentUrl(address); });
 }

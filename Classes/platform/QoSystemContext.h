@@ -49,6 +49,8 @@ public:
     // ---- e-mail and web -----------------------------------------------------
     /// Opens the e-mail composer (false without activity).
     bool sendEmail(const std::string& address, const std::string& subject, const std::string& body);
+    /// An e-mail composer can be opened (false without activity).
+    bool canSendEmail();
     /// Hands an address to the system (false without activity).
     bool openIntentUrl(const std::string& address);
 

@@ -34,8 +34,17 @@ std::string html(const std::string& text) {
     return QoStr::replace(out, "'", "&#39;");
 }
 
-std::string fill(const std::string& format, const std::string& value) {
-    return QoStr::replace(format, "%s", value);
+// The markers are filled in order, each once: a value that holds "%s" itself stays as it is.
+std::string fill(const std::string& format, const std::vector<std::string>& values) {
+    std::string out;
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = format.find("%s", from);
+        if (at == std::string::npos) break;
+        out += format.substr(from, at - from) + value;
+        from = at + 2;
+    }
+    return out + format.substr(from);
 }
 
 // Local midnight daysBack calendar days before now's date: mktime settles
@@ -120,7 +129,7 @@ std::string ProfilesReports::toCSV(const std::string& userId, long since) {
 
 std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, long since) {
     return withAllUsersLoaded(!currentUserOnly, [&] {
-        const std::string title = fill(tr("%s Report"), LocaleHelper::getAppTitle());
+        const std::string title = fill(tr("%s Report"), {LocaleHelper::getAppTitle()});
         std::string text = "\n<head><meta http-equiv=\"content-type\" content=\"text/html;charset=UTF-8\"><title>" +
                            html(title) + "</title><style> body { font-family:Helvetica,serif} </style></head>\n<body>";
         text += "\n<b>" + html(title) + "<br/></b>";
@@ -129,9 +138,9 @@ std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, lon
         if (since == 0)
             heading = tr("All Time Reports");
         else if (currentUserOnly)
-            heading = fill(fill(tr("Report for %s since %s"), getCurrentUser()), QoHelp::dateFromTimeStamp(since));
+            heading = fill(tr("Report for %s since %s"), {getCurrentUser(), QoHelp::dateFromTimeStamp(since)});
         else
-            heading = fill(tr("Reports for all users since %s"), QoHelp::dateFromTimeStamp(since));
+            heading = fill(tr("Reports for all users since %s"), {QoHelp::dateFromTimeStamp(since)});
         text += "\n<b>" + html(heading) + "</b><br/><br/>";
         const auto results = reportResults(currentUserOnly ? getCurrentUserStringId() : std::string(), since);
         for (const ActivityResult* result : results) {

@@ -16,7 +16,9 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
+#include "profiles/ProfileScrollMenu.h"
 #include "screens/PlayScreens.h"
+#include "screens/QoForParentNode.h"
 #include "screens/ScreenScene.h"
 #include "screens/SettingsNode.h"
 #include "screens/WordCrosswordChoose.h"
@@ -189,26 +191,44 @@ void HomeLayer::doSettings() {
     prepareForUIVIew();
     showPanel(SettingsNode::create(QoDevice::shared()->getModalTableSize()), kSettingsPanelTag, "settings");
 }
-void HomeLayer::doProfiles() { panelNotBuilt("users and reports"); }
-void HomeLayer::doParents() { panelNotBuilt("For Parents"); }
+void HomeLayer::showListPanel(QoScrollNode* list, int tag, const char* name) {
+    QoModalNode* panel = QoModalNode::create("", false);
+    if (!panel || !list) return showPanel(nullptr, tag, name);
+    panel->getScrollController()->addMainViewAndSubHide(list, false);
+    showPanel(panel, tag, name);
+}
+
+void HomeLayer::doProfiles() {
+    prepareForUIVIew();
+    showListPanel(ProfileScrollMenu::createView(QoDevice::shared()->getModalTableSize(), false, QO_Scroll_Main,
+                                                QoLocalization::getString("Users & Quiz Reports", "Users & Quiz Reports"),
+                                                VoModel::shared()->getParentsCheckForReports()),
+                  kProfilesPanelTag, "users and reports");
+}
+
+void HomeLayer::doParents() {
+    prepareForUIVIew();
+    showListPanel(QoForParentNode::createView(QoDevice::shared()->getModalTableSize(), false, QO_Scroll_Main,
+                                              QoLocalization::getString("For Parents", "For Parents"), false),
+                  kParentsPanelTag, "For Parents");
+}
 void HomeLayer::doPhonics() { panelNotBuilt("sound-focus"); }
 
 void HomeLayer::doTheme() {
     prepareForUIVIew();
     VoModel* model = VoModel::shared();
-    QoModalNode* panel = QoModalNode::create("", false);
     const std::string title = QoLocalization::getString("Themes", "Themes");
     const VoModel::Strings themes = model->getLocalizedThemes();
     // A pick starts a game: no theme is marked beforehand, so every row can be tapped.
     const auto none = static_cast<unsigned>(themes.size());
     QoPaneList* list = QoPaneList::create(QoDevice::shared()->getModalTableSize(), title, kThemesListId, none,
                                           themes, model->getThemesImages(), QO_Scroll_Main);
-    if (!panel || !list) return showPanel(nullptr, kThemesPanelTag, "themes");
-    // The list is the panel's first, so it has nowhere to go back to.
-    list->setPaneDelegate(this);
-    if (eng::Node* bar = list->getTitleSprite(false)) bar->removeChildByTag(QoNode::kBackTag);
-    panel->getScrollController()->addMainViewAndSubHide(list, false);
-    showPanel(panel, kThemesPanelTag, "themes");
+    if (list) {
+        // The list is the panel's first, so it has nowhere to go back to.
+        list->setPaneDelegate(this);
+        if (eng::Node* bar = list->getTitleSprite(false)) bar->removeChildByTag(QoNode::kBackTag);
+    }
+    showListPanel(list, kThemesPanelTag, "themes");
 }
 
 void HomeLayer::selectorPaneDid(unsigned listId, unsigned index) {

@@ -17,6 +17,7 @@
 #include "toolkit/QoViewNode.h"
 
 class PhonicGroup;
+class QoScrollNode;
 class QoButton;
 namespace eng {
 class Scene;
@@ -145,6 +146,8 @@ private:
     bool dismissOpenPanel();
     /// Shows a panel built by a do… operation, with this layer as its delegate.
     void showPanel(QoViewNode* panel, int tag, const char* name);
+    /// Shows a modal table whose main view is list (null: the panel could not be built).
+    void showListPanel(QoScrollNode* list, int tag, const char* name);
     void panelNotBuilt(const char* panel);
     void onButton(int tag);
     /// A hidden picture button of tag that calls onButton when released; null when its picture is missing.

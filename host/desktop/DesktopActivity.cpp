@@ -90,6 +90,8 @@ bool DesktopActivity::zipFilePathsAndExport(const std::string& files, const std:
     });
 }
 
+bool DesktopActivity::canSendEmail() { return _launcher.isAvailable("xdg-email"); }
+
 bool DesktopActivity::sendAndroidEmail(const std::string& address, const std::string& subject,
                                        const std::string& body) {
     if (startsWithDash(address)) {

@@ -34,6 +34,8 @@ public:
     bool zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string& mime,
                                const std::string& recipient, const std::string& subject,
                                const std::string& body) override;
+    /// xdg-email is on PATH.
+    bool canSendEmail() override;
     bool sendAndroidEmail(const std::string& address, const std::string& subject, const std::string& body) override;
     /// Opens a mailto:, http: or https: address with xdg-open; false (not logged) when
     /// xdg-open is missing, false and logged for any other address.

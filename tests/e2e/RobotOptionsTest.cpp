@@ -28,6 +28,25 @@ TEST(RobotOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
     EXPECT_EQ(o.alphabet, "gâteau");
 }
 
+TEST(RobotOptionsTest, ErrandsTakeAUserNameAndAnExportScopeAndPeriod) {
+    const struct {
+        const char* value;
+        bool allUsers;
+        int period;
+    } exports[] = {{"current:today", false, 0}, {"all:week", true, 1}, {"current:month", false, 2}, {"all:all", true, 3}};
+    for (const auto& e : exports) {
+        Args args{"--robot", "--add-user", "-Zoé \"=1\"", "--export", e.value};
+        RobotOptions o;
+        std::string error;
+        ASSERT_TRUE(RobotOptions::extract(args, o, error)) << error;
+        EXPECT_TRUE(args.empty());
+        EXPECT_EQ(o.addUser, "-Zoé \"=1\"");  // a name, even one that looks like an option
+        EXPECT_TRUE(o.exportWanted);
+        EXPECT_EQ(o.exportAllUsers, e.allUsers) << e.value;
+        EXPECT_EQ(o.exportPeriod, e.period) << e.value;
+    }
+}
+
 TEST(RobotOptionsTest, UnsetChoicesLeaveTheUsersSettings) {
     Args args{"--robot"};
     RobotOptions o;
@@ -58,6 +77,11 @@ TEST(RobotOptionsTest, BadValuesAreRefusedWithAMessage) {
         {{"--robot", "--alphabet", "two words"}, "--alphabet takes a word of 1 to 10 letters"},
         {{"--robot", "--alphabet", "elevenchars"}, "--alphabet takes a word of 1 to 10 letters"},
         {{"--level", "2"}, "the robot's options need --robot"},
+        {{"--robot", "--add-user"}, "--add-user takes a name"},
+        {{"--robot", "--add-user", ""}, "--add-user takes a name"},
+        {{"--robot", "--export", "current"}, "--export takes current|all:today|week|month|all"},
+        {{"--robot", "--export", "me:today"}, "--export takes current|all:today|week|month|all"},
+        {{"--robot", "--export", "all:year"}, "--export takes current|all:today|week|month|all"},
     };
     for (const auto& c : cases) {
         Args args = c.args;

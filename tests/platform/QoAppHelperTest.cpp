@@ -8,6 +8,7 @@
 #include "platform/QoAppHelper.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
+#include "platform/QoSharedFiles.h"
 #include "platform/QoSystemContext.h"
 
 namespace {
@@ -58,20 +59,29 @@ TEST_F(QoAppHelperTest, VersionAndRootsFromPrepareVersion) {
     EXPECT_EQ(device.getVersionAsInt(), 0);
 }
 
-TEST_F(QoAppHelperTest, FoldersAreMadeAndEmptiedByTheHost) {
-    _activity->sharable = "/media/share";
+TEST_F(QoAppHelperTest, FoldersAreMadeByTheHostAndLoseOnlyWhatThisProgramWrote) {
+    testing_support::TempDir share;
+    const std::string root = share.path().substr(0, share.path().size() - 1);
+    _activity->sharable = root;
     QoDevice::shared()->prepareVersion();
-    EXPECT_EQ(QoAppHelper::getExportPath(), "/media/share/export");
-    EXPECT_EQ(QoAppHelper::getImportPath(), "/media/share/import");
+    EXPECT_EQ(QoAppHelper::getExportPath(), root + "/export");
+    EXPECT_EQ(QoAppHelper::getImportPath(), root + "/import");
+
+    auto& files = eng::FileUtils::getInstance();
+    files.createDirectory(root + "/export");
+    const std::string ours = root + "/export/All_Students.zip", theirs = root + "/export/holiday.zip";
+    for (const std::string& path : {ours, theirs}) ASSERT_TRUE(files.writeStringToFile("x", path));
+    QoSharedFiles::recordWritten({ours});
     _activity->calls.clear();
     QoAppHelper::prepareExportPath();
     QoAppHelper::prepareImportPath();
     EXPECT_EQ(_activity->calls, (std::vector<std::string>{
-                                    "createSubFolders(/media/share,export,0)",
-                                    "clearDirectory(/media/share/export,0)",
-                                    "createSubFolders(/media/share,import,0)",
-                                    "clearDirectory(/media/share/import,0)",
+                                    "createSubFolders(" + root + ",export,0)",
+                                    "createSubFolders(" + root + ",import,0)",
                                 }));
+    EXPECT_FALSE(files.isFileExist(ours));
+    EXPECT_FALSE(QoSharedFiles::isWritten(ours));
+    EXPECT_TRUE(files.isFileExist(theirs));       // a parent's own file stays
 }
 
 TEST_F(QoAppHelperTest, SupportEmailCarriesTheFacts) {

@@ -119,6 +119,15 @@ TEST_F(ProfilesReportsExportTest, HtmlIsAWholeDocumentWithEveryTextEscaped) {
     EXPECT_THAT(store->getHTMLReportAndSinceDate(true, 9999), HasSubstr("<b>No report available.</b>"));
 }
 
+TEST_F(ProfilesReportsExportTest, HtmlHeadingFillsTheNameAndTheDateOnceEach) {
+    auto store = boot();
+    store->updateUserName("Player 1", "Ann %s");
+    ScopedTimeZone zone("UTC0");
+    const long since = localTime(2026, 3, 7, 0, 0, 0);
+    EXPECT_THAT(store->getHTMLReportAndSinceDate(true, since), HasSubstr("<b>Report for Ann %s since 03/07/2026</b>"));
+    EXPECT_THAT(store->getHTMLReportAndSinceDate(false, since), HasSubstr("<b>Reports for all users since 03/07/2026</b>"));
+}
+
 TEST_F(ProfilesReportsExportTest, TitlesAndFileNamesKeepAPortableAlphabet) {
     auto store = boot();
     EXPECT_EQ(ProfilesReports::exportFileName(store->getReportTitleAndSinceDate(false, 0)), "All_Students");

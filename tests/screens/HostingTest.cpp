@@ -81,7 +81,7 @@ TEST_F(HostingTest, AThemeByItsDisplayNameStartsAThemeGameAndAnUnknownOneNothing
 
 TEST_F(HostingTest, PanelButtonsNotBuiltYetLeaveTheHomeScreenAsItIs) {
     HomeLayer* layer = showHome();
-    for (int tag : {HomeLayer::kUsersTag, HomeLayer::kParentsTag, HomeLayer::kFocusTag}) {
+    for (int tag : {HomeLayer::kFocusTag}) {
         press(tag);
         EXPECT_EQ(home(), layer) << tag;
         EXPECT_FALSE(layer->isPanelOpen()) << tag;

@@ -44,6 +44,8 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
         {"5 tap 12/x\n", "a tap wants"},          {"+ down 1 2\n", "+N"},
         {"5 scroll 1 2\n", "DY"},
         {"5 w\x1b[2jat 1 2\n", "\"w\\x1b[2jat\""},  // a terminal escape is shown, not sent
+        {"5 text\n", "a text wants"},           {"5 text a\\q\n", "a text wants"},
+        {"5 text a\\x2\n", "a text wants"},
     };
     for (const auto& [text, mention] : cases) {
         InputScript script;
@@ -55,6 +57,15 @@ TEST(InputScriptTest, NamesTheFirstBadLine) {
     std::string error;
     EXPECT_FALSE(script.load("/nonexistent/two\nlines.txt", error));
     EXPECT_EQ(error, "cannot read \"/nonexistent/two\\nlines.txt\"");
+}
+
+TEST(InputScriptTest, TextIsTheRestOfTheLineWithItsEscapes) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("3 text  Zoé \"=1\"\\tend \\x23 \\\\ \\n\n", error)) << error;
+    ASSERT_EQ(script.events().size(), 1u);
+    EXPECT_EQ(script.events()[0].kind, InputScript::Kind::Text);
+    EXPECT_EQ(script.events()[0].text, " Zoé \"=1\"\tend # \\ \n");
 }
 
 TEST(InputScriptTest, DeliversOnlyTheEventsOfTheFrame) {

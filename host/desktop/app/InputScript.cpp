@@ -72,16 +72,23 @@ eng::Node* InputScript::settledNode(const std::vector<int>& path) {
     eng::Node* node = scene;
     for (int tag : path)
         if (!(node = findBreadthFirst(node, tag))) return nullptr;
+    return isSettled(node) ? node : nullptr;
+}
+
+bool InputScript::isSettled(const eng::Node* node) {
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (!node || !scene || dynamic_cast<eng::TransitionScene*>(scene)) return false;
     const eng::Vec2 centre = centreOf(node);
     for (const eng::Node* n = node; n; n = n->getParent()) {
-        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return nullptr;
+        if (!n->isVisible() || n->getNumberOfRunningActions() > 0) return false;
         const auto* widget = dynamic_cast<const eng::ui::Widget*>(n);
         if (n != node && widget && widget->isClippingEnabled() && !widget->getClippingRect().containsPoint(centre))
-            return nullptr;
+            return false;
         const auto* list = dynamic_cast<const eng::ui::ScrollView*>(n);
-        if (list && list->isScrolling()) return nullptr;
+        if (list && list->isScrolling()) return false;
+        if (n == scene) return true;
     }
-    return node;
+    return false;  // not in the running scene
 }
 
 eng::KeyCode InputScript::keyNamed(const std::string& name) {
@@ -96,6 +103,27 @@ eng::KeyCode InputScript::keyNamed(const std::string& name) {
     for (const auto& [keyName, code] : keys)
         if (wanted == keyName) return code;
     return eng::KeyCode::NONE;
+}
+
+bool InputScript::unescape(const std::string& escaped, std::string& text) {
+    text.clear();
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] != '\\') {
+            text += escaped[i];
+            continue;
+        }
+        if (++i >= escaped.size()) return false;
+        const char c = escaped[i];
+        if (c == 'n') text += '\n';
+        else if (c == 't') text += '\t';
+        else if (c == '\\') text += '\\';
+        else if (c == 'x' && i + 2 < escaped.size() && std::isxdigit(static_cast<unsigned char>(escaped[i + 1])) &&
+                 std::isxdigit(static_cast<unsigned char>(escaped[i + 2]))) {
+            text += static_cast<char>(std::stoi(escaped.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else return false;
+    }
+    return true;
 }
 
 bool InputScript::parse(const std::string& text, std::string& error) {
@@ -123,9 +151,19 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         }
         if (digits.empty() || used != digits.size() || event.frame < 0)
             return fail("the frame " + eng::ArgReader::quoted(frameText) + " is not a whole number or +N");
-        if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, tap, wait or quit) is missing");
+        if (!(fields >> what)) return fail("an event (down, move, up, scroll, key, text, tap, wait or quit) is missing");
         what = lower(what);
         sequential = sequential || event.relative;
+        if (what == "text") {
+            std::string rest;
+            std::getline(fields, rest);
+            if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+            if (!unescape(rest, event.text) || event.text.empty())
+                return fail("a text wants the text to type (escapes \\n, \\t, \\\\, \\xHH)");
+            event.kind = Kind::Text;
+            events.push_back(event);
+            continue;
+        }
         if (what == "quit") {
             event.kind = Kind::Quit;
         } else if (what == "tap" || what == "wait") {
@@ -151,7 +189,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
             else if (what == "up") event.kind = Kind::Up;
             else if (what == "scroll") event.kind = Kind::Scroll;
             else
-                return fail("unknown event " + eng::ArgReader::quoted(what) + " (down, move, up, scroll, key, tap, wait or quit)");
+                return fail("unknown event " + eng::ArgReader::quoted(what) + " (down, move, up, scroll, key, text, tap, wait or quit)");
             if (!(fields >> event.point.x >> event.point.y) || !std::isfinite(event.point.x) ||
                 !std::isfinite(event.point.y))
                 return fail("a touch wants X and Y in design units");

@@ -29,14 +29,15 @@ public:
         eng::Vec2 point;         // design units (touches, scrolls)
         float delta = 0;         // scrolls: how far the content moves up, design units
         eng::KeyCode key = eng::KeyCode::NONE;
-        std::string text;        // a letter key's letter
+        std::string text;        // typed text (UTF-8): a line's text, or a letter key's letter
         std::vector<int> path;   // tags of a tap, each found below the one before
     };
 
     /// Parses script text, a line each: "FRAME down|move|up X Y", "FRAME scroll X Y DY" (a wheel
     /// turn over X Y moving the content up by DY, as a finger would), "FRAME key NAME" (a
-    /// one-letter NAME types that letter), "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's wait without the tap) or
-    /// "FRAME quit" (the program ends after that frame), where FRAME
+    /// one-letter NAME types that letter), "FRAME tap TAG[/TAG...]", "FRAME wait TAG[/TAG...]" (a tap's
+    /// wait without the tap), "FRAME text TEXT" (the rest of the line typed into the focused field;
+    /// \n, \t, \\ and \xHH escapes, '#' written \x23) or "FRAME quit" (the program ends after that frame), where FRAME
     /// is a frame number or "+N"; '#' starts a comment.
     /// false with error naming the first bad line ("line N: ...").
     bool parse(const std::string& text, std::string& error);
@@ -50,10 +51,14 @@ public:
     bool isFinished() const { return _next >= _events.size(); }
     /// The key of a name ("back", "escape", "enter", ...), NONE when unknown.
     static eng::KeyCode keyNamed(const std::string& name);
+    /// escaped with \n, \t, \\ and \xHH read; false for a bad or unfinished escape.
+    static bool unescape(const std::string& escaped, std::string& text);
     /// The node a tap aims at, once it stands still on screen in the running scene: every tag of
     /// the path found breadth-first below the one before, visible, no action running on it or
     /// above it, no list scrolling it, its centre inside every clip; null otherwise.
     static eng::Node* settledNode(const std::vector<int>& path);
+    /// node is in the running scene and stands still there, as settledNode asks of its target.
+    static bool isSettled(const eng::Node* node);
 
 private:
     std::vector<Event> _events;

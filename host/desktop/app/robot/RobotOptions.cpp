@@ -6,6 +6,25 @@
 
 namespace {
 
+const char* const kExportValues = "current|all:today|week|month|all";
+
+/// "current:week" and the like.
+bool parseExport(const std::string& text, RobotOptions& out) {
+    const std::vector<std::string> scopes = {"current", "all"}, periods = {"today", "week", "month", "all"};
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string scope = text.substr(0, colon), period = text.substr(colon + 1);
+    for (std::size_t s = 0; s < scopes.size(); ++s)
+        for (std::size_t p = 0; p < periods.size(); ++p)
+            if (scope == scopes[s] && period == periods[p]) {
+                out.exportWanted = true;
+                out.exportAllUsers = s == 1;
+                out.exportPeriod = static_cast<int>(p);
+                return true;
+            }
+    return false;
+}
+
 /// 1 to 10 letters, no blanks (a row that fits the free area of any window).
 bool wordOfLetters(const std::string& word) {
     int letters = 0;
@@ -21,6 +40,12 @@ bool wordOfLetters(const std::string& word) {
 bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
     eng::ArgReader reader(args);
     bool robotOption = reader.text("--shots", "a file prefix", out.shots);
+    robotOption |= reader.text("--add-user", "a name", out.addUser);
+    std::string exportValue;
+    if (reader.text("--export", kExportValues, exportValue)) {
+        robotOption = true;
+        if (!parseExport(exportValue, out)) reader.fail(std::string("--export takes ") + kExportValues);
+    }
     robotOption |= reader.text("--alphabet", "a word of 1 to 10 letters", out.alphabet);
     if (!out.alphabet.empty() && !wordOfLetters(out.alphabet)) reader.fail("--alphabet takes a word of 1 to 10 letters");
     long level = out.level, crosswords = out.crosswords;
@@ -53,5 +78,8 @@ std::string RobotOptions::usage() {
            "  --forced-order        letters of a single word go in order\n"
            "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
            "                        (alphabet: -empty, -help, -word, -bin and -erased)\n"
+           "  --add-user NAME       first add this user (typed in the users panel) and make it current\n"
+           "  --export WHO:PERIOD   last export the reports: WHO current or all, PERIOD today, week,\n"
+           "                        month or all\n"
            "  --alphabet WORD       build WORD on the alphabet screen instead, then move, bin and erase letters\n";
 }

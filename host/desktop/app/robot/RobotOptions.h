@@ -2,7 +2,9 @@
 // program's arguments before the desktop options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
 // [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
-// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end);
+// [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end)
+// [--add-user NAME] (added through the users panel, typed, before the first crossword)
+// [--export current|all:today|week|month|all] (through the reports panel, after the last crossword);
 // or --robot --alphabet WORD [--letter-type T] [--layout A] [--shots PREFIX] on the alphabet screen.
 #pragma once
 
@@ -19,6 +21,10 @@ struct RobotOptions {
     bool digraphs = false;    // turn digraphs on for the session
     bool forcedOrder = false; // force the letter order for the session
     std::string shots;        // prefix of the pictures of the first crossword ("" for none)
+    std::string addUser;      // a user to add (and make current) first ("" for none)
+    bool exportWanted = false;
+    bool exportAllUsers = false;  // else the current user's report
+    int exportPeriod = 0;         // 0 today, 1 last week, 2 last month, 3 all time
     std::string alphabet;     // the word to build on the alphabet screen ("" for crosswords)
 
     /// Removes the robot's options from args into out; false with a message for a bad value.

@@ -220,6 +220,7 @@ void RobotPlayer::update() {
         event();
         return;
     }
+    if (_state == State::Errand) return runErrand();
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
                                "completion", "fireworks' end", "next crossword", "alphabet screen"};
@@ -236,6 +237,11 @@ void RobotPlayer::update() {
         if (!settled(level) || _frame - _stateFrame < static_cast<long>(1.5f * kFps)) {
             if (!settled(level)) _stateFrame = _frame;
             return;
+        }
+        if (!_options.addUser.empty() && !_userAdded) {
+            _userAdded = true;
+            _errands.addUser(_options.addUser);
+            return enter(State::Errand, 0);
         }
         applySettings();
         tapNode(level);
@@ -259,7 +265,7 @@ void RobotPlayer::update() {
         if (_state == State::WaitNext && !_plan.empty() && _plan.front().cell == view->getPlaceholderSprites().front())
             return;
         planBoard(view);
-        if (_completed >= _options.crosswords) return finish();
+        if (_completed >= _options.crosswords) return _options.exportWanted ? startExport() : finish();
         _midShot = false;
         enter(State::Play, 30);
         return;
@@ -312,6 +318,7 @@ void RobotPlayer::update() {
         _touchedFireworks = false;
         return enter(State::EndFinish, 30);
     }
+    case State::Errand: return;
     case State::EndFinish: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
@@ -332,6 +339,32 @@ void RobotPlayer::update() {
             tapNode(back);
         return;
     }
+    }
+}
+
+void RobotPlayer::startExport() {
+    _exporting = true;
+    // The play screen's back button asks first; its question button goes home.
+    _errands.tapStep("the play screen's back button", [this]() -> eng::Node* {
+        VoView* view = findView();
+        auto* back = view ? dynamic_cast<eng::ui::Widget*>(view->getChildByTag(AbstractView::kBackButtonTag)) : nullptr;
+        return back && back->isEnabled() && back->getOpacity() == 255 ? back : nullptr;
+    });
+    _errands.tapStep("the go-home question", [this]() -> eng::Node* {
+        VoView* view = findView();
+        return view ? view->getChildByTag(AbstractView::kGoBackQuestionTag) : nullptr;
+    });
+    _errands.exportReports(_options.exportAllUsers, _options.exportPeriod);
+    enter(State::Errand, 0);
+}
+
+void RobotPlayer::runErrand() {
+    switch (_errands.update()) {
+        case RobotErrands::Status::Running: return;
+        case RobotErrands::Status::Failed: return giveUp(_errands.why());
+        case RobotErrands::Status::Done:
+            if (_exporting) return finish();
+            return enter(State::WaitHome, 0);
     }
 }
 

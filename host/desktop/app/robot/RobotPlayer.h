@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RobotErrands.h"
 #include "RobotOptions.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
@@ -31,7 +32,7 @@ public:
     int end();
 
 private:
-    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, Alphabet };
+    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, Alphabet, Errand };
     struct Step {
         // Held so that a redraw cannot free it under a queued drag, and so that
         // a new board's cell can never reuse its address.
@@ -60,6 +61,10 @@ private:
     void logCompleted(VoView* view);
     /// Writes the frame on show as a picture of the first crossword.
     void shoot(const char* suffix);
+    /// After the last crossword: back home from the play screen, then the export errand.
+    void startExport();
+    /// One frame of the errand on; when it is done, the user-adding one goes back home, the export one finishes.
+    void runErrand();
 
     // ---- the alphabet screen (RobotAlphabet.cpp) ---------------------------------
     bool alphabetMode() const { return !_options.alphabet.empty(); }
@@ -79,6 +84,9 @@ private:
     bool _done = false;
     bool _midShot = false;
     bool _touchedFireworks = false;
+    RobotErrands _errands;
+    bool _userAdded = false;
+    bool _exporting = false;
     std::deque<std::function<void()>> _events;
     std::vector<Step> _plan;
     std::size_t _next = 0;

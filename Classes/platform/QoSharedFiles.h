@@ -1,0 +1,20 @@
+// QoSharedFiles: the files this program wrote in the folders it shares with
+// the user (csv/, export/, import/), kept in "shared-files.txt" in the user
+// folder. Emptying a shared folder removes only those, so a parent's own
+// files there are never lost. Stateless; engine files only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QoSharedFiles {
+public:
+    /// Notes paths (full paths) as written by this program; one write of the list for all.
+    static void recordWritten(const std::vector<std::string>& paths);
+    /// Removes those of paths this program wrote and forgets them; false when one could not be removed.
+    static bool removeWritten(const std::vector<std::string>& paths);
+    /// Removes every file this program wrote directly inside folder.
+    static void removeAllWrittenIn(const std::string& folder);
+    /// Whether path is noted as written by this program.
+    static bool isWritten(const std::string& path);
+};

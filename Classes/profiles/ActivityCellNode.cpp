@@ -1,0 +1,56 @@
+// ActivityCellNode: the labels of a report row. The word is a child's text:
+// it is cut to the room left on its line so nothing runs off the row.
+#include "profiles/ActivityCellNode.h"
+
+#include "engine/Create.h"
+#include "engine/Label.h"
+#include "platform/QoDevice.h"
+#include "platform/QoHelp.h"
+#include "profiles/ActivityResult.h"
+#include "profiles/NameFit.h"
+#include "toolkit/QoNodeMaker.h"
+
+namespace {
+const eng::Color3B kDark{23, 66, 94};
+const eng::Color3B kLight{34, 100, 141};
+}  // namespace
+
+ActivityCellNode* ActivityCellNode::create(ActivityResult* result, const eng::Size& size) {
+    auto* node = new ActivityCellNode();
+    return eng::finishCreate(node, node->initWithResult(result, size));
+}
+
+std::string ActivityCellNode::summaryText(const std::string& summary, bool tablet) {
+    return NameFit::cutToLetters(summary, tablet ? kTabletSummaryLetters : kPhoneSummaryLetters);
+}
+
+bool ActivityCellNode::initWithResult(ActivityResult* result, const eng::Size& size) {
+    if (!result || !eng::Node::init()) return false;
+    _result = result;
+    setContentSize(size);
+    const QoDevice* device = QoDevice::shared();
+    const float font = device->getFontSize();
+    const float c = device->getCellPadding(), p = device->getPadding();
+    const long date = result->getDate();
+    auto label = [&](const std::string& text, float fontSize, const eng::Color3B& color, int tag) {
+        eng::Label* l = QoNodeMaker::labelWithSize(eng::Size::ZERO, text, fontSize, color);
+        if (l) addChild(l, kLabelZ, tag);
+        return l;
+    };
+    eng::Label* time = label(QoHelp::hourAPFromTimeStamp(date), 0.7f * font, kLight, kTimeTag);
+    eng::Label* day = label(QoHelp::dateFromTimeStamp(date), 0.7f * font, kLight, kDateTag);
+    eng::Label* word = label(result->getName(), 0.8f * device->getCellHeaderFontSize(), kDark, kWordTag);
+    eng::Label* summary = label(summaryText(result->getOverview(true), device->isTablet()), 0.8f * font, kDark, kSummaryTag);
+    if (!time || !day || !word || !summary) return false;
+
+    const float wTime = time->getContentSize().width, wDate = day->getContentSize().width;
+    const float upper = 0.7f * size.height;
+    time->setPosition(c + wTime / 2, upper);
+    day->setPosition(c + wTime + p / 2 + wDate / 2, upper);
+    const float wordStart = c + wTime + p / 2 + p + wDate;
+    NameFit::fitLabel(word, size.width - wordStart - c);
+    word->setPosition(wordStart + word->getContentSize().width / 2, upper);
+    NameFit::fitLabel(summary, size.width - 2 * c - 2 * p);
+    summary->setPosition(size.width - c - summary->getContentSize().width / 2 - 2 * p, 0.25f * size.height);
+    return true;
+}

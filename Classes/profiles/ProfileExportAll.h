@@ -1,0 +1,56 @@
+// ProfileExportAll: the four report periods; choosing one writes the period's
+// results (the current user's or everyone's) as a CSV and an HTML file and has
+// the host zip them and offer the archive by e-mail, or open its folder. What
+// happened is told in a toast. Invariant: a file that was not written never
+// reaches the host, and the shared folders lose only files this program wrote.
+#pragma once
+
+#include <string>
+
+#include "profiles/ProfilesReports.h"
+#include "toolkit/QoCellLayout.h"
+#include "toolkit/QoScrollNode.h"
+
+class ProfileExportAll : public QoScrollNode, public QoCellProtocol {
+public:
+    enum Row : unsigned { kTopRow = 0, kTodayRow = 1, kWeekRow = 2, kMonthRow = 3, kAllTimeRow = 4, kFooterRow = 5 };
+    static constexpr unsigned kRows = 6;
+    /// What an export came to.
+    enum class Outcome { Emailed, InFolder, NotWritten, NotZipped };
+
+    static ProfileExportAll* createView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
+                                        const std::string& title, bool lock, bool currentUserOnly);
+    void onQoEnter() override {}
+    void rebuildIndex() override { _rowCount = kRows; }
+    void rebuildScrollView() override;
+    bool isFooterAtIndex(unsigned row) override { return row == kFooterRow; }
+    bool isHeaderAtIndex(unsigned row) override { return row == kTopRow; }
+    /// A period row: its reports are exported.
+    void tagDidClick(QoCellLayout* cell, unsigned row) override;
+    /// Exports the period starting at since (0: all time); the parent is told the outcome in a toast.
+    Outcome exportPeriod(long since);
+    /// Writes the CSV and html (the inside of the HTML page), zips them through the host and tells the parent.
+    Outcome exportReportsViaActivity(const std::string& html);
+
+    /// The shared CSV folder (the sharable root's "csv").
+    static std::string getCSVDirectory();
+    static std::string getCSVPath(const std::string& title);
+    /// Makes the CSV folder exist and removes the files this program wrote in it.
+    static void cleanCSVReportsDirectory();
+    /// The row's period, counted back from now.
+    static long sinceForRow(unsigned row, long now);
+
+    bool isCurrentUserOnly() const { return _currentUserOnly; }
+    long getSinceDate() const { return _sinceDate; }
+
+protected:
+    ProfileExportAll() = default;
+
+private:
+    /// Writes text to path; false (logged with the reason) when not written.
+    static bool writeShared(const std::string& path, const std::string& text);
+    static Outcome tell(Outcome outcome, const std::string& where);
+
+    long _sinceDate = 0;
+    bool _currentUserOnly = false;
+};

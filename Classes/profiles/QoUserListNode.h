@@ -1,0 +1,48 @@
+// QoUserListNode: the list of the device's users, each with "Edit" and
+// "Select", and a "+" in the title bar that opens a new-user editor. Reads and
+// changes users only through AppMapper. Invariant: "No User" shows only when
+// the store has no user, and then has no button.
+#pragma once
+
+#include <string>
+
+#include "toolkit/QoScrollNode.h"
+
+class QoButton;
+
+class QoUserListNode : public QoScrollNode {
+public:
+    static constexpr int kAddButtonTag = 123;
+    static constexpr int kEditTag = 1;
+    static constexpr int kSelectTag = 2;
+    static constexpr int kButtonZ = 1;
+    static constexpr unsigned kNeverShown = 9999;
+
+    /// A list (autoreleased) through the scroll node's initialisation; null on failure.
+    static QoUserListNode* createView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
+                                      const std::string& title, bool parentCheck);
+    bool isTableEmpty() const;
+    void rebuildIndex() override;
+    void rebuildScrollView() override;
+    bool isHeaderAtIndex(unsigned) override { return false; }
+    bool isFooterAtIndex(unsigned row) override { return row == _footerRow; }
+    /// Pushes an editor for user number index, or a new-user editor when isNew or past the end.
+    void editUser(unsigned index, bool isNew);
+    /// Makes user number index current and closes the whole panel.
+    void selectUser(unsigned index);
+
+    unsigned getMessageRow() const { return _messageRow; }
+    unsigned getFooterRow() const { return _footerRow; }
+    /// The "+" of the title bar, or null.
+    QoButton* getAddButton();
+
+protected:
+    QoUserListNode() = default;
+
+private:
+    void addAddButton();
+    void addRowButtons(eng::Node* cell, unsigned row);
+
+    unsigned _messageRow = 0;
+    unsigned _footerRow = 1;
+};

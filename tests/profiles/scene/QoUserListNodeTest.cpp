@@ -1,0 +1,219 @@
+// The user list and the user editor, reached from the home screen's users
+// button: rows and their buttons, adding (trimmed, blank-only gives "User"),
+// renaming, the two-step deletion, one action per editor, selecting, and
+// hostile names from a hand-made users file cut to fit with buttons reachable.
+#include <algorithm>
+#include <filesystem>
+
+#include "ProfilesPanelFixture.h"
+#include "engine/FileUtils.h"
+#include "engine/NineSliceSprite.h"
+#include "platform/QoDevice.h"
+#include "profiles/ProfileScrollMenu.h"
+#include "profiles/QoUserListNode.h"
+#include "toolkit/QoButton.h"
+
+namespace profiles_scene_test {
+namespace {
+
+class QoUserListNodeTest : public ProfilesPanelFixture {
+protected:
+    ProfilesReports* store() { return VoModel::shared()->getProfiles(); }
+    /// The panel opened on the user list.
+    QoUserListNode* openList() {
+        openPanel();
+        tapRow(ProfileScrollMenu::kChangeUserRow);
+        return onShow<QoUserListNode>();
+    }
+    QoUserEdit* openEditor(QoUserListNode* list, unsigned user) {
+        tap(row(list, user)->getChildByTag(QoUserListNode::kEditTag));
+        settle();
+        return onShow<QoUserEdit>();
+    }
+    QoUserEdit* openNewEditor(QoUserListNode* list) {
+        tap(list->getAddButton());
+        settle();
+        return onShow<QoUserEdit>();
+    }
+    static QoButton* buttonOf(QoUserEdit* editor, unsigned r) {
+        return dynamic_cast<QoButton*>(row(editor, r)->getChildByTag(static_cast<int>(r)));
+    }
+    static void save(QoUserEdit* editor) { tap(buttonOf(editor, editor->getNameHeaderRow())); }
+    std::string usersFile() const { return eng::FileUtils::getInstance().getStringFromFile(userFile("users.xml")); }
+};
+
+TEST_F(QoUserListNodeTest, EveryUserHasEditAndSelectAndThePlusOpensANewUserEditor) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"Bob\" id=\"1\"/>\n");
+    QoUserListNode* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getRowCount(), 3u);
+    for (unsigned r = 0; r < 2; ++r) {
+        EXPECT_EQ(label(row(list, r)), r == 0 ? "Ann" : "Bob");
+        EXPECT_NE(row(list, r)->getChildByTag(QoUserListNode::kEditTag), nullptr);
+        EXPECT_NE(row(list, r)->getChildByTag(QoUserListNode::kSelectTag), nullptr);
+    }
+    EXPECT_EQ(row(list, 2)->getKind(), QO_Cell_Footer);
+    QoUserEdit* editor = openNewEditor(list);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isNew());
+    EXPECT_EQ(editor->getRowCount(), 3u);
+    EXPECT_EQ(editor->getTitle(), "New User");
+}
+
+TEST_F(QoUserListNodeTest, WithNoUserOneNoUserRowWithoutButtons) {
+    handMadeUsers("");
+    QoUserListNode* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isTableEmpty());
+    ASSERT_EQ(list->getRowCount(), 2u);
+    EXPECT_EQ(label(row(list, 0)), "No User");
+    EXPECT_EQ(row(list, 0)->getChildByTag(QoUserListNode::kEditTag), nullptr);
+    EXPECT_EQ(row(list, 1)->getKind(), QO_Cell_Footer);
+    EXPECT_NE(list->getAddButton(), nullptr);
+}
+
+TEST_F(QoUserListNodeTest, ANewUserIsTrimmedMadeUniqueAndCurrent) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"User\" id=\"1\"/>\n");
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"  Zoé  ", "Zoé"}, {"   ", "User 2"}, {"", "User 3"}, {"Ann", "Ann 2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QoUserEdit* editor = openNewEditor(onShow<QoUserListNode>() ? onShow<QoUserListNode>() : openList());
+        ASSERT_NE(editor, nullptr);
+        if (*c.typed) type(editor, c.typed);
+        save(editor);
+        settle();
+        EXPECT_EQ(store()->getCurrentUser(), c.stored);
+        auto* list = onShow<QoUserListNode>();
+        ASSERT_NE(list, nullptr);  // back on the rebuilt list
+        EXPECT_EQ(list->getRowCount(), store()->getUsers().size() + 1);
+    }
+}
+
+TEST_F(QoUserListNodeTest, RenamingKeepsTheIdAndOnlyBlanksChangeNothing) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"Bob\" id=\"1\"/>\n");
+    QoUserEdit* editor = openEditor(openList(), 1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isRoot());
+    type(editor, " ");  // "Bob" + blank
+    const std::string before = usersFile();
+    save(editor);
+    settle();
+    EXPECT_EQ(store()->getUsers(), (std::vector<std::string>{"Ann", "Bob"}));
+    EXPECT_EQ(usersFile(), before);  // nothing written
+
+    editor = openEditor(onShow<QoUserListNode>(), 1);
+    type(editor, "by");
+    save(editor);
+    settle();
+    EXPECT_EQ(store()->getUsers(), (std::vector<std::string>{"Ann", "Bobby"}));
+    EXPECT_EQ(store()->getUserId("Bobby"), "1");
+}
+
+TEST_F(QoUserListNodeTest, DeletingTakesTwoStepsAndOnlyTheRedButtonDeletes) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"Bob\" id=\"1\"/>\n");
+    QoUserEdit* editor = openEditor(openList(), 1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(label(row(editor, editor->getDeleteRow())), "Delete User and Associated Reports");
+    tap(buttonOf(editor, editor->getDeleteRow()));
+    ASSERT_TRUE(editor->isDeletionAsked());
+    EXPECT_EQ(buttonOf(editor, editor->getDeleteRow())->getKind(), QO_BT_Warning);
+    // Leaving now deletes nothing.
+    tap(editor->getTitleSprite(false)->getChildByTag(QoNode::kBackTag));
+    settle();
+    EXPECT_EQ(store()->getUsers().size(), 2u);
+
+    editor = openEditor(onShow<QoUserListNode>(), 1);
+    tap(buttonOf(editor, editor->getDeleteRow()));
+    QoButton* red = buttonOf(editor, editor->getDeleteRow());
+    tap(red);
+    tap(red);  // a second tap while it slides away does nothing more
+    settle();
+    EXPECT_EQ(store()->getUsers(), (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(onShow<QoUserListNode>()->getRowCount(), 2u);
+}
+
+TEST_F(QoUserListNodeTest, TheRootUserLosesOnlyItsReports) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"Bob\" id=\"1\"/>\n");
+    ActivityResult* word = ActivityResult::create();
+    word->setName("cat");
+    word->setDate(1000);
+    store()->getActivities("SpellingWords")->addActivityResult(word);
+    store()->saveToDisk();
+    QoUserEdit* editor = openEditor(openList(), 0);
+    ASSERT_TRUE(editor->isRoot());
+    EXPECT_EQ(label(row(editor, editor->getDeleteRow())), "Delete Associated Reports");
+    tap(buttonOf(editor, editor->getDeleteRow()));
+    tap(buttonOf(editor, editor->getDeleteRow()));
+    settle();
+    EXPECT_EQ(store()->getUsers().size(), 2u);
+    EXPECT_TRUE(store()->getActivities("SpellingWords")->getResults().empty());
+    EXPECT_FALSE(std::filesystem::exists(userFile("reports0.xml")));
+}
+
+TEST_F(QoUserListNodeTest, ASecondSaveWhileTheEditorSlidesAwayAddsNothing) {
+    QoUserEdit* editor = openNewEditor(openList());
+    type(editor, "Cleo");
+    save(editor);
+    save(editor);
+    settle();
+    EXPECT_EQ(store()->getUsers().size(), 2u);  // the shipped user and Cleo, once
+    EXPECT_EQ(store()->getCurrentUser(), "Cleo");
+}
+
+TEST_F(QoUserListNodeTest, SelectMakesTheUserCurrentAndTheHomeScreenShowsIt) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"Bob\" id=\"1\"/>\n");
+    QoUserListNode* list = openList();
+    tap(row(list, 1)->getChildByTag(QoUserListNode::kSelectTag));
+    settle();
+    ASSERT_TRUE(advanceUntil([] { return panel() == nullptr; }));
+    EXPECT_EQ(store()->getCurrentUser(), "Bob");
+    EXPECT_NE(usersFile().find("name=\"Bob\" id=\"1\" currentUser=\"true\""), std::string::npos);
+    auto* name = dynamic_cast<eng::Label*>(home()->getChildByTag(HomeLayer::kUsersTag)->getChildByTag(HomeLayer::kUserNameTag));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "Bob");
+}
+
+TEST_F(QoUserListNodeTest, HostileNamesAreCutToFitAndTheirButtonsStayReachable) {
+    const std::string names[] = {
+        "&quot;Ann&quot; 'x'", "=1+1", "+A", "-B", "@C", "&lt;script&gt;alert(1)&lt;/script&gt;", "Tab&#9;Name",
+        "Line&#10;Break", std::string(10000, 'W'), "\xF0\x9F\x98\x80\xF0\x9F\x90\xB1 Emoji", "Zoe\xCC\x81", "%s %n",
+    };
+    std::string users;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        users += "\t<User name=\"" + names[i] + "\" id=\"" + std::to_string(i) + "\"/>\n";
+    handMadeUsers(users);
+    for (float width : {1024.f, 1920.f}) {
+        SCOPED_TRACE(width);
+        showHome(width, width == 1024.f ? 768.f : 1080.f);
+        QoUserListNode* list = openList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->getRowCount(), std::size(names) + 1);
+        for (unsigned r = 0; r < std::size(names); ++r) {
+            QoCellLayout* cell = row(list, r);
+            const eng::Rect select = cell->getChildByTag(QoUserListNode::kSelectTag)->getBoundingBox();
+            const eng::Rect edit = cell->getChildByTag(QoUserListNode::kEditTag)->getBoundingBox();
+            const eng::Rect text = cell->getLabel()->getBoundingBox();
+            EXPECT_LT(text.getMaxX(), select.getMinX()) << r;
+            EXPECT_LE(text.size.height, cell->getContentSize().height) << r;  // one line, inside its row
+            EXPECT_GE(select.getMinX(), 0) << r;
+            EXPECT_LE(edit.getMaxX(), cell->getContentSize().width) << r;
+        }
+        // The longest name's editor: its title fits the bar and Save stays on the panel.
+        const auto users = store()->getUsers();
+        const auto longest = static_cast<unsigned>(std::find(users.begin(), users.end(), names[8]) - users.begin());
+        list->getScrollView(false)->jumpToBottom();
+        QoUserEdit* editor = openEditor(list, longest);
+        ASSERT_NE(editor, nullptr);
+        eng::Node* bar = editor->getTitleSprite(false);
+        EXPECT_LE(bar->getChildByTag(QoNode::kTitleLabelTag)->getBoundingBox().size.width, bar->getContentSize().width);
+        EXPECT_LE(buttonOf(editor, 0)->getBoundingBox().getMaxX(), row(editor, 0)->getContentSize().width);
+        tap(editor->getTitleSprite(false)->getChildByTag(QoNode::kCloseTag));
+        ASSERT_TRUE(advanceUntil([] { return panel() == nullptr; }));
+    }
+}
+
+}  // namespace
+}  // namespace profiles_scene_test
