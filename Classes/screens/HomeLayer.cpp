@@ -4,9 +4,11 @@
 #include "app/AppMapper.h"
 #include "audio/QoSound.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEventNames.h"
@@ -168,6 +170,7 @@ void HomeLayer::prepareForUIVIew() {
     deactivated();
     removePanels();
     _panelOpen = true;
+    holdBubbles(true);
 }
 
 void HomeLayer::showPanel(QoViewNode* panel, int tag, const char* name, int z) {
@@ -357,6 +360,18 @@ void HomeLayer::onKeyReleased(eng::KeyCode key, eng::Event*) {
     quitApp();
 }
 
-void HomeLayer::activated() { QoSound::shared()->preloadAndPlayBackgroundMusic(kBackgroundTrack, kMusicVolume); }
+void HomeLayer::activated() {
+    QoSound::shared()->preloadAndPlayBackgroundMusic(kBackgroundTrack, kMusicVolume);
+    holdBubbles(false);
+}
 
 void HomeLayer::deactivated() { QoSound::shared()->pauseBackgroundMusic(); }
+
+void HomeLayer::holdBubbles(bool held) {
+    // Under a panel's dimming, moving bubbles would cost a whole frame 60 times a second.
+    eng::Node* particles = getChildByTag(kParticleTag);
+    if (!particles) return;
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    if (held) scheduler->pauseTarget(particles);
+    else scheduler->resumeTarget(particles);
+}

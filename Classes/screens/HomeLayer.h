@@ -122,8 +122,11 @@ public:
     void unscheduleRedrawCalls();
 
     // ---- music -------------------------------------------------------------------
+    /// Music on and the bubbles moving (no panel open), or the music paused.
     void activated();
     void deactivated();
+    /// Stops or restarts the bubbles' motion while a panel covers the window.
+    void holdBubbles(bool held);
 
     bool isPanelOpen() const { return _panelOpen; }
     bool isChooserPending() const { return _chooserPending; }

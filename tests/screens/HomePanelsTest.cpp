@@ -3,6 +3,8 @@
 // dismissal (the listener and the music come back).
 #include "HomeFixture.h"
 #include "audio/QoSound.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/QoNotification.h"
 #include "screens/GameLayer.h"
@@ -60,6 +62,24 @@ TEST_F(HomePanelsTest, BackKeyClosesAPanelThroughItsDismissal) {
     EXPECT_FALSE(layer->isPanelOpen());
     EXPECT_EQ(QoNotification::shared()->getListener(), layer);
     EXPECT_TRUE(QoSound::shared()->isBackgroundPlaying());
+}
+
+TEST_F(HomePanelsTest, AnOpenPanelHoldsTheBubblesStillUntilItCloses) {
+    HomeLayer* layer = showHome();
+    const eng::Node* bubbles = layer->getChildByTag(HomeLayer::kParticleTag);
+    ASSERT_NE(bubbles, nullptr);
+    eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
+    EXPECT_EQ(eng::Director::getInstance()->getRestTimeout(), 0);  // the bubbles move
+
+    ASSERT_NE(open(HomeLayer::kThemeTag, HomeLayer::kThemesPanelTag), nullptr);
+    advance(0.5f);
+    EXPECT_TRUE(scheduler->isTargetPaused(bubbles));
+    EXPECT_NE(eng::Director::getInstance()->getRestTimeout(), 0);  // nothing left to draw: the window may sleep
+
+    backKey();
+    advance(0.5f);
+    EXPECT_FALSE(scheduler->isTargetPaused(bubbles));
+    EXPECT_EQ(eng::Director::getInstance()->getRestTimeout(), 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 //   renderToPNG(path)     writes the current frame; false (logged) on failure
 //   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
 //   setKeepAwake(on)      no sleeping between frames (frame-counting drivers)
+//   getFrameStats         frames presented, late ones while moving, the worst gap
 //
 // Headless: SDL's offscreen/dummy video driver, the software renderer drawing into
 // a surface, and a fixed clock. A window draws the same way into its framebuffer
@@ -20,6 +21,7 @@
 // applicationDidEnterBackground, focus gain and restore to applicationWillEnterForeground.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -80,12 +82,25 @@ public:
     /// (input scripts, the robot) need every one.
     void setKeepAwake(bool awake) { _keepAwake = awake; }
 
+    /// Smoothness of a window so far. A gap counts only between two frames presented by
+    /// consecutive steps (something was moving); late means over 1.5 frame intervals.
+    struct FrameStats {
+        unsigned long presented = 0;
+        unsigned long late = 0;
+        double worstGap = 0;  // seconds
+    };
+    const FrameStats& getFrameStats() const { return _frameStats; }
+
 private:
+    void countPresent(bool presented);
+
     std::unique_ptr<Backend> _backend;
     ApplicationDelegate* _delegate = nullptr;
     Config _config;
     bool _background = false;
     bool _keepAwake = false;
+    FrameStats _frameStats;
+    std::uint64_t _lastPresent = 0;  // performance counter at the last present; 0 when the last step presented nothing
 };
 
 }  // namespace eng

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "Backend.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -76,8 +78,10 @@ bool Application::step() {
     Uint64 start = SDL_GetPerformanceCounter();
     const unsigned long drawn = director->getDrawnFrames();
     director->mainLoop();
-    if (director->getDrawnFrames() != drawn) _backend->present();
+    const bool presented = director->getDrawnFrames() != drawn;
+    if (presented) _backend->present();
     if (!_backend->isHeadless()) {
+        countPresent(presented);
         const double rest = _keepAwake || director->isFixedClock() || director->isEnding() ? 0 : director->getRestTimeout();
         if (rest != 0) {
             _backend->waitForEvent(rest);
@@ -90,6 +94,21 @@ bool Application::step() {
     }
     if (_config.maxFrames >= 0 && static_cast<long>(director->getTotalFrames()) >= _config.maxFrames) director->end();
     return !director->isEnding();
+}
+
+void Application::countPresent(bool presented) {
+    if (!presented) {
+        _lastPresent = 0;
+        return;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    ++_frameStats.presented;
+    if (_lastPresent != 0) {
+        const double gap = static_cast<double>(now - _lastPresent) / static_cast<double>(SDL_GetPerformanceFrequency());
+        _frameStats.worstGap = std::max(_frameStats.worstGap, gap);
+        if (gap > 1.5 * Director::getInstance()->getAnimationInterval()) ++_frameStats.late;
+    }
+    _lastPresent = now;
 }
 
 int Application::run(ApplicationDelegate* delegate, const Config& config) {

@@ -1,6 +1,7 @@
 // WebView: the page is painted once per layout into strips of textures (a tall
-// page would exceed what a GPU texture may hold), placed top-down in the inner
-// container. A touch that ends within kCancelDistance of where it began is a tap.
+// page would exceed what a GPU texture may hold), placed top-down in a holder
+// node as large as the page: the inner container skips a child by its own box.
+// A touch that ends within kCancelDistance of where it began is a tap.
 #include "engine/ui/WebView.h"
 
 #include <algorithm>
@@ -122,6 +123,7 @@ void WebView::clearPage() {
     _page.reset();
     _laidOutWidth = 0;
     _pageNode->removeAllChildren();
+    _pageNode->setContentSize(Size::ZERO);
     setInnerContainerSize(getContentSize());
 }
 
@@ -150,6 +152,7 @@ void WebView::showPage() {
     const Size page = getPageSize();
     setInnerContainerSize(Size(getContentSize().width, page.height));
     const float top = getInnerContainerSize().height;
+    _pageNode->setContentSize(Size(page.width, top));
     const float spriteScale = _unitsPerPixel * Director::getInstance()->getContentScaleFactor();
     std::vector<std::uint8_t> rgba;
     for (int row = 0; row < height; row += kStripRows) {

@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
     }
     AppMapper::setSceneReadyWatcher({});
 
+    if (robot.isEnabled() && !options.headless) {
+        // The smoothness benchmark reads this line.
+        const eng::Application::FrameStats& frames = app.getFrameStats();
+        eng::log("tamsel-crosswords: %lu frames presented, %lu late while moving, worst gap %.1f ms", frames.presented,
+                 frames.late, frames.worstGap * 1000);
+    }
     int status = robot.isEnabled() ? robot.end() : 0;
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();

@@ -1,9 +1,11 @@
 // DesktopWebPages: real litehtml layouts of small fixture pages — text laid
 // out and wrapped at the width, crisp at a pixel ratio, a link's rectangle,
-// a picture from the page's folder, and a relative link followed in a view.
+// a picture from the page's folder, a relative link followed in a view, and a
+// page taller than its view drawn headless at its top and, scrolled, its end.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -12,7 +14,10 @@
 #include "DesktopWebPages.h"
 #include "engine/RunningScene.h"
 #include "TempDir.h"
+#include "engine/Application.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Scene.h"
+#include "engine/TextureCache.h"
 #include "LogCapture.h"
 
 namespace {
@@ -128,6 +133,77 @@ TEST_F(DesktopWebPagesTest, ATappedRelativeLinkLoadsBesideThePage) {
     EXPECT_GT(view->getPageSize().height, firstHeight);
     EXPECT_EQ(view->getBaseFolder(), dir.path());
     eng::ui::WebView::setPageHost(nullptr);
+}
+
+// A view drawn by the headless software renderer, read back from its PNG.
+class DesktopWebViewDrawTest : public ::testing::Test {
+protected:
+    struct Delegate : eng::ApplicationDelegate {
+        bool applicationDidFinishLaunching() override {
+            eng::Director::getInstance()->runWithScene(eng::Scene::create());
+            return true;
+        }
+    };
+    void SetUp() override {
+        eng::Director::getInstance()->reset();
+        eng::ui::WebView::setPageHost(&pages);
+        eng::Application::Config config;
+        config.headless = true;
+        ASSERT_TRUE(app.setUp(&delegate, config));
+    }
+    void TearDown() override {
+        eng::ui::WebView::setPageHost(nullptr);
+        app.tearDown();
+        eng::TextureCache::getInstance()->removeAllTextures();
+        eng::Director::getInstance()->reset();
+        eng::AutoreleasePool::main().drain();
+    }
+    /// Draws a frame; counts the pixels of a colour inside `area` (design units, y up).
+    int countPixels(const eng::Rect& area, SDL_Color colour) {
+        if (!app.step()) return -1;
+        const std::string png = dir.file("frame.png");
+        if (!app.renderToPNG(png)) return -1;
+        SDL_Surface* loaded = IMG_Load(png.c_str());
+        SDL_Surface* shot = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        if (!shot) return -1;
+        int count = 0;
+        for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y)
+            for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
+                const auto* p = static_cast<const Uint8*>(shot->pixels) + (shot->h - 1 - y) * shot->pitch + x * 4;
+                count += std::abs(p[0] - colour.r) < 60 && std::abs(p[1] - colour.g) < 60 && std::abs(p[2] - colour.b) < 60;
+            }
+        SDL_FreeSurface(shot);
+        return count;
+    }
+
+    DesktopWebPages pages;
+    testing_support::TempDir dir;
+    eng::Application app;
+    Delegate delegate;
+};
+
+TEST_F(DesktopWebViewDrawTest, APageTallerThanItsViewShowsItsTopThenItsEndWhenScrolled) {
+    // Red text first, blue text last, more than one texture strip apart.
+    const std::string html =
+        "<body style='margin:0;font-size:40px'><p style='margin:0;color:#f00'>Top of the page</p>"
+        "<div style='height:2500px'></div><p style='margin:0;color:#00f'>End of the page</p></body>";
+    const SDL_Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    const eng::Rect area(100, 100, 400, 300);
+    eng::ui::WebView* view = eng::ui::WebView::create();
+    view->setContentSize(area.size);
+    view->setPosition(area.origin);
+    eng::Director::getInstance()->getRunningScene()->addChild(view);
+    view->loadHTMLString(html);
+    ASSERT_TRUE(view->hasPage());
+    ASSERT_GT(view->getPageSize().height, 2048 + area.size.height);
+    EXPECT_GT(countPixels(area, red), 50);
+    EXPECT_EQ(countPixels(area, blue), 0);
+    eng::Director::getInstance()->getEventDispatcher()->handleScroll(area.origin + eng::Vec2(200, 150),
+                                                                     eng::Vec2(0, 10000));
+    EXPECT_EQ(view->getScrolledPercentVertical(), 100);
+    EXPECT_EQ(countPixels(area, red), 0);
+    EXPECT_GT(countPixels(area, blue), 50);
 }
 
 }  // namespace

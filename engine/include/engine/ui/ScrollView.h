@@ -13,6 +13,9 @@
 // once the finger has moved kCancelDistance, and scrolls from then on. A mouse
 // wheel or two-finger swipe over the view (EventListenerScroll) scrolls it at
 // once, without bounce; it passes through when the content fits.
+//
+// A child of the inner container whose own box lies wholly outside the view is
+// not drawn, nor anything under it: a node holding others is sized to cover them.
 #pragma once
 
 #include <deque>

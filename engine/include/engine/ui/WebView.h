@@ -121,7 +121,7 @@ private:
     int _laidOutWidth = 0;  // pixels
     float _unitsPerPixel = 1;
     float _pageScale = 1;  // design units per CSS pixel
-    Node* _pageNode = nullptr;  // holds the page's texture strips, inside the inner container
+    Node* _pageNode = nullptr;  // the page's texture strips, inside the inner container; sized as the page
     ShouldStartLoading _shouldStart;
     LoadingEvent _didFinish, _didFail;
     bool _tapping = false;
