@@ -127,11 +127,17 @@ void Backend::present() {
         SDL_RenderPresent(_sdlRenderer);
         return;
     }
+    // Only what the frame changed travels to the screen, unless the window lost its picture.
+    SDL_Rect area = _renderer->drawnArea();
+    if (_exposed) area = SDL_Rect{0, 0, _surface->w, _surface->h};
+    _exposed = false;
+    if (SDL_RectEmpty(&area)) return;
     if (_ownSurface) {
         SDL_Surface* framebuffer = SDL_GetWindowSurface(_window);
-        if (framebuffer) SDL_BlitSurface(_surface, nullptr, framebuffer, nullptr);
+        SDL_Rect to = area;
+        if (framebuffer) SDL_BlitSurface(_surface, &area, framebuffer, &to);
     }
-    SDL_UpdateWindowSurface(_window);
+    SDL_UpdateWindowSurfaceRects(_window, &area, 1);
 }
 
 void Backend::waitForEvent(double seconds) {
@@ -256,7 +262,7 @@ Backend::WindowEvent Backend::poll() {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED: return WindowEvent::Foreground;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent::Resized;
-                    case SDL_WINDOWEVENT_EXPOSED: return WindowEvent::Exposed;
+                    case SDL_WINDOWEVENT_EXPOSED: _exposed = true; return WindowEvent::Exposed;
                     default: break;
                 }
                 break;

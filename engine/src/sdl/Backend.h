@@ -30,7 +30,7 @@ public:
     SDL_Point frameSizeInPixels() const;
     /// Follows a new window size (a composed window gets a new framebuffer); false on failure.
     bool frameResized();
-    /// Shows the frame just drawn (nothing headless).
+    /// Shows what the frame just drawn changed (nothing headless).
     void present();
     /// Sleeps until an event arrives or `seconds` pass (negative: until an event).
     void waitForEvent(double seconds);
@@ -63,6 +63,7 @@ private:
     std::map<SDL_FingerID, int> _fingers;
     int _nextFinger = 1;  // 0 is the mouse
     bool _fullscreen = false;
+    bool _exposed = true;  // the window shows none of the surface yet: present all of it
     bool _initialised = false;
 };
 

@@ -3,7 +3,9 @@
 // their world transform, so any transform is drawn exactly. Into a surface
 // (headless, or a window composed in software), pieces
 // (plain, scaled, tinted, faded or additive; upright or turned) and particle
-// quads are blended straight into the target surface instead.
+// quads are blended straight into the target surface instead; our blends cut
+// by a clip give exactly the pixels of the whole piece, SDL's do not, which
+// the frame damage needs to know.
 #include "SdlRenderer.h"
 
 #include "SoftwareBlit.h"
@@ -24,6 +26,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : _rendere
 void SdlRenderer::setTarget(SDL_Renderer* renderer, SDL_Surface* target) {
     _renderer = renderer;
     _target = target;
+    _damage.forget();
 }
 
 namespace {
@@ -50,16 +53,13 @@ static softblit::Modulation modulation(const Color4B& color, BlendMode blend) {
 bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                              BlendMode blend, int flip) {
     // Our own blend is several times faster than the renderer's per-pixel one.
-    // Modulated or scaled pieces cut by the clip are left to the renderer, which
-    // picks their texels afresh from the clipped rectangle.
     if (!_target || flip != SDL_FLIP_NONE || blend == BlendMode::None) return false;
     SDL_RenderFlush(_renderer);  // earlier renderer commands land first
-    SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
     if (blend == BlendMode::Alpha && color == Color4B::WHITE && dst.w == src.w && dst.h == src.h) {
-        softblit::blend(native->surface, src, _target, dst.x, dst.y, clip);
+        softblit::blend(native->surface, src, _target, dst.x, dst.y, clip());
         return true;
     }
-    return softblit::blendScaled(native->surface, src, _target, dst, clip, modulation(color, blend));
+    return softblit::blendScaled(native->surface, src, _target, dst, clip(), modulation(color, blend));
 }
 
 bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
@@ -78,9 +78,8 @@ bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const 
     SDL_Rect from{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
                   static_cast<int>(src.size.height)};
     SDL_RenderFlush(_renderer);
-    SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
     const float coefficients[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-    softblit::blendAffine(native->surface, from, _target, coefficients, pixels, clip, modulation(color, blend));
+    softblit::blendAffine(native->surface, from, _target, coefficients, pixels, clip(), modulation(color, blend));
     return true;
 }
 
@@ -93,8 +92,7 @@ bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, BlendMode ble
         t[i] = SDL_FPoint{v[i].texCoord.x * tw, v[i].texCoord.y * th};
     }
     SDL_RenderFlush(_renderer);
-    SDL_Rect clip = _clips.empty() ? SDL_Rect{0, 0, _target->w, _target->h} : _clips.back();
-    return softblit::blendQuad(native->surface, t, _target, p, clip, modulation(v[0].color, blend));
+    return softblit::blendQuad(native->surface, t, _target, p, clip(), modulation(v[0].color, blend));
 }
 
 float SdlRenderer::getPixelScale() const { return _scale; }
@@ -103,18 +101,70 @@ SDL_FPoint SdlRenderer::toPixels(const Vec2& p) const {
     return SDL_FPoint{(p.x - _originX) * _scale, _frameH - (p.y - _originY) * _scale};
 }
 
+void SdlRenderer::visitTree(Node* root) {
+    _clips.clear();
+    applyClip();
+    if (root) root->visit(this, AffineTransform::IDENTITY, false);
+    _clips.clear();
+}
+
 void SdlRenderer::drawFrame(Node* root) {
     Director* d = Director::getInstance();
     _scale = d->getFrameScale();
     _originX = d->getVisibleOrigin().x;
     _originY = d->getVisibleOrigin().y;
     _frameH = d->getFrameSize().height;
-    _clips.clear();
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    if (root) root->visit(this, AffineTransform::IDENTITY, false);
+    if (!_target) {
+        // A GPU frame starts from nothing: drawn whole, every time.
+        _drawnArea = SDL_Rect{0, 0, 0, 0};
+        SDL_GetRendererOutputSize(_renderer, &_drawnArea.w, &_drawnArea.h);
+        _frameClip = _drawnArea;
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        visitTree(root);
+        SDL_RenderFlush(_renderer);
+        return;
+    }
+    const float mapping[4] = {_scale, _originX, _originY, _frameH};
+    if (!std::equal(mapping, mapping + 4, _measuredMapping)) _damage.forget();
+    std::copy(mapping, mapping + 4, _measuredMapping);
+    const SDL_Rect whole{0, 0, _target->w, _target->h};
+    _frameClip = whole;
+    _measuring = true;
+    _damage.begin();
+    visitTree(root);
+    _measuring = false;
+    const SDL_Rect area = _damage.finish(whole);
+    _drawnArea = _wholeFrames ? whole : area;
+    if (SDL_RectEmpty(&_drawnArea)) return;
+    _frameClip = _drawnArea;
+    SDL_FillRect(_target, &_drawnArea, SDL_MapRGB(_target->format, 0, 0, 0));
+    visitTree(root);
     SDL_RenderFlush(_renderer);
+    _frameClip = whole;
+}
+
+Rect SdlRenderer::getLastDrawnPixels() const {
+    return Rect(static_cast<float>(_drawnArea.x), static_cast<float>(_drawnArea.y), static_cast<float>(_drawnArea.w),
+                static_cast<float>(_drawnArea.h));
+}
+
+bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly) {
+    if (!_measuring) return false;
+    const SDL_Rect c = clip();
+    fingerprint.add(c);
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+    }
+    // A pixel of margin: rounding never lets a piece reach past its box.
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    const SDL_Rect box{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    SDL_Rect cut;
+    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly);
+    return true;
 }
 
 static SDL_BlendMode sdlBlend(BlendMode blend) {
@@ -139,6 +189,17 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         finite = finite && usable(p.x) && usable(p.y);
     }
     if (!finite) return refuse("geometry not finite or out of range");
+    if (_measuring) {
+        SDL_FPoint pixels[4];
+        for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
+        // Mirrored or unblended pieces and turned atlas frames are SDL's to draw.
+        const bool upright = t.isAxisAligned() && !rotated;
+        const bool mirrored = upright && (pixels[2].x < pixels[0].x || pixels[2].y > pixels[0].y);
+        Fingerprint f;
+        f.add(std::uint8_t{1}).add(texture->getNative()->serial).add(src).add(rotated).add(quad).add(t).add(color).add(blend);
+        noted(f, pixels, 4, !rotated && !mirrored && blend != BlendMode::None);
+        return;
+    }
     SDL_Texture* tex = texture->getNative()->textureFor(_renderer);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
@@ -202,6 +263,16 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
 
 void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {
     if (color.a == 0) return;
+    if (_measuring) {
+        const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                                 Vec2(quad.getMinX(), quad.getMaxY())};
+        SDL_FPoint pixels[4];
+        for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
+        Fingerprint f;
+        f.add(std::uint8_t{2}).add(quad).add(t).add(color);
+        noted(f, pixels, 4, t.isAxisAligned());  // a fill clips exactly; SDL's triangles need not
+        return;
+    }
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     if (t.isAxisAligned()) {
@@ -230,6 +301,16 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     }
     for (int i : indices)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return refuse("index past the vertices");
+    if (_measuring) {
+        std::vector<SDL_FPoint>& pixels = _measuredPoints;
+        pixels.resize(vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) pixels[i] = toPixels(vertices[i].position);
+        Fingerprint f;
+        f.add(std::uint8_t{3}).add(texture ? texture->getNative()->serial : 0).add(blend);
+        f.addBytes(vertices.data(), vertices.size() * sizeof(Vertex)).addBytes(indices.data(), indices.size() * sizeof(int));
+        noted(f, pixels.data(), static_cast<int>(pixels.size()), false);
+        return;
+    }
     SDL_Texture* tex = texture ? texture->getNative()->textureFor(_renderer) : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -295,12 +376,18 @@ void SdlRenderer::popScissor() {
     applyClip();
 }
 
+SDL_Rect SdlRenderer::clip() const {
+    if (_clips.empty()) return _frameClip;
+    SDL_Rect cut;
+    return SDL_IntersectRect(&_clips.back(), &_frameClip, &cut) ? cut : SDL_Rect{_clips.back().x, _clips.back().y, 0, 0};
+}
+
 void SdlRenderer::applyClip() {
-    if (_clips.empty()) {
+    if (_clips.empty() && !_target) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    SDL_Rect r = _clips.back();
+    SDL_Rect r = clip();
     // SDL treats an empty clip as "no clip": clip to a pixel off screen instead.
     if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
     SDL_RenderSetClipRect(_renderer, &r);

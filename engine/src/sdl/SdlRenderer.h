@@ -1,12 +1,15 @@
 // SdlRenderer: the Renderer over an SDL_Renderer (a window's GPU one, or a
 // software renderer drawing into a surface). Maps world design units to frame pixels by
-// the director's no-border mapping. Engine internals only.
+// the director's no-border mapping. Into a surface, whose pixels persist, a frame
+// first measures what it would draw and then redraws only where that differs
+// from the last frame. Engine internals only.
 #pragma once
 
 #include <SDL.h>
 
 #include <vector>
 
+#include "FrameDamage.h"
 #include "engine/Renderer.h"
 
 namespace eng {
@@ -32,6 +35,10 @@ public:
     void popScissor() override;
     Rect getScissorRect() const override;
     float getPixelScale() const override;
+    void setWholeFrames(bool whole) override { _wholeFrames = whole; }
+    Rect getLastDrawnPixels() const override;
+    /// What the last frame changed in the target (pixels, rows down); empty when nothing.
+    const SDL_Rect& drawnArea() const { return _drawnArea; }
 
 private:
     SDL_FPoint toPixels(const Vec2& world) const;
@@ -41,7 +48,13 @@ private:
                          const Color4B& color, BlendMode blend);
     /// Blends one quad of `v` (four vertices) straight into the target; false if it is not a simple one.
     bool blitQuad(TextureNative* native, const Vertex* v, BlendMode blend);
+    /// The current scissor, cut to the part of the frame being redrawn.
+    SDL_Rect clip() const;
     void applyClip();
+    /// While measuring, notes a draw (its fingerprint, and the pixels around `points`)
+    /// instead of drawing it; true then.
+    bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly);
+    void visitTree(Node* root);
     /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
     void refuse(const char* what);
 
@@ -49,8 +62,14 @@ private:
     SDL_Surface* _target;
     float _scale = 1, _originX = 0, _originY = 0, _frameH = 0;
     std::vector<SDL_Rect> _clips;
+    SDL_Rect _frameClip{0, 0, 0, 0};  // the part of the target this frame redraws
+    FrameDamage _damage;
+    bool _measuring = false, _wholeFrames = false;
+    SDL_Rect _drawnArea{0, 0, 0, 0};
+    float _measuredMapping[4] = {0, 0, 0, 0};  // scale, origin and height the last pieces were measured with
     bool _refusalLogged = false;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
+    std::vector<SDL_FPoint> _measuredPoints;
 };
 
 }  // namespace eng

@@ -132,14 +132,18 @@ void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
     const bool plain = !mod.additive && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
     // Each row's texels are gathered first, clear ones where the piece does not reach
-    // (a clear texel changes nothing), then blended as a contiguous row.
+    // (a clear texel changes nothing), then blended as a contiguous row. Texel
+    // positions step from the box's edge, never the clip's, so a clip only chooses
+    // which of the whole piece's pixels land.
     static thread_local std::vector<Uint32> texels;
     texels.resize(static_cast<std::size_t>(area.w));
+    const int skip = area.x - box.x;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        float px = static_cast<float>(area.x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        float u = m[0] * px + m[2] * py + m[4], v = m[1] * px + m[3] * py + m[5];
+        const float px = static_cast<float>(box.x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        const float u0 = m[0] * px + m[2] * py + m[4], v0 = m[1] * px + m[3] * py + m[5];
         int first = area.w, last = -1;
-        for (int i = 0; i < area.w; ++i, u += m[0], v += m[1]) {
+        for (int i = 0; i < area.w; ++i) {
+            const float step = static_cast<float>(skip + i), u = u0 + m[0] * step, v = v0 + m[1] * step;
             if (!(u >= 0 && v >= 0 && u < w && v < h)) {  // NaN too
                 texels[static_cast<std::size_t>(i)] = 0;
                 continue;
@@ -197,25 +201,28 @@ bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, 
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                  const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, inside;
-    if (!within(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside) ||
-        inside.w != to.w || inside.h != to.h || from.w <= 0 || from.h <= 0)
-        return false;
-    // Texel steps in 16.16 fixed point, sampled at pixel centres, as the generic blitter does.
+    if (!within(src, from) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return false;
+    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside)) return true;
+    // Texel steps in 16.16 fixed point, sampled at pixel centres, as the generic blitter does;
+    // counted from the piece's own edge, so a clip picks no other texels.
     const Uint32 incX = static_cast<Uint32>((static_cast<Uint64>(from.w) << 16) / static_cast<Uint64>(to.w));
     const Uint32 incY = static_cast<Uint32>((static_cast<Uint64>(from.h) << 16) / static_cast<Uint64>(to.h));
+    const int skipX = inside.x - to.x, skipY = inside.y - to.y;
     static thread_local std::vector<Uint32> texels;
-    if (from.w != to.w) texels.resize(static_cast<std::size_t>(to.w));
-    Uint32 posY = incY / 2;
-    for (int row = 0; row < to.h; ++row, posY += incY) {
+    if (from.w != to.w) texels.resize(static_cast<std::size_t>(inside.w));
+    Uint32 posY = incY / 2 + incY * static_cast<Uint32>(skipY);
+    for (int row = 0; row < inside.h; ++row, posY += incY) {
         const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
                                                         (from.y + static_cast<int>(posY >> 16)) * src->pitch) + from.x;
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (to.y + row) * dst->pitch) + to.x;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (inside.y + row) * dst->pitch) + inside.x;
         if (from.w != to.w) {
-            Uint32 posX = incX / 2;
-            for (int i = 0; i < to.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
+            Uint32 posX = incX / 2 + incX * static_cast<Uint32>(skipX);
+            for (int i = 0; i < inside.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
             s = texels.data();
+        } else {
+            s += skipX;
         }
-        modulateRow(s, d, to.w, mod);
+        modulateRow(s, d, inside.w, mod);
     }
     return true;
 }

@@ -20,14 +20,15 @@ struct Modulation {
     bool additive = false;
 };
 
-/// Copies `from` of `src` stretched (nearest texel) onto `to` in `dst`, modulated by `mod`.
-/// Returns false, drawing nothing, unless `to` lies wholly inside `clip` and the surface.
+/// Copies `from` of `src` stretched (nearest texel) onto `to` in `dst`, modulated by `mod`,
+/// only inside `clip`: each pixel drawn is the one the whole copy gives it.
+/// Returns false, drawing nothing, for an empty or bad rectangle.
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                  const SDL_Rect& clip, const Modulation& mod);
 
 /// Blends the `from` pixels of `src` mapped by any affine transform: `toSource` takes a
 /// dst pixel centre to src texel coordinates relative to `from`; nearest texel; only dst
-/// pixels inside `box` and `clip` are visited. Unmodulated copies round as `blend` does.
+/// pixels inside `box` and `clip` are visited, each as the whole copy draws it. Unmodulated copies round as `blend` does.
 void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float toSource[6],
                  const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod = {});
 

@@ -3,6 +3,7 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -36,7 +37,9 @@ static std::unordered_set<TextureNative*>& natives() {
     return *all;
 }
 
-TextureNative::TextureNative() {
+static std::atomic<std::uint64_t> g_nextSerial{1};
+
+TextureNative::TextureNative() : serial(g_nextSerial++) {
     std::lock_guard<std::mutex> lock(g_nativesMutex);
     natives().insert(this);
 }

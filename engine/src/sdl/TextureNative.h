@@ -6,12 +6,16 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace eng {
 
 struct TextureNative {
     SDL_Surface* surface = nullptr;
     SDL_Texture* texture = nullptr;
     SDL_Renderer* owner = nullptr;  // the renderer `texture` belongs to
+    /// Never the same for two natives, even at one address: frames compare pictures by it.
+    const std::uint64_t serial;
 
     TextureNative();
     ~TextureNative();

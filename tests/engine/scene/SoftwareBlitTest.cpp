@@ -1,10 +1,12 @@
 // The headless blend: SIMD blocks and scalar tails agree with the plain
-// formula on every pixel, clipping keeps writes inside the clip, scaled or
-// modulated copies give exactly the pixels of SDL's own software renderer, and
-// quads land each texel where their corners say.
+// formula on every pixel, clipping keeps writes inside the clip and picks no
+// other texels, scaled or modulated copies give exactly the pixels of SDL's own
+// software renderer, and quads land each texel where their corners say.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -220,21 +222,45 @@ TEST(SoftwareBlitTest, QuadsThatAreNotSimpleAreRefused) {
     SDL_FreeSurface(dst);
 }
 
-TEST(SoftwareBlitTest, ScaledCopyLeavesClippedPiecesToTheGenericPath) {
+TEST(SoftwareBlitTest, AClipKeepsExactlyThePixelsOfTheWholeCopy) {
+    // Redrawing part of a frame relies on it: a clipped copy must not pick other texels.
     std::mt19937 g(5);
     SDL_Surface* src = noise(8, 8, SDL_PIXELFORMAT_ARGB8888, g);
-    SDL_Surface* dst = noise(16, 16, SDL_PIXELFORMAT_RGB888, g);
-    std::vector<Uint32> before(static_cast<const Uint32*>(dst->pixels), static_cast<const Uint32*>(dst->pixels) + 256);
-    const SDL_Rect full{0, 0, 16, 16};
-    const struct {
-        SDL_Rect to, clip;
-    } outside[] = {{{-2, 0, 10, 10}, full}, {{8, 8, 9, 4}, full}, {{0, 0, 10, 10}, {1, 0, 15, 16}}, {{0, 0, 10, 0}, full}};
-    for (const auto& o : outside)
-        EXPECT_FALSE(eng::softblit::blendScaled(src, SDL_Rect{0, 0, 8, 8}, dst, o.to, o.clip, {}));
-    EXPECT_EQ(std::vector<Uint32>(static_cast<const Uint32*>(dst->pixels), static_cast<const Uint32*>(dst->pixels) + 256),
-              before);
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(dst);
+    SDL_Surface* start = noise(24, 20, SDL_PIXELFORMAT_RGB888, g);
+    const eng::softblit::Modulation tinted{200, 90, 255, 160, false};
+    const Corners texels{{{1, 7}, {7, 7}, {7, 1}, {1, 1}}};
+    const Corners turned{{{17.3f, 15.6f}, {6.1f, 17.8f}, {3.9f, 4.2f}, {15.2f, 2.1f}}};
+    const std::function<void(SDL_Surface*, const SDL_Rect&)> copies[] = {
+        [&](SDL_Surface* d, const SDL_Rect& c) { eng::softblit::blendScaled(src, SDL_Rect{1, 2, 6, 5}, d, SDL_Rect{-3, 2, 19, 11}, c, {}); },
+        [&](SDL_Surface* d, const SDL_Rect& c) { eng::softblit::blendScaled(src, SDL_Rect{0, 0, 8, 8}, d, SDL_Rect{5, -4, 23, 27}, c, tinted); },
+        [&](SDL_Surface* d, const SDL_Rect& c) { eng::softblit::blendQuad(src, texels.at, d, turned.at, c, {}); },
+        [&](SDL_Surface* d, const SDL_Rect& c) { eng::softblit::blendQuad(src, texels.at, d, turned.at, c, tinted); },
+    };
+    const SDL_Rect everywhere{0, 0, 24, 20};
+    const SDL_Rect clips[] = {{3, 1, 7, 9}, {10, 5, 20, 20}, {-4, 11, 9, 3}, {5, 5, 0, 0}};
+    for (std::size_t k = 0; k < std::size(copies); ++k) {
+        SDL_Surface* whole = SDL_ConvertSurfaceFormat(start, SDL_PIXELFORMAT_RGB888, 0);
+        copies[k](whole, everywhere);
+        for (const SDL_Rect& clip : clips) {
+            SDL_Surface* cut = SDL_ConvertSurfaceFormat(start, SDL_PIXELFORMAT_RGB888, 0);
+            copies[k](cut, clip);
+            const std::vector<Uint32> a = rgb(whole), b = rgb(cut), before = rgb(start);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 24; ++x) {
+                    const SDL_Point p{x, y};
+                    const std::size_t i = static_cast<std::size_t>(y * 24 + x);
+                    ASSERT_EQ(b[i], SDL_PointInRect(&p, &clip) ? a[i] : before[i])
+                        << "copy " << k << ", clip " << clip.x << "," << clip.y << ", pixel " << x << "," << y;
+                }
+            SDL_FreeSurface(cut);
+        }
+        SDL_FreeSurface(whole);
+    }
+    SDL_Surface* dst = SDL_ConvertSurfaceFormat(start, SDL_PIXELFORMAT_RGB888, 0);
+    EXPECT_FALSE(eng::softblit::blendScaled(src, SDL_Rect{0, 0, 8, 8}, dst, SDL_Rect{0, 0, 10, 0}, everywhere, {}));
+    EXPECT_FALSE(eng::softblit::blendScaled(src, SDL_Rect{4, 4, 8, 8}, dst, SDL_Rect{0, 0, 10, 10}, everywhere, {}));
+    EXPECT_EQ(rgb(dst), rgb(start));
+    for (SDL_Surface* s : {src, start, dst}) SDL_FreeSurface(s);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// FrameDamage: what each frame drew, piece by piece, so that the next frame
+// redraws only where it differs. A piece is a fingerprint of one draw call
+// (everything that decides its pixels, the clip included) and the pixels it
+// may touch. Where the two frames' lists agree, piece for piece in order, every
+// pixel comes out the same; the rest is the damage. Pieces that a clip cannot
+// cut exactly (SDL's own paths) are redrawn whole once the damage reaches them.
+// Engine internals only.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace eng {
+
+/// FNV-1a over the bytes of plain values.
+class Fingerprint {
+public:
+    template <typename T>
+    Fingerprint& add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        return addBytes(bytes, sizeof(T));
+    }
+    Fingerprint& addBytes(const void* data, std::size_t size);
+    std::uint64_t value() const { return _hash; }
+
+private:
+    std::uint64_t _hash = 1469598103934665603ull;
+};
+
+class FrameDamage {
+public:
+    /// Starts noting the pieces of a new frame.
+    void begin();
+    /// Notes a piece that may touch `box` (frame pixels, already cut to its clip; empty boxes are dropped).
+    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly);
+    /// The pixels of `frame` the new frame must redraw: where pieces were added,
+    /// removed, changed or drawn in another order, grown over every piece that
+    /// cannot be cut exactly and reaches into it. All of `frame` when the last
+    /// frame is unknown. The new pieces become the last frame's.
+    SDL_Rect finish(const SDL_Rect& frame);
+    /// The last frame's pixels are unknown (a new target or mapping): the next one is drawn whole.
+    void forget() { _known = false; }
+
+private:
+    struct Piece {
+        std::uint64_t fingerprint;
+        SDL_Rect box;
+        bool clipsExactly;
+        bool operator==(const Piece& o) const {
+            return fingerprint == o.fingerprint && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w &&
+                   box.h == o.box.h;
+        }
+    };
+    std::vector<Piece> _last, _next;
+    bool _known = false;
+};
+
+}  // namespace eng
