@@ -119,6 +119,22 @@ TEST(RobotSingleWordTest, DigraphsAndForcedLetterOrder) {
     EXPECT_EQ(setting(dir.file("user/userData0.plist"), "layoutType"), 1);
 }
 
+// Each frame is drawn where it changed, then whole: the two must agree on every pixel,
+// through crosswords, fireworks and the alphabet screen.
+class RobotRedrawTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RobotRedrawTest, FramesRedrawnWhereTheyChangedMatchWholeOnes) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, std::string("--redraw check ") + GetParam());
+    EXPECT_EQ(run.exitCode, 0) << run.log.substr(0, 4000);
+    EXPECT_NE(run.log.find("tamsel-crosswords: 0 of "), std::string::npos) << run.log.substr(0, 4000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RobotRedrawTest,
+                         ::testing::Values("--level 3 --crosswords 2 --letter-type cursive",
+                                           "--alphabet cat --window 1280x720"),
+                         [](const auto& info) { return info.index == 0 ? "Crosswords" : "Alphabet"; });
+
 TEST(RobotGiveUpTest, AProgramStoppedBeforeTheCrosswordsAreDoneFailsWithAReason) {
     testing_support::TempDir dir;
     const RobotRun run = runRobot(dir, "--level 3 --crosswords 3 --frames 240");

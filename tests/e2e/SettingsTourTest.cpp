@@ -31,7 +31,7 @@ protected:
         if (!program) return false;
         std::ofstream(dir.file("script.txt")) << script;
         // The frame cap only ends a run whose script waits for a node that never comes.
-        const std::string command = std::string(program) + " --headless --frames 20000 --input " +
+        const std::string command = std::string(program) + " --headless --redraw check --frames 20000 --input " +
                                     dir.file("script.txt") + " --user-dir " + dir.file("user") + " --share-dir " +
                                     dir.file("share") + " > " + dir.file("out.txt") + " 2>&1";
         const int status = std::system(command.c_str());

@@ -8,7 +8,7 @@
 //   pushScissor(worldRect) / pushScissorInPixels(rect) / popScissor()
 //                          nested scissors intersect; popping restores the enclosing one
 //   designToPixels / getPixelScale          the no-border mapping
-//   setWholeFrames / getLastDrawnPixels     what a frame redrew (only what changed, by default)
+//   setFrameDrawing / getLastDrawnPixels    what a frame redraws (only what changed, by default)
 //
 // Implemented by the SDL backend; a headless director may run with none (nodes
 // then skip drawing). Must not expose SDL types.
@@ -62,9 +62,15 @@ public:
     /// Pixels per design unit (the no-border scale).
     virtual float getPixelScale() const = 0;
 
-    /// A renderer whose frames persist redraws only where a frame differs from the last;
-    /// `whole` draws every frame in full instead (for comparisons).
-    virtual void setWholeFrames(bool whole) { (void)whole; }
+    /// How a renderer whose frames persist (drawn into a surface) draws them.
+    enum class FrameDrawing {
+        Changed,  ///< only where a frame differs from the last one (the default)
+        Whole,    ///< every frame in full
+        Checked,  ///< as Changed, then in full, counting the frames where the two differ
+    };
+    virtual void setFrameDrawing(FrameDrawing how) { (void)how; }
+    /// Frames drawn Checked whose changed-only drawing differed from the whole one.
+    virtual unsigned long getFramesThatDiffered() const { return 0; }
     /// The frame pixels (origin top-left, y down) the last frame drew anew: the whole
     /// frame, a part of it, or none when nothing differed.
     virtual Rect getLastDrawnPixels() const { return Rect(); }

@@ -136,13 +136,38 @@ void SdlRenderer::drawFrame(Node* root) {
     visitTree(root);
     _measuring = false;
     const SDL_Rect area = _damage.finish(whole);
-    _drawnArea = _wholeFrames ? whole : area;
-    if (SDL_RectEmpty(&_drawnArea)) return;
-    _frameClip = _drawnArea;
-    SDL_FillRect(_target, &_drawnArea, SDL_MapRGB(_target->format, 0, 0, 0));
+    _drawnArea = _drawing == FrameDrawing::Whole ? whole : area;
+    if (!SDL_RectEmpty(&_drawnArea)) redraw(root, _drawnArea);
+    if (_drawing == FrameDrawing::Checked && !SDL_RectEquals(&_drawnArea, &whole)) {
+        SDL_Surface* partial = SDL_DuplicateSurface(_target);
+        if (partial) checkAgainstWhole(root, partial);
+        SDL_FreeSurface(partial);
+    }
+}
+
+void SdlRenderer::redraw(Node* root, const SDL_Rect& area) {
+    _frameClip = area;
+    SDL_FillRect(_target, &area, SDL_MapRGB(_target->format, 0, 0, 0));
     visitTree(root);
     SDL_RenderFlush(_renderer);
-    _frameClip = whole;
+    _frameClip = SDL_Rect{0, 0, _target->w, _target->h};
+}
+
+void SdlRenderer::checkAgainstWhole(Node* root, const SDL_Surface* partial) {
+    const SDL_Rect changed = _drawnArea;
+    redraw(root, SDL_Rect{0, 0, _target->w, _target->h});
+    for (int y = 0; y < _target->h; ++y) {
+        const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partial->pixels) + y * partial->pitch);
+        const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_target->pixels) + y * _target->pitch);
+        for (int x = 0; x < _target->w; ++x) {
+            if (((a[x] ^ b[x]) & 0xffffff) == 0) continue;
+            if (++_framesThatDiffered <= 5)
+                log("QOERROR::SdlRenderer: a frame redrawn where it changed (%d,%d %dx%d) differs from the whole frame "
+                    "first at pixel %d,%d",
+                    changed.x, changed.y, changed.w, changed.h, x, y);
+            return;
+        }
+    }
 }
 
 Rect SdlRenderer::getLastDrawnPixels() const {

@@ -35,7 +35,8 @@ public:
     void popScissor() override;
     Rect getScissorRect() const override;
     float getPixelScale() const override;
-    void setWholeFrames(bool whole) override { _wholeFrames = whole; }
+    void setFrameDrawing(FrameDrawing how) override { _drawing = how; }
+    unsigned long getFramesThatDiffered() const override { return _framesThatDiffered; }
     Rect getLastDrawnPixels() const override;
     /// What the last frame changed in the target (pixels, rows down); empty when nothing.
     const SDL_Rect& drawnArea() const { return _drawnArea; }
@@ -55,6 +56,10 @@ private:
     /// instead of drawing it; true then.
     bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly);
     void visitTree(Node* root);
+    /// Draws the tree into `area` of the target, over black.
+    void redraw(Node* root, const SDL_Rect& area);
+    /// Draws the frame whole again and counts it when `partial`'s pixels differ.
+    void checkAgainstWhole(Node* root, const SDL_Surface* partial);
     /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
     void refuse(const char* what);
 
@@ -64,7 +69,9 @@ private:
     std::vector<SDL_Rect> _clips;
     SDL_Rect _frameClip{0, 0, 0, 0};  // the part of the target this frame redraws
     FrameDamage _damage;
-    bool _measuring = false, _wholeFrames = false;
+    bool _measuring = false;
+    FrameDrawing _drawing = FrameDrawing::Changed;
+    unsigned long _framesThatDiffered = 0;
     SDL_Rect _drawnArea{0, 0, 0, 0};
     float _measuredMapping[4] = {0, 0, 0, 0};  // scale, origin and height the last pieces were measured with
     bool _refusalLogged = false;

@@ -19,6 +19,8 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
+const std::vector<std::string> DesktopOptions::kRedrawChoices = {"changed", "whole", "check"};
+
 bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
     out = DesktopOptions();
     eng::ArgReader reader(args);
@@ -38,6 +40,7 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
     out.fullscreen = reader.flag("--fullscreen");
     out.headless = reader.flag("--headless");
     out.gpu = reader.flag("--gpu");
+    reader.choice("--redraw", kRedrawChoices, out.redraw);
     if (reader.finish()) return true;
     error = reader.error();
     return false;
@@ -54,6 +57,8 @@ std::string DesktopOptions::usage() {
            "  --assets DIR        the asset tree to use\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed clock\n"
            "  --gpu               draw the window with the graphics card (default: our own blitter)\n"
+           "  --redraw HOW        changed (default: only what changed), whole (every frame in full), or\n"
+           "                      check (both, failing with status 3 if they ever differ)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --input FILE        replay scripted input, one event a line:\n"

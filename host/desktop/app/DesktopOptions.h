@@ -8,11 +8,15 @@
 #include <vector>
 
 struct DesktopOptions {
+    /// What --redraw takes, in the order of the engine's Renderer::FrameDrawing.
+    static const std::vector<std::string> kRedrawChoices;
+
     bool help = false;
     bool version = false;
     bool fullscreen = false;
     bool headless = false;
     bool gpu = false;
+    int redraw = 0;                  // index in kRedrawChoices: changed, whole, check
     int width = 1024, height = 768;  // window size in screen points
     long frames = -1;                // stop after this many frames (-1: run until closed)
     std::string screenshot;          // PNG of the last frame ("" for none)

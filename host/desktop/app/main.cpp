@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/ui/WebView.h"
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     eng::Application app;
     if (!app.setUp(&delegate, config)) return fail("the window could not be opened (see the log)");
     eng::Director* director = eng::Director::getInstance();
+    eng::Renderer* renderer = director->getRenderer();
+    const auto drawing = static_cast<eng::Renderer::FrameDrawing>(options.redraw);
+    renderer->setFrameDrawing(drawing);
     RobotPlayer robot(robotOptions);
     for (bool more = true; more;) {
         script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
@@ -107,6 +111,12 @@ int main(int argc, char** argv) {
                  frames.late, frames.worstGap * 1000);
     }
     int status = robot.isEnabled() ? robot.end() : 0;
+    if (drawing == eng::Renderer::FrameDrawing::Checked) {
+        const unsigned long differed = renderer->getFramesThatDiffered();
+        eng::log("tamsel-crosswords: %lu of %lu frames drawn where they changed differed from whole ones", differed,
+                 director->getDrawnFrames());
+        if (differed > 0) status = 3;
+    }
     if (!options.screenshot.empty() && !app.renderToPNG(options.screenshot)) status = 1;
     app.tearDown();
     eng::ui::WebView::setPageHost(nullptr);
