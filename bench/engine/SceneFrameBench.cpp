@@ -1,12 +1,16 @@
 // One frame of a busy scene (500 sprites of 32-64 px, 50 labels) drawn by the
 // software renderer into a 1024 × 768 headless surface. "Static" redraws an
-// unchanged scene; "Moving" moves every sprite each frame so transforms are
+// unchanged scene whole; "Moving" moves every sprite each frame so transforms are
 // recomputed; "TenthRotated" turns one sprite in ten (drawn as triangles);
 // "Modulated" scales, tints and fades every sprite and adds one in three.
-// "InWindow" and "InWindowGpu" run whole frames of the moving scene in a real
+// The "Changed" ones draw only where a frame changed, as windows and headless
+// runs do: every sprite moving (the cost of finding what changed on top of a
+// whole frame), one sprite moving, and nothing new (finding that out only).
+// "InWindow" and "InWindowGpu" run frames of the moving scene in a real
 // window (composed by our blitter, or by SDL's GPU renderer) through the run
-// loop, presenting each: their CPU time is a window's cost per frame. They
-// need a display (skipped without DISPLAY, e.g. run under xvfb-run).
+// loop, presenting each, and "InWindowOneMoving" moves one sprite: their CPU
+// time is a window's cost per frame. They need a display (skipped without
+// DISPLAY, e.g. run under xvfb-run).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,6 +23,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
@@ -76,7 +81,18 @@ struct BusyScene : ApplicationDelegate {
     }
 };
 
-void frames(benchmark::State& state, bool moving, Variant variant) {
+enum class Motion { None, All, One };
+
+/// Moves every sprite, or the first one, a pixel along a back-and-forth path.
+void move(BusyScene& scene, Motion motion, float& t) {
+    t = t > 100 ? 0 : t + 1;
+    const Vec2 step(t > 50 ? -1.f : 1.f, 0);
+    if (motion == Motion::One) scene.sprites.front()->setPosition(scene.sprites.front()->getPosition() + step);
+    if (motion == Motion::All)
+        for (Sprite* s : scene.sprites) s->setPosition(s->getPosition() + step);
+}
+
+void frames(benchmark::State& state, Motion motion, Variant variant, Renderer::FrameDrawing drawing) {
     Application app;
     BusyScene delegate(variant);
     Application::Config config;
@@ -86,21 +102,18 @@ void frames(benchmark::State& state, bool moving, Variant variant) {
         return;
     }
     Director* director = Director::getInstance();
+    director->getRenderer()->setFrameDrawing(drawing);
     director->mainLoop();  // first frame renders the label textures
     float t = 0;
     for (auto _ : state) {
-        if (moving) {
-            t += 1;
-            for (Sprite* s : delegate.sprites) s->setPosition(s->getPosition() + Vec2(t > 50 ? -1.f : 1.f, 0));
-            if (t > 100) t = 0;
-        }
+        move(delegate, motion, t);
         director->drawScene();
     }
     app.tearDown();
     director->reset();
 }
 
-void inWindow(benchmark::State& state, bool gpu) {
+void inWindow(benchmark::State& state, bool gpu, Motion motion) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display");
         return;
@@ -117,26 +130,34 @@ void inWindow(benchmark::State& state, bool gpu) {
     app.setKeepAwake(true);
     float t = 0;
     for (auto _ : state) {
-        t = t > 100 ? 0 : t + 1;
-        for (Sprite* s : delegate.sprites) s->setPosition(s->getPosition() + Vec2(t > 50 ? -1.f : 1.f, 0));
+        move(delegate, motion, t);
         app.step();
     }
     app.tearDown();
     Director::getInstance()->reset();
 }
 
-void BM_FrameStatic(benchmark::State& state) { frames(state, false, Variant::Plain); }
-void BM_FrameMoving(benchmark::State& state) { frames(state, true, Variant::Plain); }
-void BM_FrameTenthRotated(benchmark::State& state) { frames(state, false, Variant::TenthRotated); }
-void BM_FrameModulated(benchmark::State& state) { frames(state, false, Variant::Modulated); }
-void BM_FrameInWindow(benchmark::State& state) { inWindow(state, false); }
-void BM_FrameInWindowGpu(benchmark::State& state) { inWindow(state, true); }
+using Drawing = Renderer::FrameDrawing;
+void BM_FrameStatic(benchmark::State& state) { frames(state, Motion::None, Variant::Plain, Drawing::Whole); }
+void BM_FrameMoving(benchmark::State& state) { frames(state, Motion::All, Variant::Plain, Drawing::Whole); }
+void BM_FrameTenthRotated(benchmark::State& state) { frames(state, Motion::None, Variant::TenthRotated, Drawing::Whole); }
+void BM_FrameModulated(benchmark::State& state) { frames(state, Motion::None, Variant::Modulated, Drawing::Whole); }
+void BM_FrameMovingChanged(benchmark::State& state) { frames(state, Motion::All, Variant::Plain, Drawing::Changed); }
+void BM_FrameOneMovingChanged(benchmark::State& state) { frames(state, Motion::One, Variant::Plain, Drawing::Changed); }
+void BM_FrameNothingNewChanged(benchmark::State& state) { frames(state, Motion::None, Variant::Plain, Drawing::Changed); }
+void BM_FrameInWindow(benchmark::State& state) { inWindow(state, false, Motion::All); }
+void BM_FrameInWindowOneMoving(benchmark::State& state) { inWindow(state, false, Motion::One); }
+void BM_FrameInWindowGpu(benchmark::State& state) { inWindow(state, true, Motion::All); }
 
 BENCHMARK(BM_FrameStatic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameMoving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameTenthRotated)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameModulated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMovingChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOneMovingChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameNothingNewChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameInWindow)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_FrameInWindowOneMoving)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_FrameInWindowGpu)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
