@@ -116,6 +116,8 @@ private:
     void updateWordsCompleted();
     /// The words-completed counter's size on screen with its backing (zero without it).
     eng::Size counterSize() const;
+    /// Fades the counter out until helpLayer leaves the scene.
+    void giveCounterWayToHelp(eng::Node* helpLayer);
     void showProgress();
     void hideProgress();
     void showStartParticle();

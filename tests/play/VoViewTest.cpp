@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "ScreenFixture.h"
@@ -225,6 +226,44 @@ TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotT
     ASSERT_NE(director()->getRunningScene(), nullptr);
     EXPECT_EQ(director()->getRunningScene()->getTag(), 4242);
     AbstractView::setHomeSceneFactory(nullptr);
+}
+
+// In portrait the counter hangs under the next button, where the help's arrows fall: it gives way
+// while the help is up and comes back whichever way the help goes.
+TEST_F(VoViewTest, TheCounterGivesWayToTheHelpAndComesBackHoweverTheHelpGoes) {
+    const struct {
+        const char* way;
+        std::function<void(VoView*)> hide;
+    } ways[] = {
+        {"a touch", [](VoView*) { tap(eng::Vec2(500, 420)); }},
+        {"the help button", [](VoView* v) { tap(v->getChildByTag(AbstractView::kHelpButtonTag)->getPosition()); }},
+        {"the next word", [](VoView* v) { v->resetOK(nullptr); }},
+        {"a resize", [](VoView*) {
+             director()->setFrameSize(768, 1024);
+             cppFrameSizeChanged(768, 1024);
+         }},
+    };
+    window(560, 840);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    auto counterOpacity = [this] {
+        eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
+        return counter ? counter->getOpacity() : -1;
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        if (!view->isHelpShown()) tap(view->getChildByTag(AbstractView::kHelpButtonTag)->getPosition());
+        ASSERT_TRUE(view->isHelpShown());
+        EXPECT_TRUE(advanceUntil([&] { return counterOpacity() == 0; }, 10));
+        w.hide(view);
+        EXPECT_TRUE(advanceUntil(
+            [&] {
+                return !view->isRedrawing() && view->getChildByTag(AbstractView::kHelpLayerTag) == nullptr &&
+                       counterOpacity() == 255;
+            },
+            10));
+        ASSERT_TRUE(waitForBoard());
+    }
 }
 
 TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
