@@ -186,7 +186,7 @@ void VoView::showProgress() {
         spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
         spinner->setScale(_ratioForLetter);
         spinner->animate();
-        addChild(spinner, 90000, kSpinnerTag);
+        addChild(spinner, kSpinnerZ, kSpinnerTag);
     }
 }
 

@@ -266,6 +266,24 @@ TEST_F(VoViewTest, TheCounterGivesWayToTheHelpAndComesBackHoweverTheHelpGoes) {
     }
 }
 
+// The settings open while a crossword is being made; the spinner keeps turning over the screen, under them.
+TEST_F(VoViewTest, TheSpinnerWaitsUnderTheOptionsPopup) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(advanceUntil([this] { return view->getChildByTag(AbstractView::kSettingsButtonTag) != nullptr; }, 10));
+    tap(view->getChildByTag(AbstractView::kSettingsButtonTag)->getPosition());
+    eng::Node* spinner = view->getChildByTag(VoView::kSpinnerTag);
+    eng::Node* popup = view->getChildByTag(AbstractView::kSettingsPopupTag);
+    ASSERT_NE(spinner, nullptr) << "still waiting for the crossword";
+    ASSERT_NE(popup, nullptr);
+    for (eng::Node* child : view->getChildren()) {
+        if (child == popup) continue;
+        EXPECT_LE(child->getLocalZOrder(), spinner->getLocalZOrder()) << "tag " << child->getTag();
+    }
+    EXPECT_LT(spinner->getLocalZOrder(), popup->getLocalZOrder());
+    ASSERT_TRUE(waitForBoard());
+    EXPECT_EQ(view->getChildByTag(VoView::kSpinnerTag), nullptr);
+}
+
 TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(waitForBoard());
