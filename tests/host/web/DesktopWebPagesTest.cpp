@@ -110,6 +110,31 @@ TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
     EXPECT_TRUE(log.has("http://example.com/x.png"));
 }
 
+// Each table inside another roughly triples the layout time: past the limit the page is not laid
+// out, and a notice stands in, so a parent sees why nothing else shows.
+TEST_F(DesktopWebPagesTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScreen) {
+    auto nested = [](int depth, bool closed) {
+        std::string html;
+        for (int i = 0; i < depth; ++i) html += "<table border='1'><tr><th>a</th><td>";
+        html += "deepest";
+        for (int i = 0; closed && i < depth; ++i) html += "</td></tr></table>";
+        return html;
+    };
+    {
+        LogCapture log;
+        auto page = pages.layout(nested(8, true), "", 300, 1);
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(log.has("tables nest"));
+    }
+    for (const bool closed : {true, false}) {
+        LogCapture log;
+        auto page = pages.layout(nested(20, closed), "", 300, 1);
+        ASSERT_TRUE(page) << "closed " << closed;
+        EXPECT_TRUE(log.has("tables nest 20 deep")) << "closed " << closed;
+        EXPECT_GT(paintAll(*page).inkRows(), 4) << "the notice is written on the page";
+    }
+}
+
 TEST_F(DesktopWebPagesTest, ATappedRelativeLinkLoadsBesideThePage) {
     eng::ui::WebView::setPageHost(&pages);
     write("first.html", "<body style='margin:0'><p style='margin:0;font-size:30px'><a href='second.html#top'>Go on</a></p></body>");
