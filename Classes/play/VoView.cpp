@@ -140,8 +140,10 @@ void VoView::addVoViewButtons() {
     QoHelpNodes::removeByTag(this, kWordsCompletedTag);
     // Dark ink on a pale backing reads on the sky, the clouds and the hills alike; above the start
     // particles, below every button.
-    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk))
+    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk)) {
+        label->setCascadeOpacityEnabled(true);  // a fade takes the backing along
         addChild(label, 950, kWordsCompletedTag);
+    }
 }
 
 eng::Size VoView::counterSize() const {

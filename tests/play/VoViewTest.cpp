@@ -3,6 +3,7 @@
 // and moving on; and the keyboard arrangements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -246,9 +247,13 @@ TEST_F(VoViewTest, TheCounterGivesWayToTheHelpAndComesBackHoweverTheHelpGoes) {
     window(560, 840);
     ASSERT_NE(start(), nullptr);
     ASSERT_TRUE(waitForBoard());
+    // What shows of the counter: its text or its backing, whichever is the more opaque.
     auto counterOpacity = [this] {
         eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
-        return counter ? counter->getOpacity() : -1;
+        if (!counter) return -1;
+        int shown = counter->getDisplayedOpacity();
+        for (eng::Node* part : counter->getChildren()) shown = std::max<int>(shown, part->getDisplayedOpacity());
+        return shown;
     };
     for (const auto& w : ways) {
         SCOPED_TRACE(w.way);
