@@ -1,6 +1,7 @@
 // Help pages: any HTML is laid out or refused; a page laid out keeps the width asked
-// for, paints its first, middle and last bands opaque (the view shows them as they
-// are) and answers a tap anywhere. A picture beside the page is there to be drawn.
+// for, is no taller than the host's cut, paints its first, middle and last bands
+// opaque (the view shows them as they are) and answers a tap anywhere. A picture
+// beside the page is there to be drawn.
 #include <algorithm>
 
 #include "DesktopWebPages.h"
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!page) return 0;
     fuzz::require(page->getWidth() == kWidthPx, "the page is as wide as asked");
     const int height = page->getHeight();
-    fuzz::require(height >= 1, "a page is at least one row high");
+    fuzz::require(height >= 1 && height <= DesktopWebPages::kMaxPageHeightPx, "a page is at least one row high, and fits in memory");
     const int rows = std::min(kBandRows, height);
     for (int top : {0, (height - rows) / 2, height - rows})
         fuzz::require(paintsOpaque(*page, top, rows), "a painted band stays opaque");

@@ -61,7 +61,12 @@ public:
         }
         const int widthCss = static_cast<int>(std::lround(_widthPx / _ratio));
         _document->render(widthCss);
-        _heightPx = static_cast<int>(std::ceil(std::max(1, _document->height()) * _ratio));
+        const double height = std::ceil(std::max(1, _document->height()) * static_cast<double>(_ratio));
+        // So that a stray height cannot take all the memory; the help pages are far shorter.
+        const int cut = DesktopWebPages::kMaxPageHeightPx;
+        if (height > cut)
+            eng::log("QOERROR::DesktopWebPages::layout the page is %.0f pixels high; shown down to %d", height, cut);
+        _heightPx = static_cast<int>(std::min<double>(height, cut));
         return true;
     }
 

@@ -17,6 +17,9 @@ class context;
 
 class DesktopWebPages : public eng::ui::WebPageHost {
 public:
+    /// A view paints a whole page into textures at once: a taller page is cut here (logged).
+    static constexpr int kMaxPageHeightPx = 16384;
+
     DesktopWebPages();
     ~DesktopWebPages() override;
     std::unique_ptr<eng::ui::WebPage> layout(const std::string& html, const std::string& baseFolder, int widthPx,

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -133,6 +134,21 @@ TEST_F(DesktopWebPagesTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScr
         EXPECT_TRUE(log.has("tables nest 20 deep")) << "closed " << closed;
         EXPECT_GT(paintAll(*page).inkRows(), 4) << "the notice is written on the page";
     }
+}
+
+// The view paints a whole page at once: however tall a page says it is, it is cut at a height whose
+// pictures fit in memory, and its top still paints.
+TEST_F(DesktopWebPagesTest, AnEndlessPageIsCutAtAHeightThatFitsInMemory) {
+    LogCapture log;
+    auto page = pages.layout("<p>top</p><div style='height:100000000px'></div><p>end</p>", "", 300, 2);
+    ASSERT_TRUE(page);
+    EXPECT_LE(page->getHeight(), DesktopWebPages::kMaxPageHeightPx);
+    EXPECT_GT(page->getHeight(), 1000);
+    EXPECT_TRUE(log.has("pixels high"));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(page->getWidth()) * 64 * 4, 255);
+    page->paint(0, 64, band.data());
+    EXPECT_TRUE(std::any_of(band.begin(), band.end(), [](std::uint8_t v) { return v < 128; })) << "the top is written";
+    page->paint(page->getHeight() - 64, 64, band.data());  // the last band of the cut page paints too
 }
 
 TEST_F(DesktopWebPagesTest, ATappedRelativeLinkLoadsBesideThePage) {
