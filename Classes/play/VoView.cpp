@@ -29,6 +29,7 @@
 #include "play/EmitterFit.h"
 #include "play/WaitSprite.h"
 #include "toolkit/QoButton.h"
+#include "toolkit/QoExitHook.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
 #include "toolkit/QoNodeMaker.h"
@@ -37,6 +38,7 @@ namespace {
 const char* const kRefreshKey = "VoView.refresh";
 const float kCounterMargin = 8;  // of the counter's backing around its text
 const int kCounterBackingTag = 18600003;
+const int kCounterFadeTag = 18600015;  // the counter's giving way to the help
 }
 
 VoView* VoView::create() {
@@ -138,8 +140,10 @@ void VoView::addVoViewButtons() {
     QoHelpNodes::removeByTag(this, kWordsCompletedTag);
     // Dark ink on a pale backing reads on the sky, the clouds and the hills alike; above the start
     // particles, below every button.
-    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk))
+    if (eng::Label* label = QoNodeMaker::labelWithSize(eng::Size(260, 60), " ", 30, kLetterInk)) {
+        label->setCascadeOpacityEnabled(true);  // a fade takes the backing along
         addChild(label, 950, kWordsCompletedTag);
+    }
 }
 
 eng::Size VoView::counterSize() const {
@@ -184,7 +188,7 @@ void VoView::showProgress() {
         spinner->setPosition(origin() + eng::Vec2(winSize().width / 2, winSize().height / 2));
         spinner->setScale(_ratioForLetter);
         spinner->animate();
-        addChild(spinner, 90000, kSpinnerTag);
+        addChild(spinner, kSpinnerZ, kSpinnerTag);
     }
 }
 
@@ -441,11 +445,27 @@ eng::Vec2 VoView::positionToShowSubViewButton(int tag) {
     return {};
 }
 
+void VoView::giveCounterWayToHelp(eng::Node* helpLayer) {
+    // The counter hangs where arrows and bubbles fall (under the next button in portrait, under the
+    // cover of a single word): it steps aside while the help is up and comes back as the help goes,
+    // whichever way that happens.
+    auto fade = [this](eng::ActionInterval* action) {
+        eng::Node* counter = getChildByTag(kWordsCompletedTag);
+        if (!counter) return;
+        counter->stopActionByTag(kCounterFadeTag);
+        action->setTag(kCounterFadeTag);
+        counter->runAction(action);
+    };
+    fade(eng::FadeOut::create(0.1f));
+    helpLayer->addChild(QoExitHook::create([fade] { fade(eng::FadeIn::create(0.3f)); }));
+}
+
 void VoView::showHelpSprites() {
     _helpShown = true;
     AbstractView::showHelpSprites();
     eng::Node* layer = getChildByTag(kHelpLayerTag);
     if (!layer) return;
+    giveCounterWayToHelp(layer);
     QoDevice* device = QoDevice::shared();
     const float d = device->isPortraitLayout() ? 25.f : 0.f;
     const eng::Size w = winSize();

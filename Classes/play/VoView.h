@@ -29,6 +29,8 @@ public:
     static constexpr int kWordsCompletedTag = 18600002;
     static constexpr int kNextButtonTag = 18600004;
     static constexpr int kSpinnerTag = 18600005;
+    /// Over the screen's own layers, under the popups and panels a child may open while waiting.
+    static constexpr int kSpinnerZ = 5000;
     static constexpr int kErrorCellTag = 18600006;
     static constexpr int kCoverTag = SolutionPane::kCoverTag;
     static constexpr int kGridPictureTag = 18600008;
@@ -116,6 +118,8 @@ private:
     void updateWordsCompleted();
     /// The words-completed counter's size on screen with its backing (zero without it).
     eng::Size counterSize() const;
+    /// Fades the counter out until helpLayer leaves the scene.
+    void giveCounterWayToHelp(eng::Node* helpLayer);
     void showProgress();
     void hideProgress();
     void showStartParticle();

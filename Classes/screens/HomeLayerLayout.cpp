@@ -108,7 +108,8 @@ void HomeLayer::createButtons() {
     float smallScale = 1.f;
     if (users) {
         const eng::Size c = users->getContentSize();
-        smallScale = QoDevice::autoScaling(1.0f, c, {0.05f * W, 0.1f * c.height}, {0.25f * W, 0.1f * H});
+        // Held to the shorter side: in portrait the stacked corner buttons would otherwise squeeze the top row.
+        smallScale = QoDevice::autoScaling(1.0f, c, {0.05f * W, 0.1f * c.height}, {0.25f * W, 0.1f * std::min(W, H)});
     }
     float band = 0;  // the users and parents buttons stacked in the top-right corner
     for (int tag : kSmallButtons) {

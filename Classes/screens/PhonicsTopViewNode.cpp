@@ -58,6 +58,7 @@ void PhonicsTopViewNode::loadScrollNode(bool builtIn) {
 
 void PhonicsTopViewNode::loadBuiltinTable() {
     VoModel::shared()->setIsMyPhonicsListsSelected(false);
+    setTitleReference(localized("Word List"));
     PhonicsTableViewNode* list = PhonicsTableViewNode::createView(
         getScrollController()->getContentSize(), false, QO_Scroll_Sub, localized("Choose Word List"), false);
     if (list) list->setPhonicsSelectionDelegate(this);
@@ -66,6 +67,7 @@ void PhonicsTopViewNode::loadBuiltinTable() {
 
 void PhonicsTopViewNode::loadUserTable() {
     VoModel::shared()->setIsMyPhonicsListsSelected(true);
+    setTitleReference(localized("My Lists"));
     showList(ClusterList::createView(getScrollController()->getContentSize(), false, QO_Scroll_Sub,
                                      localized("My Lists"), false));
 }

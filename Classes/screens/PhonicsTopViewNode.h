@@ -16,7 +16,8 @@ public:
     /// The panel (autoreleased) showing the list used last; null on failure.
     static PhonicsTopViewNode* create();
     void setPhonicsTopViewDelegate(PhonicsTopSelectionProtocol* delegate) { _topDelegate = delegate; }
-    /// Shows the built-in list (true) or the parent's lists (false), remembering which in the model.
+    /// Shows the built-in list (true) or the parent's lists (false), remembering which in the model;
+    /// the panel's title names the list on show.
     void loadScrollNode(bool builtIn);
     void loadBuiltinTable();
     void loadUserTable();

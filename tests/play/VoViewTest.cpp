@@ -3,7 +3,9 @@
 // and moving on; and the keyboard arrangements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "ScreenFixture.h"
@@ -225,6 +227,66 @@ TEST_F(VoViewTest, MenuButtonsAskBeforeGoingHomeShowHelpAndSayTheSettingsAreNotT
     ASSERT_NE(director()->getRunningScene(), nullptr);
     EXPECT_EQ(director()->getRunningScene()->getTag(), 4242);
     AbstractView::setHomeSceneFactory(nullptr);
+}
+
+// In portrait the counter hangs under the next button, where the help's arrows fall: it gives way
+// while the help is up and comes back whichever way the help goes.
+TEST_F(VoViewTest, TheCounterGivesWayToTheHelpAndComesBackHoweverTheHelpGoes) {
+    const struct {
+        const char* way;
+        std::function<void(VoView*)> hide;
+    } ways[] = {
+        {"a touch", [](VoView*) { tap(eng::Vec2(500, 420)); }},
+        {"the help button", [](VoView* v) { tap(v->getChildByTag(AbstractView::kHelpButtonTag)->getPosition()); }},
+        {"the next word", [](VoView* v) { v->resetOK(nullptr); }},
+        {"a resize", [](VoView*) {
+             director()->setFrameSize(768, 1024);
+             cppFrameSizeChanged(768, 1024);
+         }},
+    };
+    window(560, 840);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    // What shows of the counter: its text or its backing, whichever is the more opaque.
+    auto counterOpacity = [this] {
+        eng::Node* counter = view->getChildByTag(VoView::kWordsCompletedTag);
+        if (!counter) return -1;
+        int shown = counter->getDisplayedOpacity();
+        for (eng::Node* part : counter->getChildren()) shown = std::max<int>(shown, part->getDisplayedOpacity());
+        return shown;
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        if (!view->isHelpShown()) tap(view->getChildByTag(AbstractView::kHelpButtonTag)->getPosition());
+        ASSERT_TRUE(view->isHelpShown());
+        EXPECT_TRUE(advanceUntil([&] { return counterOpacity() == 0; }, 10));
+        w.hide(view);
+        EXPECT_TRUE(advanceUntil(
+            [&] {
+                return !view->isRedrawing() && view->getChildByTag(AbstractView::kHelpLayerTag) == nullptr &&
+                       counterOpacity() == 255;
+            },
+            10));
+        ASSERT_TRUE(waitForBoard());
+    }
+}
+
+// The settings open while a crossword is being made; the spinner keeps turning over the screen, under them.
+TEST_F(VoViewTest, TheSpinnerWaitsUnderTheOptionsPopup) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(advanceUntil([this] { return view->getChildByTag(AbstractView::kSettingsButtonTag) != nullptr; }, 10));
+    tap(view->getChildByTag(AbstractView::kSettingsButtonTag)->getPosition());
+    eng::Node* spinner = view->getChildByTag(VoView::kSpinnerTag);
+    eng::Node* popup = view->getChildByTag(AbstractView::kSettingsPopupTag);
+    ASSERT_NE(spinner, nullptr) << "still waiting for the crossword";
+    ASSERT_NE(popup, nullptr);
+    for (eng::Node* child : view->getChildren()) {
+        if (child == popup) continue;
+        EXPECT_LE(child->getLocalZOrder(), spinner->getLocalZOrder()) << "tag " << child->getTag();
+    }
+    EXPECT_LT(spinner->getLocalZOrder(), popup->getLocalZOrder());
+    ASSERT_TRUE(waitForBoard());
+    EXPECT_EQ(view->getChildByTag(VoView::kSpinnerTag), nullptr);
 }
 
 TEST_F(VoViewTest, FrameSizeOfTheDrawnSizeCausesNoRedraw) {

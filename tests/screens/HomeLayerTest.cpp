@@ -102,6 +102,15 @@ TEST_F(HomeLayerTest, NoButtonOverlapsAnotherOrLeavesTheWindow) {
             for (const auto& [other, otherBox] : boxes) EXPECT_FALSE(box.intersectsRect(otherBox)) << tag << " on " << other;
             boxes.emplace_back(tag, box);
         }
+        // Nor do the level tiles shrink into their grid cell (column step by row step): one side
+        // of a tile fills most of the cell's.
+        const eng::Rect level1 = layer->getChildByTag(HomeLayer::kLevel1Tag)->getBoundingBox();
+        const int below = device->isPortraitLayout() ? HomeLayer::kLevel3Tag : HomeLayer::kLevel4Tag;
+        const eng::Size cell(layer->getChildByTag(HomeLayer::kLevel2Tag)->getPositionX() - level1.getMidX(),
+                             level1.getMidY() - layer->getChildByTag(below)->getPositionY());
+        EXPECT_TRUE(level1.size.width >= 0.7f * cell.width || level1.size.height >= 0.7f * cell.height)
+            << "level tile " << level1.size.width << "x" << level1.size.height << " in a cell of " << cell.width << "x"
+            << cell.height;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "SoundFocusFixture.h"
+#include "engine/Label.h"
 #include "screens/ClusterList.h"
 #include "screens/GameLayer.h"
 #include "screens/PhonicsTableViewNode.h"
@@ -48,22 +49,33 @@ TEST_F(PhonicsTopViewNodeTest, AFamilyOpensItsGroupsAndAPickStartsThatGroupsGame
     EXPECT_EQ(model->getCurrentPhonicGroup()->getPhonic(), "ʃ");
 }
 
+// The panel's title names the list on show, across the switch, a new opening and a redraw.
 TEST_F(PhonicsTopViewNodeTest, TheSwitchChangesListsAndTheNextOpeningShowsTheOneUsedLast) {
     VoModel* model = VoModel::shared();
     model->setIsMyPhonicsListsSelected(false);
+    auto title = [] {
+        auto* label = dynamic_cast<eng::Label*>(panel()->getTitleSprite(false)->getChildByTag(QoNode::kTitleLabelTag));
+        return label ? label->getString() : std::string("(no title)");
+    };
     showHome();
     openPanel();
+    EXPECT_EQ(title(), "Word List");
     tapSwitch(1);
     EXPECT_NE(shown<ClusterList>(), nullptr);
     EXPECT_TRUE(model->isMyPhonicsListsSelected());
+    EXPECT_EQ(title(), "My Lists");
+    panel()->resetDraw();
+    EXPECT_EQ(title(), "My Lists");
     backKey();
     advance(0.5f);
     EXPECT_EQ(panel(), nullptr);
     openPanel();
     EXPECT_NE(shown<ClusterList>(), nullptr);  // "My Lists" again, though no segment is marked
+    EXPECT_EQ(title(), "My Lists");
     tapSwitch(0);
     EXPECT_NE(shown<PhonicsTableViewNode>(), nullptr);
     EXPECT_FALSE(model->isMyPhonicsListsSelected());
+    EXPECT_EQ(title(), "Word List");
 }
 
 struct Picks : PhonicsSelectionProtocol {

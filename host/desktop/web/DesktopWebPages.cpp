@@ -1,16 +1,44 @@
 // A laid-out page keeps its container (fonts, pictures) and document alive
 // together; the document must go first, as it releases fonts through it.
+// A page that cannot be laid out shows a one-line notice instead of nothing.
 #include "DesktopWebPages.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "DefaultStyleSheet.h"
 #include "PageContainer.h"
 #include "engine/Log.h"
 
 namespace {
+
+// litehtml lays a table out again for each width pass of its cells, so the time grows
+// about threefold with every table inside another: deeper than this, a page would
+// hold the screen for seconds to hours. The help pages nest none.
+constexpr int kMaxTableNesting = 8;
+
+const char* const kNotShownPage =
+    "<html><body><p style='color:#555'>This page cannot be shown.</p></body></html>";
+
+/// How many tables the deepest element lies in (walked without recursion: the tree may be deep).
+int tableNesting(const litehtml::element::ptr& root) {
+    int deepest = 0;
+    std::vector<std::pair<litehtml::element::ptr, int>> todo{{root, 0}};
+    while (!todo.empty()) {
+        const auto [element, outer] = todo.back();
+        todo.pop_back();
+        const litehtml::style_display display = element->get_display();
+        const int depth = outer + (display == litehtml::display_table || display == litehtml::display_inline_table);
+        deepest = std::max(deepest, depth);
+        for (std::size_t i = 0; i < element->get_children_count(); ++i)
+            todo.emplace_back(element->get_child(static_cast<int>(i)), depth);
+    }
+    return deepest;
+}
 
 class LaidOutPage : public eng::ui::WebPage {
 public:
@@ -21,10 +49,24 @@ public:
 
     bool layout(const std::string& html, litehtml::context& context) {
         _document = litehtml::document::createFromUTF8(html.c_str(), &_container, &context);
-        if (!_document) return false;
+        if (!_document) {
+            eng::log("QOERROR::DesktopWebPages::layout the page could not be parsed");
+            return false;
+        }
+        if (const int nesting = tableNesting(_document->root()); nesting > kMaxTableNesting) {
+            eng::log("QOERROR::DesktopWebPages::layout tables nest %d deep (at most %d); the page is not shown", nesting,
+                     kMaxTableNesting);
+            _document.reset();
+            return false;
+        }
         const int widthCss = static_cast<int>(std::lround(_widthPx / _ratio));
         _document->render(widthCss);
-        _heightPx = static_cast<int>(std::ceil(std::max(1, _document->height()) * _ratio));
+        const double height = std::ceil(std::max(1, _document->height()) * static_cast<double>(_ratio));
+        // So that a stray height cannot take all the memory; the help pages are far shorter.
+        const int cut = DesktopWebPages::kMaxPageHeightPx;
+        if (height > cut)
+            eng::log("QOERROR::DesktopWebPages::layout the page is %.0f pixels high; shown down to %d", height, cut);
+        _heightPx = static_cast<int>(std::min<double>(height, cut));
         return true;
     }
 
@@ -80,9 +122,8 @@ std::unique_ptr<eng::ui::WebPage> DesktopWebPages::layout(const std::string& htm
         return nullptr;
     }
     auto page = std::make_unique<LaidOutPage>(baseFolder, pixelsPerUnit, widthPx);
-    if (!page->layout(html, *_context)) {
-        eng::log("QOERROR::DesktopWebPages::layout the page could not be parsed");
-        return nullptr;
-    }
-    return page;
+    if (page->layout(html, *_context)) return page;
+    page = std::make_unique<LaidOutPage>("", pixelsPerUnit, widthPx);
+    if (page->layout(kNotShownPage, *_context)) return page;
+    return nullptr;
 }

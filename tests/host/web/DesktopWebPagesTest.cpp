@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -108,6 +109,46 @@ TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
     EXPECT_EQ(painted.at(100, 60).r, 255);  // no picture fetched for the address: page white
     EXPECT_EQ(painted.at(100, 60).g, 255);
     EXPECT_TRUE(log.has("http://example.com/x.png"));
+}
+
+// Each table inside another roughly triples the layout time: past the limit the page is not laid
+// out, and a notice stands in, so a parent sees why nothing else shows.
+TEST_F(DesktopWebPagesTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScreen) {
+    auto nested = [](int depth, bool closed) {
+        std::string html;
+        for (int i = 0; i < depth; ++i) html += "<table border='1'><tr><th>a</th><td>";
+        html += "deepest";
+        for (int i = 0; closed && i < depth; ++i) html += "</td></tr></table>";
+        return html;
+    };
+    {
+        LogCapture log;
+        auto page = pages.layout(nested(8, true), "", 300, 1);
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(log.has("tables nest"));
+    }
+    for (const bool closed : {true, false}) {
+        LogCapture log;
+        auto page = pages.layout(nested(20, closed), "", 300, 1);
+        ASSERT_TRUE(page) << "closed " << closed;
+        EXPECT_TRUE(log.has("tables nest 20 deep")) << "closed " << closed;
+        EXPECT_GT(paintAll(*page).inkRows(), 4) << "the notice is written on the page";
+    }
+}
+
+// The view paints a whole page at once: however tall a page says it is, it is cut at a height whose
+// pictures fit in memory, and its top still paints.
+TEST_F(DesktopWebPagesTest, AnEndlessPageIsCutAtAHeightThatFitsInMemory) {
+    LogCapture log;
+    auto page = pages.layout("<p>top</p><div style='height:100000000px'></div><p>end</p>", "", 300, 2);
+    ASSERT_TRUE(page);
+    EXPECT_LE(page->getHeight(), DesktopWebPages::kMaxPageHeightPx);
+    EXPECT_GT(page->getHeight(), 1000);
+    EXPECT_TRUE(log.has("pixels high"));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(page->getWidth()) * 64 * 4, 255);
+    page->paint(0, 64, band.data());
+    EXPECT_TRUE(std::any_of(band.begin(), band.end(), [](std::uint8_t v) { return v < 128; })) << "the top is written";
+    page->paint(page->getHeight() - 64, 64, band.data());  // the last band of the cut page paints too
 }
 
 TEST_F(DesktopWebPagesTest, ATappedRelativeLinkLoadsBesideThePage) {
