@@ -10,18 +10,6 @@ std::string trimmed(const std::string& s) {
     if (begin == std::string::npos) return "";
     return s.substr(begin, s.find_last_not_of(" \t\r\n") - begin + 1);
 }
-
-bool leavesItsFolder(const std::string& path) {
-    if (path.empty() || path[0] == '/' || path[0] == '\\') return true;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        if (path.compare(start, end - start, "..") == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
 }  // namespace
 
 QoLinkFilter::Link QoLinkFilter::classify(const std::string& address) {
@@ -39,6 +27,6 @@ QoLinkFilter::Link QoLinkFilter::classify(const std::string& address) {
     if (!scheme.empty()) return {Kind::Refused, "", "the scheme \"" + scheme + ":\" is not followed"};
     const std::string path = text.substr(0, text.find_first_of("#?"));
     if (path.empty()) return {Kind::Refused, "", "a link within the page"};
-    if (leavesItsFolder(path)) return {Kind::Refused, "", "a path outside the page's folder"};
+    if (eng::ui::WebView::leavesPageFolder(path)) return {Kind::Refused, "", "a path outside the page's folder"};
     return {Kind::Local, text, ""};
 }

@@ -43,6 +43,17 @@ std::string WebView::schemeOf(const std::string& address) {
     return scheme;
 }
 
+bool WebView::leavesPageFolder(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\') return true;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos) end = path.size();
+        if (path.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 void WebView::setPageHost(WebPageHost* host) { gPageHost = host; }
 WebPageHost* WebView::getPageHost() { return gPageHost; }
 

@@ -205,7 +205,7 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
 void PageContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) {
     const std::string name = src ? src : "";
     if (name.empty() || _pictures.count(name)) return;
-    if (!eng::ui::WebView::schemeOf(name).empty() || name[0] == '/' || _baseFolder.empty()) {
+    if (!eng::ui::WebView::schemeOf(name).empty() || eng::ui::WebView::leavesPageFolder(name) || _baseFolder.empty()) {
         eng::log("QOERROR::PageContainer::load_image \"%s\" is not a picture beside the page; not loaded", name.c_str());
         _pictures[name] = nullptr;
         return;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -94,13 +95,16 @@ TEST_F(DesktopWebPagesTest, ALinkAnswersInsideItsRectangleOnly) {
 TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(red, dir.file("red.png").c_str()), 0);
+    std::filesystem::create_directories(dir.file("page"));
+    ASSERT_EQ(IMG_SavePNG(red, dir.file("page/red.png").c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(red, dir.file("red.png").c_str()), 0);  // beside the page's folder, not in it
     SDL_FreeSurface(red);
     LogCapture log;
     auto page = pages.layout(
         "<body style='margin:0'><img src='red.png' width='40' height='40'>"
-        "<img src='http://example.com/x.png' width='40' height='40'></body>",
-        dir.path(), 200, 2);
+        "<img src='http://example.com/x.png' width='40' height='40'>"
+        "<img src='../red.png' width='40' height='40'></body>",
+        dir.file("page/"), 200, 2);
     ASSERT_TRUE(page);
     const Painted painted = paintAll(*page);
     const SDL_Color inside = painted.at(60, 60);  // 40 CSS px at 2 pixels each
@@ -109,6 +113,8 @@ TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
     EXPECT_EQ(painted.at(100, 60).r, 255);  // no picture fetched for the address: page white
     EXPECT_EQ(painted.at(100, 60).g, 255);
     EXPECT_TRUE(log.has("http://example.com/x.png"));
+    EXPECT_EQ(painted.at(180, 60).g, 255);  // nor from the folder above
+    EXPECT_TRUE(log.has("\"../red.png\" is not a picture beside the page"));
 }
 
 // Each table inside another roughly triples the layout time: past the limit the page is not laid

@@ -6,6 +6,7 @@
 //
 //   WebView::setPageHost(host)       the platform's page layout (not owned); none: pages stay blank
 //   WebView::schemeOf(address)       "http", "mailto", … or "" for a relative address
+//   WebView::leavesPageFolder(path)  an absolute path or one with a ".." step
 //   create()                         an empty white view, autoreleased
 //   loadHTMLString(html, folder)     shows HTML text; pictures and relative links resolve in folder
 //   loadFile(path)                   shows a local HTML file; missing: blank (logged)
@@ -60,6 +61,8 @@ public:
 
     /// The URI scheme an address starts with, lower-cased ("http", "file"; "" for a relative address).
     static std::string schemeOf(const std::string& address);
+    /// True when a relative path could reach outside the page's folder (absolute, or a ".." step).
+    static bool leavesPageFolder(const std::string& path);
 
     /// Installs the page host for every view (not owned; null removes it).
     static void setPageHost(WebPageHost* host);
