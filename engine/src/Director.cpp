@@ -149,7 +149,7 @@ void Director::step(float dt, float freshDt) {
     _deltaTime = std::max(0.f, dt);
     const float fresh = std::max(0.f, freshDt);
     _scheduler->update(_deltaTime, fresh);
-    _actionManager->update(fresh);
+    _actionManager->update(_deltaTime, fresh);
     // A scene that lands for good (not a transition) leaves the old one's pictures unused.
     const bool landed = _nextScene && !dynamic_cast<TransitionScene*>(_nextScene);
     if (_nextScene) setNextScene();
@@ -174,8 +174,11 @@ void Director::step(float dt, float freshDt) {
 
 double Director::getRestTimeout() const {
     if (_stopped) return -1;
-    if (_needsRedraw || _nextScene || _actionManager->hasRunningActions()) return 0;
-    return _scheduler->getTimeToNextCallback();
+    if (_needsRedraw || _nextScene) return 0;
+    const double waits = _actionManager->getQuietTime(), timers = _scheduler->getTimeToNextCallback();
+    if (waits == 0 || timers == 0) return 0;
+    if (waits < 0 || timers < 0) return std::max(waits, timers);
+    return std::min(waits, timers);
 }
 
 void Director::drawScene() {

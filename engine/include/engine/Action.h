@@ -31,6 +31,9 @@ public:
     virtual bool isDone() const = 0;
     /// A fresh, unstarted copy (caller owns the autoreleased result).
     virtual Action* clone() const = 0;
+    /// Seconds from now during which stepping only waits (changes nothing), so the run
+    /// loop may sleep through them; 0 when the next step may change something.
+    virtual float getQuietTime() const { return 0; }
 
     int getTag() const { return _tag; }
     void setTag(int tag) { _tag = tag; }
@@ -55,6 +58,8 @@ public:
     virtual void update(float t) = 0;
     /// The opposite action (autoreleased), or null when it has none (logged).
     virtual FiniteTimeAction* reverse() const;
+    /// True for an action that only waits out its duration.
+    virtual bool isWait() const { return false; }
     FiniteTimeAction* clone() const override = 0;
 
 protected:

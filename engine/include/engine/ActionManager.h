@@ -5,8 +5,9 @@
 //   removeAction, removeAllActionsFromTarget, removeActionByTag, removeAllActions
 //   getActionByTag, getNumberOfRunningActionsInTarget
 //   pauseTarget / resumeTarget / isTargetPaused   (nodes pause off stage)
-//   hasRunningActions                       anything to step (the run loop rests without)
-//   update(dt)                              steps every unpaused action, drops finished ones
+//   hasRunningActions                       anything to step
+//   getQuietTime                            how long every action only waits (the run loop may rest)
+//   update(dt, freshDt)                     steps every unpaused action, drops finished ones
 //
 // Main thread only. Actions may add or remove actions, and remove or clean up
 // their own node, while they are stepped: removals take effect at once (a
@@ -51,9 +52,13 @@ public:
     bool isTargetPaused(const Node* target) const;
     /// True when some unpaused target has an action to step.
     bool hasRunningActions() const;
+    /// Seconds during which no unpaused action changes anything (0 when one may at the next
+    /// step; a negative value when none runs).
+    float getQuietTime() const;
 
-    /// Steps every action of every unpaused target by dt seconds.
-    void update(float dt);
+    /// Steps every action of every unpaused target by dt seconds; actions added since the
+    /// last update advance by `freshDt` instead (negative: dt).
+    void update(float dt, float freshDt = -1);
 
 private:
     struct Element {
@@ -69,6 +74,7 @@ private:
 
     std::unordered_map<const Node*, Element*> _elements;
     std::vector<const Node*> _order;  // targets in arrival order, for a stable step order
+    std::vector<const Action*> _fresh;  // added since the last update (compared, never followed)
 };
 
 }  // namespace eng

@@ -136,6 +136,8 @@ public:
     void update(float) override {}
     DelayTime* clone() const override;
     DelayTime* reverse() const override;
+    bool isWait() const override { return true; }
+    float getQuietTime() const override;
 
 private:
     explicit DelayTime(float d) : ActionInterval(d) {}
@@ -175,6 +177,8 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    /// The rest of the waits that run now, one after another.
+    float getQuietTime() const override;
     Sequence* clone() const override;
     /// The reversed actions in reverse order (null when one has no reverse).
     Sequence* reverse() const override;
@@ -214,6 +218,7 @@ public:
     void step(float dt) override;
     void stop() override;
     bool isDone() const override { return false; }
+    float getQuietTime() const override;
     RepeatForever* clone() const override;
     ActionInterval* getInnerAction() const { return _inner; }
 

@@ -65,7 +65,8 @@ public:
     bool isFixedClock() const { return _fixedClock; }
     /// One frame: measures dt by the clock (or the fixed interval) and runs it. After
     /// the run loop rested, actions and schedules made since advance by one interval
-    /// at most (what input starts never jumps by the time slept); timers get it all.
+    /// at most (what input starts never jumps by the time slept); timers and the
+    /// actions that were waiting get it all.
     void mainLoop();
     /// One frame of dt seconds: main-thread queue, schedules, actions, pending scene
     /// change, drawing (when a renderer is set and something changed) and the
@@ -84,8 +85,9 @@ public:
     void setNeedsRedraw() { _needsRedraw = true; }
     bool needsRedraw() const { return _needsRedraw; }
     /// Seconds until a tick could change anything: 0 while a redraw, a scene change,
-    /// queued functions, running actions or per-frame schedules are pending; the time
-    /// to the next timer otherwise; negative when only input can change the screen.
+    /// queued functions, actions that are not waiting or per-frame schedules are pending;
+    /// the time to the next timer or the end of a wait otherwise; negative when only
+    /// input can change the screen.
     double getRestTimeout() const;
     /// Frames drawn since start (ticks with nothing changed draw none).
     unsigned long getDrawnFrames() const { return _drawnFrames; }
@@ -132,7 +134,7 @@ public:
 private:
     Director();
     void updateMapping();
-    /// One frame: dt for timers scheduled before it, freshDt for actions and newer schedules.
+    /// One frame: dt for what ran before it, freshDt for actions and schedules added since.
     void step(float dt, float freshDt);
     void setNextScene();
 

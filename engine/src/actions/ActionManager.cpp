@@ -40,6 +40,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     element->actions.push_back(action);
+    _fresh.push_back(action);
     action->startWithTarget(target);
 }
 
@@ -146,7 +147,25 @@ bool ActionManager::hasRunningActions() const {
     return false;
 }
 
-void ActionManager::update(float dt) {
+float ActionManager::getQuietTime() const {
+    float quiet = -1;
+    for (const auto& entry : _elements) {
+        const Element* element = entry.second;
+        if (element->paused) continue;
+        for (const Action* a : element->actions) {
+            if (!a) continue;
+            const float q = a->getQuietTime();
+            if (q <= 0) return 0;
+            quiet = quiet < 0 ? q : std::min(quiet, q);
+        }
+    }
+    return quiet;
+}
+
+void ActionManager::update(float dt, float freshDt) {
+    if (freshDt < 0) freshDt = dt;
+    std::vector<const Action*> fresh;
+    fresh.swap(_fresh);
     const std::vector<const Node*> targets = _order;
     for (const Node* target : targets) {
         Element* element = find(target);
@@ -158,7 +177,7 @@ void ActionManager::update(float dt) {
             Action* action = element->actions[i];
             if (!action) continue;
             action->retain();
-            action->step(dt);
+            action->step(std::find(fresh.begin(), fresh.end(), action) == fresh.end() ? dt : freshDt);
             if (element->actions[i] == action && action->isDone()) detach(*element, i);
             action->release();
         }

@@ -86,6 +86,16 @@ void Sequence::update(float t) {
     }
 }
 
+float Sequence::getQuietTime() const {
+    float quiet = 0, at = _elapsed, start = _currentStart;
+    for (std::size_t i = _current; _started && i < _actions.size() && _actions.at(i)->isWait(); ++i) {
+        const float end = start + _actions.at(i)->getDuration();
+        quiet += std::max(0.f, end - at);
+        at = start = end;
+    }
+    return quiet;
+}
+
 void Sequence::stop() {
     if (_currentStarted && _current < _actions.size()) _actions.at(_current)->stop();
     _currentStarted = false;
@@ -180,6 +190,8 @@ void RepeatForever::step(float dt) {
     if (extra > 0 && _inner->getDuration() > 0)
         _inner->step(std::fmod(extra, _inner->getDuration()));
 }
+
+float RepeatForever::getQuietTime() const { return _inner->getQuietTime(); }
 
 void RepeatForever::stop() {
     _inner->stop();

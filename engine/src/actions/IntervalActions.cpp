@@ -1,5 +1,6 @@
 // Interval actions that drive one node property from a start value captured
 // in startWithTarget to an end value. No composition here (see Composite).
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Actions.h"
@@ -93,6 +94,7 @@ FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
 DelayTime* DelayTime::create(float d) { return autoreleased(new DelayTime(d)); }
 DelayTime* DelayTime::clone() const { return create(_duration); }
 DelayTime* DelayTime::reverse() const { return create(_duration); }
+float DelayTime::getQuietTime() const { return _started ? std::max(0.f, _duration - _elapsed) : 0; }
 
 OrbitCamera* OrbitCamera::create(float d, float radius, float deltaRadius, float angleZ,
                                  float deltaAngleZ, float angleX, float deltaAngleX) {

@@ -104,12 +104,25 @@ TEST_F(DirectorRestTest, AMovingActionDrawsEveryFrameUntilItEnds) {
     EXPECT_LT(director()->getRestTimeout(), 0);
 }
 
-TEST_F(DirectorRestTest, AWaitingActionKeepsTicksComingButDrawsNothing) {
-    node->runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([this] { node->setOpacity(9); })}));
-    EXPECT_EQ(director()->getRestTimeout(), 0);
+TEST_F(DirectorRestTest, AWaitingActionLetsTheLoopRestUntilItsWaitEnds) {
+    node->runAction(Sequence::create({DelayTime::create(0.25f), DelayTime::create(0.25f),
+                                      CallFunc::create([this] { node->setOpacity(9); })}));
+    EXPECT_NEAR(director()->getRestTimeout(), 0.5, 1e-4);
     EXPECT_EQ(drawnOver(10), 0u);
-    EXPECT_EQ(drawnOver(10), 1u);
+    EXPECT_NEAR(director()->getRestTimeout(), 0.5 - 10 * kFrame, 1e-4);
+    EXPECT_EQ(drawnOver(20), 1u);
     EXPECT_LT(director()->getRestTimeout(), 0);
+
+    // A breathing hint: rests through each pause, ticks through each fade.
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1), FadeTo::create(0.5f, 200), FadeTo::create(0.5f, 9))));
+    EXPECT_NEAR(director()->getRestTimeout(), 1, 1e-4);
+    frames(61);
+    EXPECT_EQ(director()->getRestTimeout(), 0);
+    frames(60);
+    EXPECT_NEAR(director()->getRestTimeout(), 1 - kFrame, 1e-3);
+    // Another action that moves keeps the frames coming.
+    other->runAction(MoveBy::create(1, Vec2(5, 0)));
+    EXPECT_EQ(director()->getRestTimeout(), 0);
 }
 
 TEST_F(DirectorRestTest, ATimerSetsTheRestAndDrawsOnlyWhatItChanges) {
@@ -128,6 +141,7 @@ TEST_F(DirectorRestTest, WhatStartsAfterARestAdvancesOneFrameNotTheTimeSlept) {
     // A real clock, as in a window: the loop sleeps through a rest, then input starts things.
     director()->setFixedClock(false);
     node->scheduleOnce([this](float) { node->setColor(Color3B::BLUE); }, 0.05f, "timer");
+    label->runAction(Sequence::create({DelayTime::create(0.05f), CallFunc::create([this] { label->setOpacity(9); })}));
     director()->mainLoop();
     ASSERT_GT(director()->getRestTimeout(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(120));  // the rest itself, not a wait for something
@@ -135,6 +149,7 @@ TEST_F(DirectorRestTest, WhatStartsAfterARestAdvancesOneFrameNotTheTimeSlept) {
     other->schedule([this](float dt) { other->setPositionY(other->getPositionY() + dt); }, 0, "drift");
     director()->mainLoop();
     EXPECT_EQ(node->getColor(), Color3B::BLUE);  // the timer had its whole wait
+    EXPECT_EQ(label->getOpacity(), 9);            // and so had the waiting action
     EXPECT_NEAR(node->getPositionX(), 1.0f, 1e-3);
     EXPECT_NEAR(other->getPositionY(), kFrame, 1e-4);
 }
