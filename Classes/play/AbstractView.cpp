@@ -18,6 +18,7 @@
 #include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
+#include "play/PlaySheets.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
@@ -32,8 +33,6 @@ namespace {
 
 const char* const kBackground = "background-game.png";
 const char* const kMusic = "forest_background_sound";
-const char* const kAtlases[] = {"letters-cursive.plist", "letters-script.plist", "wait-spritesheet.plist",
-                                "letterSuccess_sheet.plist"};
 const char* const kRedrawStep2 = "AbstractView.redraw2";
 const char* const kRedrawStep3 = "AbstractView.redraw3";
 
@@ -45,10 +44,6 @@ AbstractView::SceneFactory& homeFactory() {
 AbstractView::OptionsFactory& optionsFactory() {
     static AbstractView::OptionsFactory factory;
     return factory;
-}
-
-void loadAtlases() {
-    for (const char* atlas : kAtlases) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
 }
 
 }  // namespace
@@ -66,7 +61,7 @@ bool AbstractView::init() {
     setContentSize(winSize());
     setTheBackground(kBackground);
     VoModel::shared()->setSceneType(SCENE_PLAY);
-    loadAtlases();
+    PlaySheets::addFrames();
     resetDraw();
     return true;
 }
@@ -130,7 +125,7 @@ void AbstractView::resetDraw() {
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     scheduleOnce([this](float) {
-        loadAtlases();
+        PlaySheets::addFrames();
         scheduleOnce([this](float) { endResetDrawWithDelay(); }, 0.2f, kRedrawStep3);
     }, 0.3f, kRedrawStep2);
 }

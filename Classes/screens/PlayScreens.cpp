@@ -3,11 +3,14 @@
 
 #include "play/AbstractView.h"
 #include "play/AlphabetView.h"
+#include "play/PlaySheets.h"
 #include "play/VoView.h"
 
 namespace {
 AbstractView* asView(eng::Node* node) { return dynamic_cast<AbstractView*>(node); }
 }  // namespace
+
+void PlayScreens::prepare() { PlaySheets::preload(); }
 
 eng::Node* PlayScreens::createCrosswordView() { return VoView::create(); }
 
