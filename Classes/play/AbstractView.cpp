@@ -18,7 +18,7 @@
 #include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
-#include "play/PlaySheets.h"
+#include "play/PlayPictures.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
@@ -31,7 +31,6 @@
 
 namespace {
 
-const char* const kBackground = "background-game.png";
 const char* const kMusic = "forest_background_sound";
 const char* const kRedrawStep2 = "AbstractView.redraw2";
 const char* const kRedrawStep3 = "AbstractView.redraw3";
@@ -59,9 +58,9 @@ eng::Vec2 AbstractView::origin() const { return QoDevice::shared()->getOrigin();
 bool AbstractView::init() {
     if (!eng::Node::init()) return false;
     setContentSize(winSize());
-    setTheBackground(kBackground);
+    PlayPictures::addFrames();
+    setTheBackground(PlayPictures::kBackground);
     VoModel::shared()->setSceneType(SCENE_PLAY);
-    PlaySheets::addFrames();
     resetDraw();
     return true;
 }
@@ -125,7 +124,7 @@ void AbstractView::resetDraw() {
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     scheduleOnce([this](float) {
-        PlaySheets::addFrames();
+        PlayPictures::addFrames();
         scheduleOnce([this](float) { endResetDrawWithDelay(); }, 0.2f, kRedrawStep3);
     }, 0.3f, kRedrawStep2);
 }
@@ -133,7 +132,7 @@ void AbstractView::resetDraw() {
 void AbstractView::endResetDrawWithDelay() {
     setContentSize(winSize());
     _laidOutSize = winSize();
-    setTheBackground(kBackground);
+    setTheBackground(PlayPictures::kBackground);
     if (eng::Node* board = getBoard()) {
         board->setPosition(origin());
         board->setLocalZOrder(50);

@@ -257,15 +257,15 @@ bool QoProfilesReports::idShared(const std::string& idText) const {
 
 void QoProfilesReports::removeReportsOf(const std::string& idText) {
     const std::string path = reportsPath(idText);
+    ReportWriter::shared().wait();  // a queued write would bring back or undo what goes here
     if (!idShared(idText)) {
-        ReportWriter::shared().wait();  // else a queued write would bring the file back
         eng::FileUtils::getInstance().removeFile(path);
         return;
     }
     ActivitiesMap others;
     for (auto& list : readReportsFile(path))
         if (list->getUserId() != idText) others[list->getUserId()].push_back(list);
-    ReportWriter::shared().write(path, reportsXML(others));
+    writeFile(reportsXML(others), path);
 }
 
 void QoProfilesReports::deleteUser(const std::string& name) {

@@ -391,8 +391,6 @@ TEST_F(ProfilesReportsTest, AFileTwoIdsNameLosesOnlyTheDeletedUsersLists) {
     EXPECT_THAT(boot()->getUsers(), ElementsAre("Root", "Zed"));
 }
 
-}  // namespace
-
 // ---- report files written in the background ---------------------------------------
 
 // The job writes what the store held when the write was asked for, not what came after.
@@ -464,3 +462,5 @@ TEST_F(ProfilesReportsTest, ReadersRightAfterAWriteSeeIt) {
         c.check(*store, bo);
     }
 }
+
+}  // namespace
