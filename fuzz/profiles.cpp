@@ -28,6 +28,7 @@ std::string bootAndSave(std::string& users, std::string& reports) {
     store->loadActivitiesForCurrentUser();
     store->saveUsersToDisk();
     store->saveToDisk();
+    store->waitForWrites();
     eng::FileUtils& files = eng::FileUtils::getInstance();
     users = files.getStringFromFile(eng::FileUtils::getInstance().getWritablePath() + "users.xml");
     reports = files.getStringFromFile(eng::FileUtils::getInstance().getWritablePath() + "reports" +

@@ -18,6 +18,7 @@
 #include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
+#include "play/PlayPictures.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
@@ -30,10 +31,7 @@
 
 namespace {
 
-const char* const kBackground = "background-game.png";
 const char* const kMusic = "forest_background_sound";
-const char* const kAtlases[] = {"letters-cursive.plist", "letters-script.plist", "wait-spritesheet.plist",
-                                "letterSuccess_sheet.plist"};
 const char* const kRedrawStep2 = "AbstractView.redraw2";
 const char* const kRedrawStep3 = "AbstractView.redraw3";
 
@@ -45,10 +43,6 @@ AbstractView::SceneFactory& homeFactory() {
 AbstractView::OptionsFactory& optionsFactory() {
     static AbstractView::OptionsFactory factory;
     return factory;
-}
-
-void loadAtlases() {
-    for (const char* atlas : kAtlases) eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(atlas);
 }
 
 }  // namespace
@@ -64,9 +58,9 @@ eng::Vec2 AbstractView::origin() const { return QoDevice::shared()->getOrigin();
 bool AbstractView::init() {
     if (!eng::Node::init()) return false;
     setContentSize(winSize());
-    setTheBackground(kBackground);
+    PlayPictures::addFrames();
+    setTheBackground(PlayPictures::kBackground);
     VoModel::shared()->setSceneType(SCENE_PLAY);
-    loadAtlases();
     resetDraw();
     return true;
 }
@@ -130,7 +124,7 @@ void AbstractView::resetDraw() {
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
     scheduleOnce([this](float) {
-        loadAtlases();
+        PlayPictures::addFrames();
         scheduleOnce([this](float) { endResetDrawWithDelay(); }, 0.2f, kRedrawStep3);
     }, 0.3f, kRedrawStep2);
 }
@@ -138,7 +132,7 @@ void AbstractView::resetDraw() {
 void AbstractView::endResetDrawWithDelay() {
     setContentSize(winSize());
     _laidOutSize = winSize();
-    setTheBackground(kBackground);
+    setTheBackground(PlayPictures::kBackground);
     if (eng::Node* board = getBoard()) {
         board->setPosition(origin());
         board->setLocalZOrder(50);

@@ -11,8 +11,8 @@ ProfilesReports* ProfilesReports::create(QoProfilesReportsDelegate* delegate) {
     return eng::finishCreate(store, store->init(delegate));
 }
 
-bool ProfilesReports::saveToDisk() {
-    return saveCurrentUserActivitiesToDisk();
+void ProfilesReports::saveToDisk() {
+    saveCurrentUserActivitiesToDisk();
 }
 
 int ProfilesReports::getAllTimeWordCompletedForCurrentUser() {
@@ -35,9 +35,9 @@ void ProfilesReports::setAllTimeWordCompletedForCurrentUser(int count) {
     saveToDisk();
 }
 
-bool ProfilesReports::recordCompletedWord(ActivityResult* result) {
+void ProfilesReports::recordCompletedWord(ActivityResult* result) {
     const int count = getAllTimeWordCompletedForCurrentUser();
     storeWordCount(count < INT_MAX ? count + 1 : count);
     if (result) getActivities("SpellingWords")->addActivityResult(result);
-    return saveToDisk();
+    saveToDisk();
 }

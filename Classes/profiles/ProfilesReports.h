@@ -17,16 +17,16 @@ public:
 
     /// An autoreleased, empty store telling delegate (not owned) of user changes.
     static ProfilesReports* create(QoProfilesReportsDelegate* delegate);
-    /// Writes the current user's results; false when the write failed.
-    bool saveToDisk();
+    /// Has the current user's results written (see saveCurrentUserActivitiesToDisk).
+    void saveToDisk();
     /// The current user's count of completed words; 0 when never set.
     int getAllTimeWordCompletedForCurrentUser();
     /// Stores the count and saves the current user's report file.
     void setAllTimeWordCompletedForCurrentUser(int count);
     /// Records one completed word: result (unless null) joins "SpellingWords" and the counter
     /// grows by one, both in a single write of the report file, so a stop between them cannot
-    /// leave the counter ahead of the results. False when the write failed.
-    bool recordCompletedWord(ActivityResult* result);
+    /// leave the counter ahead of the results.
+    void recordCompletedWord(ActivityResult* result);
 
     // ---- reports (ProfilesReportsExport.cpp) ------------------------------------
     enum class Period { Today, LastWeek, LastMonth, AllTime };

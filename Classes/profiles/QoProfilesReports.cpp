@@ -12,6 +12,7 @@
 #include "platform/QoHelp.h"
 #include "platform/QoStr.h"
 #include "profiles/QoProfilesXMLHelper.h"
+#include "profiles/ReportWriter.h"
 
 namespace {
 const char* const kUndefined = "undefined";
@@ -90,6 +91,7 @@ bool QoProfilesReports::loadUsers() {
 }
 
 std::vector<eng::RefPtr<QoProfilesActivities>> QoProfilesReports::readReportsFile(const std::string& path) {
+    ReportWriter::shared().wait();  // a queued write holds newer results than the file
     std::vector<eng::RefPtr<QoProfilesActivities>> lists;
     if (!QoFileHelper::fileExistAtPath(path)) return lists;
     if (!QoProfilesXMLHelper::parseActivities(QoFileHelper::readStringFile(path), lists)) {
@@ -113,6 +115,7 @@ void QoProfilesReports::replaceActivities(ActivitiesMap activities) {
 
 void QoProfilesReports::loadActivitiesForCurrentUser() {
     const std::string path = reportsPath(std::to_string(getCurrentUserId()));
+    ReportWriter::shared().wait();  // a new user's first write may still be queued: no default over it
     if (!QoFileHelper::fileExistAtPath(path) && !copyDefault("reports-default.xml", path)) {
         eng::log("QOERROR::QoProfilesReports::loadActivitiesForCurrentUser: no default report for %s", path.c_str());
     }
@@ -145,9 +148,11 @@ std::string reportsXML(const QoProfilesReports::ActivitiesMap& activities) {
 }
 }  // namespace
 
-bool QoProfilesReports::saveCurrentUserActivitiesToDisk() {
-    return writeFile(reportsXML(_activities), reportsPath(std::to_string(getCurrentUserId())));
+void QoProfilesReports::saveCurrentUserActivitiesToDisk() {
+    ReportWriter::shared().write(reportsPath(std::to_string(getCurrentUserId())), reportsXML(_activities));
 }
+
+bool QoProfilesReports::waitForWrites() { return ReportWriter::shared().wait(); }
 
 std::vector<std::string> QoProfilesReports::getUsers() const {
     std::vector<std::string> names;
@@ -252,6 +257,7 @@ bool QoProfilesReports::idShared(const std::string& idText) const {
 
 void QoProfilesReports::removeReportsOf(const std::string& idText) {
     const std::string path = reportsPath(idText);
+    ReportWriter::shared().wait();  // a queued write would bring back or undo what goes here
     if (!idShared(idText)) {
         eng::FileUtils::getInstance().removeFile(path);
         return;

@@ -2,7 +2,8 @@
 // held in memory, with their files "users.xml" and "reports%i.xml". Counted;
 // engine core and platform helpers only, never the scene graph. Invariants:
 // names are unique, NFC and free of control characters when added here; every
-// file is replaced atomically; the delegate is not owned.
+// file is replaced atomically, the report files by a background job that the
+// store waits for before it reads them; the delegate is not owned.
 #pragma once
 
 #include <map>
@@ -27,8 +28,12 @@ public:
     void loadActivitiesForAllUsers();
     /// Writes "users.xml"; false when the write failed.
     bool saveUsersToDisk();
-    /// Writes the results in memory to the current user's "reports%i.xml"; false when the write failed.
-    bool saveCurrentUserActivitiesToDisk();
+    /// Takes the results in memory as the text of the current user's "reports%i.xml" and has a
+    /// background job write it; reading or removing a report file here waits for that job first.
+    void saveCurrentUserActivitiesToDisk();
+    /// Blocks until every report write requested so far is on disk (or failed, logged); false when
+    /// one failed since the previous wait. For readers of the files outside the store.
+    static bool waitForWrites();
 
     /// All user names in byte order.
     std::vector<std::string> getUsers() const;

@@ -60,6 +60,7 @@ void HomeLayer::onEnter() {
     createButtons();
     showGraphics();
     showIntroAnim();
+    PlayScreens::prepare();
     QoDevice* device = QoDevice::shared();
     if (!device->isFirstCall()) return;
     device->setFirstCallEnd();

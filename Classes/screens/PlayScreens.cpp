@@ -3,11 +3,14 @@
 
 #include "play/AbstractView.h"
 #include "play/AlphabetView.h"
+#include "play/PlayPictures.h"
 #include "play/VoView.h"
 
 namespace {
 AbstractView* asView(eng::Node* node) { return dynamic_cast<AbstractView*>(node); }
 }  // namespace
+
+void PlayScreens::prepare() { PlayPictures::preload(); }
 
 eng::Node* PlayScreens::createCrosswordView() { return VoView::create(); }
 

@@ -17,6 +17,9 @@ class QoScrollNode;
 
 class PlayScreens {
 public:
+    /// Starts getting the play screens' pictures ready in the background, so that a tap builds one
+    /// without a stall.
+    static void prepare();
     /// A new crossword play screen (autoreleased), or null when it cannot be made.
     static eng::Node* createCrosswordView();
     /// A new alphabet play screen (autoreleased), or null when it cannot be made.

@@ -1,5 +1,6 @@
 // Recording one completed word for a user whose report already holds 1000
-// results: the insertion into the capped list and the atomic save of the file.
+// results: what the main thread pays, the insertion into the capped list and
+// the snapshot of the file; the background write is waited for untimed.
 #include <benchmark/benchmark.h>
 
 #include "TempDir.h"
@@ -40,8 +41,9 @@ void BM_AddResultToFullReportAndSave(benchmark::State& state) {
         result->setDate(date++);
         result->setDetails("crossword solution");
         list->addActivityResult(result);
-        benchmark::DoNotOptimize(store->saveToDisk());
+        store->saveToDisk();
         state.PauseTiming();
+        store->waitForWrites();
         eng::AutoreleasePool::main().drain();
         state.ResumeTiming();
     }

@@ -76,26 +76,57 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
     return true;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+namespace {
+// The sheet's full path and its parsed contents; false (logged) when it is missing.
+bool readSheet(const std::string& plist, std::string& path, ValueMap& dict) {
     FileUtils& files = FileUtils::getInstance();
-    std::string path = files.fullPathForFilename(plist);
+    path = files.fullPathForFilename(plist);
     if (path.empty()) {
         log("SpriteFrameCache: sheet \"%s\" not found", plist.c_str());
         return false;
     }
-    ValueMap dict = files.getValueMapFromFile(path);
+    dict = files.getValueMapFromFile(path);
+    return true;
+}
+
+// The picture named by a sheet's metadata; "" (logged) when none is named.
+std::string textureNameOf(const std::string& plist, ValueMap& dict) {
     const ValueMap& meta = dict["metadata"].asValueMap();
-    std::string textureName = field(meta, "textureFileName", "realTextureFileName").asString();
-    if (textureName.empty()) {
-        log("SpriteFrameCache: sheet \"%s\" names no texture", plist.c_str());
-        return false;
-    }
-    std::string dir = path.substr(0, path.find_last_of('/') + 1);
+    std::string name = field(meta, "textureFileName", "realTextureFileName").asString();
+    if (name.empty()) log("SpriteFrameCache: sheet \"%s\" names no texture", plist.c_str());
+    return name;
+}
+
+std::string besideSheet(const std::string& sheetPath, const std::string& picture) {
+    return sheetPath.substr(0, sheetPath.find_last_of('/') + 1) + picture;
+}
+}  // namespace
+
+std::string SpriteFrameCache::picturePathOf(const std::string& plist) {
+    std::string path;
+    ValueMap dict;
+    if (!readSheet(plist, path, dict)) return "";
+    const std::string name = textureNameOf(plist, dict);
+    if (name.empty()) return "";
+    FileUtils& files = FileUtils::getInstance();
+    std::string picture = files.fullPathForFilename(besideSheet(path, name));
+    if (picture.empty()) picture = files.fullPathForFilename(name);
+    if (picture.empty()) log("SpriteFrameCache: the picture \"%s\" of sheet \"%s\" is missing", name.c_str(), plist.c_str());
+    return picture;
+}
+
+Texture2D* SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    std::string path;
+    ValueMap dict;
+    if (!readSheet(plist, path, dict)) return nullptr;
+    const std::string textureName = textureNameOf(plist, dict);
+    if (textureName.empty()) return nullptr;
+    TextureCache* textures = TextureCache::getInstance();
     Texture2D* texture = nullptr;
-    if (files.isFileExist(dir + textureName)) texture = TextureCache::getInstance()->addImage(dir + textureName);
-    if (!texture) texture = TextureCache::getInstance()->addImage(textureName);
-    if (!texture) return false;
-    return addSpriteFramesWithDictionary(dict, texture);
+    if (FileUtils::getInstance().isFileExist(besideSheet(path, textureName)))
+        texture = textures->addImage(besideSheet(path, textureName));
+    if (!texture) texture = textures->addImage(textureName);
+    return texture && addSpriteFramesWithDictionary(dict, texture) ? texture : nullptr;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) { _frames.insert(name, frame); }

@@ -24,9 +24,23 @@ Texture2D* TextureCache::addImage(const std::string& filename) {
     _lastAsked[path] = ++_asks;
     if (Texture2D* cached = _textures.at(path)) return cached;
     trimUnused(kUnusedBudget);
+    ++_loads;
     Texture2D* texture = Texture2D::createWithFile(path);
     if (texture) _textures.insert(path, texture);
     else _lastAsked.erase(path);
+    return texture;
+}
+
+Texture2D* TextureCache::addTexture(Texture2D* texture) {
+    if (!texture || texture->getPath().empty()) {
+        log("TextureCache::addTexture: a texture without a file is not cached");
+        return nullptr;
+    }
+    const std::string& path = texture->getPath();
+    _lastAsked[path] = ++_asks;
+    if (Texture2D* cached = _textures.at(path)) return cached;
+    trimUnused(kUnusedBudget);
+    _textures.insert(path, texture);
     return texture;
 }
 

@@ -60,6 +60,7 @@ TEST_F(ProfilesFilesTest, ReportFileIsWrittenByteForByte) {
     result->addResult(sub);
     store->getActivities("SpellingWords")->addActivityResult(result);
     store->saveToDisk();
+    ASSERT_TRUE(store->waitForWrites());
 
     EXPECT_EQ(readUserFile("reports0.xml"),
               std::string(kHeader) +
@@ -190,6 +191,7 @@ TEST_F(ProfilesFilesTest, LoadSaveLoadIsTheIdentityForDamagedFiles) {
         auto store = boot();
         store->saveUsersToDisk();
         store->saveToDisk();
+        store->waitForWrites();
         users[round] = readUserFile("users.xml");
         reports[round] = readUserFile("reports1.xml");
         if (round > 0) continue;

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "ProfilesFixture.h"
 #include "engine/Log.h"
@@ -205,8 +206,9 @@ TEST_F(ProfilesReportsTest, ACompletedWordAndTheCounterGoToDiskTogether) {
         ActivityResult* result = ActivityResult::create();
         result->setName("cat");
         result->setDate(100);
-        EXPECT_TRUE(store->recordCompletedWord(result));
-        EXPECT_TRUE(store->recordCompletedWord(nullptr));  // a word without a record still counts
+        store->recordCompletedWord(result);
+        store->recordCompletedWord(nullptr);  // a word without a record still counts
+        EXPECT_TRUE(store->waitForWrites());
     }
     auto restarted = boot();
     EXPECT_EQ(restarted->getAllTimeWordCompletedForCurrentUser(), 6);
@@ -221,7 +223,8 @@ TEST_F(ProfilesReportsTest, AFailedWriteKeepsTheOldFileWholeAndTheResultsInMemor
         ActivityResult* result = ActivityResult::create();
         result->setName(word);
         result->setDate(date);
-        return store->recordCompletedWord(result);
+        store->recordCompletedWord(result);
+        return store->waitForWrites();
     };
     ASSERT_TRUE(record("cat", 100));
     const std::string saved = readUserFile("reports0.xml");
@@ -386,6 +389,78 @@ TEST_F(ProfilesReportsTest, AFileTwoIdsNameLosesOnlyTheDeletedUsersLists) {
     EXPECT_NE(file.find("\"cat\""), std::string::npos);
     EXPECT_EQ(file.find("\"dog\""), std::string::npos);
     EXPECT_THAT(boot()->getUsers(), ElementsAre("Root", "Zed"));
+}
+
+// ---- report files written in the background ---------------------------------------
+
+// The job writes what the store held when the write was asked for, not what came after.
+TEST_F(ProfilesReportsTest, AQueuedWriteHoldsTheResultsOfItsRequestOnly) {
+    auto store = boot();
+    recordWord(*store, "cat", 100);
+    ActivityResult* later = ActivityResult::create();
+    later->setName("dog");
+    later->setDate(200);
+    store->getActivities("SpellingWords")->addActivityResult(later);  // not saved
+    ASSERT_TRUE(store->waitForWrites());
+    const std::string saved = readUserFile("reports0.xml");
+    EXPECT_NE(saved.find("\"cat\""), std::string::npos);
+    EXPECT_EQ(saved.find("\"dog\""), std::string::npos);
+}
+
+// Many words in a row: whichever writes were merged, the file ends with the last one.
+TEST_F(ProfilesReportsTest, WordsRecordedInARowAllReachTheFile) {
+    const int count = 60;
+    {
+        auto store = boot();
+        for (int i = 0; i < count; ++i) {
+            ActivityResult* result = ActivityResult::create();
+            result->setName("w" + std::to_string(i));
+            result->setDate(1000 + i);
+            store->recordCompletedWord(result);
+        }
+        ASSERT_TRUE(store->waitForWrites());
+    }
+    auto restarted = boot();
+    EXPECT_EQ(restarted->getAllTimeWordCompletedForCurrentUser(), count);
+    ASSERT_EQ(words(*restarted).size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(words(*restarted).front(), "w" + std::to_string(count - 1));
+}
+
+// Whoever reads or removes a report file right after a write sees that write.
+TEST_F(ProfilesReportsTest, ReadersRightAfterAWriteSeeIt) {
+    struct Case {
+        const char* name;
+        std::function<void(ProfilesReports&, int bo)> check;
+    };
+    const Case cases[] = {
+        {"switching back and forth", [](ProfilesReports& store, int) {
+             store.setCurrentUser("Player 1");
+             store.loadActivitiesForCurrentUser();
+             EXPECT_THAT(words(store), ElementsAre("cat"));
+             store.setCurrentUser("Bo");
+             store.loadActivitiesForCurrentUser();
+             EXPECT_THAT(words(store), ElementsAre("dog"));
+         }},
+        {"exporting every user", [](ProfilesReports& store, int) {
+             const std::string csv = store.toCSV("", 0);
+             EXPECT_NE(csv.find("cat"), std::string::npos);
+             EXPECT_NE(csv.find("dog"), std::string::npos);
+         }},
+        {"deleting the user who wrote", [this](ProfilesReports& store, int bo) {
+             store.deleteUser("Bo");
+             ASSERT_TRUE(store.waitForWrites());
+             EXPECT_FALSE(userFileExists("reports" + std::to_string(bo) + ".xml"));  // no write brings it back
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : userFolder()) eng::FileUtils::getInstance().removeFile(user.file(file));
+        auto store = boot();
+        recordWord(*store, "cat", 100);
+        const int bo = store->addUserAndIsCurrentUser("Bo", true);
+        recordWord(*store, "dog", 200);
+        c.check(*store, bo);
+    }
 }
 
 }  // namespace

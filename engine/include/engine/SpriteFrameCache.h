@@ -2,7 +2,8 @@
 //
 //   addSpriteFramesWithFile(plist)   reads "frames" (frame, offset, rotated,
 //                                    sourceSize) and "metadata" (textureFileName,
-//                                    beside the plist); false (logged) when unreadable
+//                                    beside the plist); the texture, null (logged) when unreadable
+//   picturePathOf(plist)             the full path of the picture a sheet names (any thread)
 //   addSpriteFramesWithDictionary(dict, texture)   the same from a parsed plist
 //   addSpriteFrame(frame, name), getSpriteFrameByName (null when missing),
 //   removeSpriteFrameByName, removeSpriteFrames, getSpriteFrameCount
@@ -27,8 +28,12 @@ public:
 
     static SpriteFrameCache* getInstance();
 
-    /// Adds every frame of a sheet; a frame name already present is replaced.
-    bool addSpriteFramesWithFile(const std::string& plist);
+    /// Adds every frame of a sheet; a frame name already present is replaced. The texture the frames
+    /// use (the texture cache holds it), or null (logged) when the sheet is unusable.
+    Texture2D* addSpriteFramesWithFile(const std::string& plist);
+    /// The full path of the picture a sheet names, looked for beside the sheet first; "" (logged)
+    /// when the sheet or its picture is missing. Reads files only, so any thread may ask.
+    static std::string picturePathOf(const std::string& plist);
     /// Adds the frames of a parsed sheet over a texture; false when "frames" is missing.
     bool addSpriteFramesWithDictionary(const ValueMap& dict, Texture2D* texture);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

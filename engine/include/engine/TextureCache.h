@@ -1,6 +1,8 @@
 // TextureCache: one texture per picture path, shared by every sprite.
 //
 //   addImage(name)          the cached texture, loading it on first use; null when missing
+//   addTexture(texture)     caches a texture loaded elsewhere (a worker) under its file
+//   getLoadCount            pictures addImage has decoded (tests, benches)
 //   getTextureForKey(name)  cached only; null when not loaded
 //   removeTexture, removeTextureForKey, removeUnusedTextures (held by the cache alone),
 //   removeAllTextures, getTextureCount, getUnusedBytes
@@ -30,6 +32,11 @@ public:
 
     /// The texture of a picture file (loaded and cached on first use), or null (logged).
     Texture2D* addImage(const std::string& filename);
+    /// Caches a texture that a worker loaded from a file, under that file; the texture already cached
+    /// for it when there is one; null (logged) for a texture made from memory.
+    Texture2D* addTexture(Texture2D* texture);
+    /// How many pictures addImage has decoded since start.
+    std::uint64_t getLoadCount() const { return _loads; }
     /// The cached texture of a file, or null without loading.
     Texture2D* getTextureForKey(const std::string& filename) const;
     void removeTexture(Texture2D* texture);
@@ -49,6 +56,7 @@ private:
     Map<std::string, Texture2D*> _textures;
     std::unordered_map<std::string, std::uint64_t> _lastAsked;  // by key: the addImage count when last asked for
     std::uint64_t _asks = 0;
+    std::uint64_t _loads = 0;
 };
 
 }  // namespace eng
