@@ -48,6 +48,8 @@ bool Application::setUp(ApplicationDelegate* delegate, const Config& config) {
 bool Application::step() {
     if (!_backend) return false;
     Director* director = Director::getInstance();
+    // The frame starts before its input: work done in an event handler counts toward the interval.
+    const Uint64 start = SDL_GetPerformanceCounter();
     for (Backend::WindowEvent e; (e = _backend->poll()) != Backend::WindowEvent::None;) {
         switch (e) {
             case Backend::WindowEvent::Quit: director->end(); break;
@@ -75,7 +77,6 @@ bool Application::step() {
         }
     }
     _backend->syncTextInput();
-    Uint64 start = SDL_GetPerformanceCounter();
     const unsigned long drawn = director->getDrawnFrames();
     director->mainLoop();
     const bool presented = director->getDrawnFrames() != drawn;
