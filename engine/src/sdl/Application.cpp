@@ -1,11 +1,14 @@
-// The run loop: pump events, run one director frame, present it when it drew,
-// then pace to the frame interval, or, when nothing moves, sleep until the next
-// event or timer. Headless runs flat out on a fixed clock and never sleeps.
+// The run loop: pump events, run one director frame, present it when it drew
+// (an interval after the last one), or pace to the frame interval, or, when
+// nothing moves, sleep until the next event, timer or end of a wait. Headless
+// runs flat out on a fixed clock and never sleeps.
 #include "engine/Application.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "Backend.h"
 #include "engine/Director.h"
@@ -80,15 +83,22 @@ bool Application::step() {
     const unsigned long drawn = director->getDrawnFrames();
     director->mainLoop();
     const bool presented = director->getDrawnFrames() != drawn;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (presented && _lastPresent != 0 && !_backend->hasVsync()) {
+        // Frames of uneven cost still reach the screen one interval apart.
+        const double since = static_cast<double>(SDL_GetPerformanceCounter() - _lastPresent) / frequency;
+        const double left = director->getAnimationInterval() - since;
+        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
     if (presented) _backend->present();
     if (!_backend->isHeadless()) {
         countPresent(presented);
         const double rest = _keepAwake || director->isFixedClock() || director->isEnding() ? 0 : director->getRestTimeout();
         if (rest != 0) {
             _backend->waitForEvent(rest);
-        } else {
+        } else if (!presented || _backend->hasVsync()) {
             // Vsync paces the GPU renderer when it presents; sleep out the rest otherwise.
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
             double left = director->getAnimationInterval() - spent;
             if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
         }

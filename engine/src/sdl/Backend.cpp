@@ -140,6 +140,12 @@ void Backend::present() {
     SDL_UpdateWindowSurfaceRects(_window, &area, 1);
 }
 
+bool Backend::hasVsync() const {
+    SDL_RendererInfo info;
+    return _window && !_surface && SDL_GetRendererInfo(_sdlRenderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 void Backend::waitForEvent(double seconds) {
     if (seconds < 0) {
         SDL_WaitEvent(nullptr);

@@ -41,6 +41,8 @@ public:
     void syncTextInput();
     SdlRenderer* renderer() const { return _renderer.get(); }
     bool isHeadless() const { return _window == nullptr; }
+    /// True when presenting waits for the display's refresh (a GPU renderer with vsync).
+    bool hasVsync() const;
 
 private:
     /// Points the software renderer at the window's framebuffer (or a surface copied to it).
