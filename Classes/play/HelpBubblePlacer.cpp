@@ -11,7 +11,7 @@ namespace {
 // Steps and reach of the search: fine enough to slip between controls, short enough that
 // a bubble stays near what it explains.
 constexpr float kStep = 20.f;
-constexpr int kSteps = 15;
+constexpr int kSteps = 25;
 
 std::vector<eng::Vec2> shiftsNearestFirst() {
     std::vector<eng::Vec2> shifts;
