@@ -27,6 +27,7 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/EmitterFit.h"
+#include "play/HelpBubblePlacer.h"
 #include "play/WaitSprite.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoExitHook.h"
@@ -460,50 +461,89 @@ void VoView::giveCounterWayToHelp(eng::Node* helpLayer) {
     helpLayer->addChild(QoExitHook::create([fade] { fade(eng::FadeIn::create(0.3f)); }));
 }
 
+std::vector<eng::Rect> VoView::helpKeepClear() {
+    std::vector<eng::Rect> keep;
+    for (int tag : {kBackButtonTag, kSettingsButtonTag, kHelpButtonTag, kNextButtonTag})
+        if (eng::Node* button = getChildByTag(tag)) keep.push_back(button->getBoundingBox());
+    for (eng::Node* card : _pane->getChildren())
+        if (card->isVisible()) keep.push_back(card->getBoundingBox());
+    for (ImageSprite* picture : _boardPictures) keep.push_back(restingBox(picture));
+    for (eng::Sprite* cell : _cells) keep.push_back(cell->getBoundingBox());
+    return keep;
+}
+
+eng::Rect VoView::restingBox(const ImageSprite* picture) {
+    // The help may come while the picture still flies in, larger, from the middle.
+    const eng::Size s = picture->getContentSize();
+    const float k = picture->getCreationScale();
+    return {picture->getOrgPosition() - eng::Vec2(k * s.width / 2, k * s.height / 2), eng::Size(k * s.width, k * s.height)};
+}
+
+eng::Node* VoView::nearestTo(const eng::Vec2& point, const std::vector<eng::Node*>& nodes) {
+    eng::Node* nearest = nullptr;
+    for (eng::Node* node : nodes)
+        if (!nearest || worldCentre(node).distance(point) < worldCentre(nearest).distance(point)) nearest = node;
+    return nearest;
+}
+
+eng::Vec2 VoView::worldCentre(const eng::Node* node) {
+    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
 void VoView::showHelpSprites() {
     _helpShown = true;
     AbstractView::showHelpSprites();
     eng::Node* layer = getChildByTag(kHelpLayerTag);
     if (!layer) return;
     giveCounterWayToHelp(layer);
+    // The cards would otherwise come only when the entrance ends, after the help that points at them.
+    if (!_boardReady) _pane->fadeInAfter(0);
     QoDevice* device = QoDevice::shared();
     const float d = device->isPortraitLayout() ? 25.f : 0.f;
     const eng::Size w = winSize();
     const eng::Vec2 o = origin();
-    auto add = [&](const char* text, const eng::Vec2& tip, const eng::Vec2& label, float width, float delay, bool right) {
-        QoHelpNodeArrow* arrow = QoHelpNodeArrow::createWithArrow(QoLocalization::getString(text, ""), label, tip);
+    HelpBubblePlacer placer(eng::Rect(o, w), helpKeepClear());
+    for (eng::Node* child : layer->getChildren())
+        if (auto* menuBubble = dynamic_cast<QoHelpNodeArrow*>(child)) placer.occupy(HelpBubblePlacer::boxOf(menuBubble));
+    auto add = [&](const char* text, const eng::Vec2& tip, const eng::Vec2& offset, float width, float delay, bool right) {
+        QoHelpNodeArrow* arrow = placer.place(QoLocalization::getString(text, ""), tip, offset, width, right);
         if (!arrow) return;
-        if (width > 0) arrow->setLabelWidth(width);
-        if (right) arrow->setRight();
         layer->addChild(arrow, 10);
         arrow->showWithDelay(delay);
     };
-    if (!_pane->entries().empty()) {
-        eng::Sprite* cover = _pane->entries().front().cover;
-        const eng::Vec2 tip(cover->getPositionX() - 5, cover->getPositionY() - cover->getBoundingBox().size.height / 2 - 10);
-        add("Solution", tip, tip + eng::Vec2(0, -70), 0, 0, false);
-    }
     if (eng::Node* next = getChildByTag(kNextButtonTag)) {
         const eng::Vec2 p = positionToShowSubViewButton(kNextButtonTag);
         const eng::Size b = next->getBoundingBox().size;
-        const eng::Vec2 tip(p.x + b.width / 2, p.y - b.height / 2);
-        add("Next Word", tip, tip + eng::Vec2(70, -35), 0, 0, false);
+        add("Next Word", eng::Vec2(p.x + b.width / 2, p.y - b.height / 2), eng::Vec2(70, -35), 0, 0, false);
+    }
+    if (!_pane->entries().empty()) {
+        // A column of cards is pointed at from above its first card: under it lies the next one.
+        const eng::Sprite* cover = _pane->entries().front().cover;
+        const float h = cover->getBoundingBox().size.height;
+        const bool above = !isPortraitLayoutLikeMode();
+        const eng::Vec2 tip(cover->getPositionX() - 5, cover->getPositionY() + (above ? h / 2 + 10 : -h / 2 - 10));
+        add("Solution", tip, eng::Vec2(0, above ? 70 : -70), 0, 0, false);
     }
     if (!_boardPictures.empty()) {
-        ImageSprite* picture = _boardPictures.front();
-        const eng::Vec2 tip(picture->getOrgPosition().x,
-                            picture->getOrgPosition().y - picture->getBoundingBox().size.height / 2);
-        add("Touch image to hear\nthe word again", tip, tip + eng::Vec2(0, -105 - d), 0.4f * w.width, 0, false);
+        const eng::Rect picture = restingBox(_boardPictures.front());
+        const eng::Vec2 tip(picture.getMidX(), picture.getMinY());
+        add("Touch image to hear\nthe word again", tip, eng::Vec2(0, -105 - d), 0.4f * w.width, 0, false);
     }
     eng::Node* first = getChildByTag(kFirstCellTag);
     if (first) {
-        const eng::Vec2 tip(o.x + 0.53f * w.width, first->getPositionY());
-        add("Tap white rectangles\nto hear sounds/phonics", tip, tip + eng::Vec2(70, -175 - 3 * d), 0.45f * w.width, 0.2f,
+        // On the cell nearest the middle of the first cell's row: that row may hold no cell there.
+        const std::vector<eng::Node*> cells(_cells.begin(), _cells.end());
+        eng::Node* cell = nearestTo(eng::Vec2(o.x + 0.53f * w.width, first->getPositionY()), cells);
+        const eng::Vec2 tip(cell->getPositionX(), cell->getPositionY() - cell->getBoundingBox().size.height / 2);
+        add("Tap white rectangles\nto hear sounds/phonics", tip, eng::Vec2(70, -175 - 3 * d), 0.45f * w.width, 0.2f,
             device->isPortraitLayout());
     }
     if (first && getChildByTag(kLastCellTag)) {
-        const eng::Vec2 tip(o.x + 0.5f * w.width, o.y + 0.27f * w.height);
-        add("Move letters from alphabet\nto white rectangles to\ncomplete the word", tip, tip + eng::Vec2(0, -140 + d),
-            0.6f * w.width, 0.2f, false);
+        std::vector<eng::Node*> tiles;
+        for (LetterSprite* tile : getLettersAndDigraphsSprites())
+            if (tile->isVisible()) tiles.push_back(tile);
+        if (eng::Node* tile = nearestTo(o + eng::Vec2(0.5f * w.width, 0.27f * w.height), tiles))
+            add("Move letters from alphabet\nto white rectangles to\ncomplete the word", worldCentre(tile),
+                eng::Vec2(0, -140 + d), 0.6f * w.width, 0.2f, false);
     }
 }

@@ -112,6 +112,11 @@ public:
     void generateCrosswordAsync();
 
 private:
+    /// What the help bubbles must leave readable: the buttons, the cards, the grid.
+    std::vector<eng::Rect> helpKeepClear();
+    static eng::Rect restingBox(const ImageSprite* picture);
+    static eng::Node* nearestTo(const eng::Vec2& point, const std::vector<eng::Node*>& nodes);
+    static eng::Vec2 worldCentre(const eng::Node* node);
     VoView() : _finish(*this) {}
     bool init() override;
     void addVoViewButtons();

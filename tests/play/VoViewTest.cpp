@@ -6,17 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "ScreenFixture.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEntryPoints.h"
 #include "platform/QoEventNames.h"
+#include "play/HelpBubblePlacer.h"
 #include "play/VoView.h"
 #include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesActivities.h"
+#include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoLayerColor.h"
 
 namespace {
@@ -349,6 +353,96 @@ TEST_F(VoViewTest, NothingDrawnCoversTheButtons) {
                 EXPECT_FALSE(node->getBoundingBox().intersectsRect(button))
                     << size.width << "x" << size.height << " level " << c.level << " solution " << c.solution
                     << " tag " << node->getTag() << " at " << node->getPositionX() << "," << node->getPositionY();
+        VoModel::shared()->addModelListener(nullptr);
+    }
+    VoModel::shared()->setLevel(LEVEL_1);
+    VoModel::shared()->setShowSolution(false);
+}
+
+// The help's bubbles can all be read and each arrow ends on what its bubble names, at every
+// window size, also when the help comes while the crossword still makes its entrance.
+TEST_F(VoViewTest, HelpBubblesKeepClearAndPointAtWhatTheyName) {
+    const struct { eng::Size size; VoLevel level; } cases[] = {
+        {{560, 840}, LEVEL_4},  {{768, 1024}, LEVEL_4}, {{1024, 768}, LEVEL_4}, {{1280, 720}, LEVEL_4},
+        {{1920, 1080}, LEVEL_4}, {{1024, 768}, LEVEL_1}, {{560, 840}, LEVEL_1},
+    };
+    const char* const menuTexts[] = {"Exit", "Settings", "Help"};
+    VoModel::shared()->setShowSolution(true);
+    VoModel::shared()->setDidShowAutoHelpforVoView();  // only the help shown here
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(static_cast<int>(c.size.width)) + "x" +
+                               std::to_string(static_cast<int>(c.size.height)) + " level " + std::to_string(c.level);
+        SCOPED_TRACE(at);
+        window(c.size.width, c.size.height);
+        VoModel::shared()->setLevel(c.level);
+        ASSERT_NE(start(), nullptr);
+        ASSERT_TRUE(advanceUntil([this] { return !view->getPlaceholderSprites().empty(); }));
+        ASSERT_FALSE(view->isBoardReady());
+        view->showHelp();
+        eng::Node* layer = view->getChildByTag(AbstractView::kHelpLayerTag);
+        ASSERT_NE(layer, nullptr);
+        auto settled = [layer] {
+            for (eng::Node* child : layer->getChildren())
+                if (child->getNumberOfRunningActions() > 0) return false;
+            return true;
+        };
+        ASSERT_TRUE(advanceUntil(settled, 10));
+        ASSERT_FALSE(view->isBoardReady()) << "still in the entrance";
+        for (const SolutionPane::Entry& card : view->getSolutionPane()->entries())
+            EXPECT_TRUE(card.cover->isVisible() && card.cover->getDisplayedOpacity() == 255) << "a card pointed at shows";
+        ASSERT_TRUE(advanceUntil([this] { return view->isBoardReady(); }, 10));
+
+        std::map<std::string, std::vector<eng::Rect>> named;
+        const std::pair<const char*, int> buttons[] = {{"Exit", AbstractView::kBackButtonTag},
+                                                       {"Settings", AbstractView::kSettingsButtonTag},
+                                                       {"Help", AbstractView::kHelpButtonTag},
+                                                       {"Next Word", VoView::kNextButtonTag}};
+        for (const auto& b : buttons) named[b.first].push_back(view->getChildByTag(b.second)->getBoundingBox());
+        for (const SolutionPane::Entry& card : view->getSolutionPane()->entries())
+            named["Solution"].push_back(card.cover->getBoundingBox());
+        for (const ImageSprite* picture : view->getBoardPictures())
+            named["Touch image to hear\nthe word again"].push_back(picture->getBoundingBox());
+        for (const eng::Sprite* cell : view->getPlaceholderSprites())
+            named["Tap white rectangles\nto hear sounds/phonics"].push_back(cell->getBoundingBox());
+        for (const LetterSprite* tile : view->getLettersAndDigraphsSprites()) {
+            if (!tile->isVisible()) continue;
+            const eng::Rect box = tile->getBoundingBox();
+            named["Move letters from alphabet\nto white rectangles to\ncomplete the word"].emplace_back(
+                tile->getParent()->convertToWorldSpace(box.origin), box.size);
+        }
+
+        const eng::Rect window(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        std::vector<std::pair<std::string, eng::Rect>> bubbles;
+        for (eng::Node* child : layer->getChildren()) {
+            auto* bubble = dynamic_cast<QoHelpNodeArrow*>(child);
+            if (!bubble) continue;
+            const std::string text =
+                static_cast<eng::Label*>(bubble->getChildByTag(QoHelpNodeArrow::kLabelTag))->getString();
+            const eng::Rect box = HelpBubblePlacer::boxOf(bubble);
+            EXPECT_TRUE(box.getMinX() >= window.getMinX() && box.getMaxX() <= window.getMaxX() &&
+                        box.getMinY() >= window.getMinY() && box.getMaxY() <= window.getMaxY())
+                << text << " inside the window";
+            for (const auto& other : bubbles)
+                EXPECT_FALSE(HelpBubblePlacer::overlap(box, other.second)) << text << " over " << other.first;
+            for (const auto& b : buttons)
+                EXPECT_FALSE(HelpBubblePlacer::overlap(box, named[b.first].front())) << text << " over " << b.first;
+            const bool menu = std::find(std::begin(menuTexts), std::end(menuTexts), text) != std::end(menuTexts);
+            if (!menu) {
+                for (const eng::Rect& card : named["Solution"])
+                    EXPECT_FALSE(HelpBubblePlacer::overlap(box, card)) << text << " over a card";
+            }
+            // An arrow ends on its target or just off its edge, as the menu's arrows do.
+            const eng::Vec2 tip = bubble->getArrowPoint();
+            const auto& targets = named[text];
+            EXPECT_TRUE(std::any_of(targets.begin(), targets.end(),
+                                    [&](const eng::Rect& t) {
+                                        return eng::Rect(t.origin - eng::Vec2(12, 12), eng::Size(t.size.width + 24, t.size.height + 24))
+                                            .containsPoint(tip);
+                                    }))
+                << text << " ends at " << tip.x << "," << tip.y;
+            bubbles.emplace_back(text, box);
+        }
+        EXPECT_EQ(bubbles.size(), 8u);
         VoModel::shared()->addModelListener(nullptr);
     }
     VoModel::shared()->setLevel(LEVEL_1);
