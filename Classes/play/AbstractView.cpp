@@ -16,6 +16,7 @@
 #include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
 #include "platform/QoHelpNodes.h"
+#include "play/HelpBubblePlacer.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/PlayPictures.h"
@@ -334,24 +335,32 @@ void AbstractView::hideHelp() {
 void AbstractView::showHelpSprites() {
     eng::Node* layer = getChildByTag(kHelpLayerTag);
     if (getChildByTag(kGoBackQuestionTag) || !layer) return;
-    const struct { int tag; const char* text; float e, d; bool left; } arrows[] = {
-        {kBackButtonTag, "Exit", 5, 210, true},
-        {kSettingsButtonTag, "Settings", 0, 140, false},
-        {kHelpButtonTag, "Help", 0, 70, false},
+    using Text = HelpBubblePlacer::Text;
+    const struct { int tag; const char* text; float e, d; Text side; } arrows[] = {
+        {kBackButtonTag, "Exit", 5, 210, Text::StartsThere},
+        {kSettingsButtonTag, "Settings", 0, 140, Text::Centred},
+        {kHelpButtonTag, "Help", 0, 70, Text::Centred},
     };
+    // Each bubble hangs under its button, moved aside only where the screen has something there.
+    HelpBubblePlacer placer(eng::Rect(origin(), winSize()), helpKeepClear());
     for (const auto& a : arrows) {
         eng::Node* button = getChildByTag(a.tag);
         if (!button) continue;
         const eng::Vec2 p = positionToShowButton(a.tag);
         const float h = button->getBoundingBox().size.height;
         const eng::Vec2 tip(p.x + a.e, p.y - h / 2 - 10);
-        QoHelpNodeArrow* arrow = QoHelpNodeArrow::createWithArrow(QoLocalization::getString(a.text, ""),
-                                                                  tip - eng::Vec2(0, a.d), tip);
+        QoHelpNodeArrow* arrow = placer.place(QoLocalization::getString(a.text, ""), tip, eng::Vec2(0, -a.d), 0, a.side);
         if (!arrow) continue;
-        if (a.left) arrow->setLeft();
         layer->addChild(arrow, 10);
         arrow->showWithDelay(0);
     }
+}
+
+std::vector<eng::Rect> AbstractView::helpKeepClear() {
+    std::vector<eng::Rect> keep;
+    for (int tag : {kBackButtonTag, kSettingsButtonTag, kHelpButtonTag})
+        if (eng::Node* button = getChildByTag(tag)) keep.push_back(button->getBoundingBox());
+    return keep;
 }
 
 // ---- phonics ----------------------------------------------------------------------------

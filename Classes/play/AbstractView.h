@@ -74,6 +74,8 @@ public:
     virtual void letterTypeMenuCallback(eng::Ref* sender);
     /// Fills the help overlay with the menu arrows.
     virtual void showHelpSprites();
+    /// What the help's bubbles keep off (the menu buttons here; a screen adds its own things).
+    virtual std::vector<eng::Rect> helpKeepClear();
 
     // ---- start ----------------------------------------------------------------
     /// Starts the screen's background music.

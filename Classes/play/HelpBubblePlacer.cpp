@@ -23,11 +23,12 @@ std::vector<eng::Vec2> shiftsNearestFirst() {
 }
 
 QoHelpNodeArrow* makeBubble(const std::string& text, const eng::Vec2& point, const eng::Vec2& tip, float labelWidth,
-                            bool right) {
+                            HelpBubblePlacer::Text side) {
     QoHelpNodeArrow* bubble = QoHelpNodeArrow::createWithArrow(text, point, tip);
     if (!bubble) return nullptr;
     if (labelWidth > 0) bubble->setLabelWidth(labelWidth);
-    if (right) bubble->setRight();
+    if (side == HelpBubblePlacer::Text::StartsThere) bubble->setLeft();
+    if (side == HelpBubblePlacer::Text::EndsThere) bubble->setRight();
     return bubble;
 }
 
@@ -35,7 +36,7 @@ eng::Rect translated(const eng::Rect& r, const eng::Vec2& by) { return {r.origin
 }  // namespace
 
 HelpBubblePlacer::HelpBubblePlacer(const eng::Rect& window, std::vector<eng::Rect> keepClear)
-    : _window(window), _taken(std::move(keepClear)) {}
+    : _window(window), _controls(std::move(keepClear)) {}
 
 eng::Rect HelpBubblePlacer::boxOf(QoHelpNodeArrow* bubble) {
     eng::Node* panel = bubble->getChildByTag(QoHelpNodeArrow::kPanelTag);
@@ -51,17 +52,25 @@ bool HelpBubblePlacer::overlap(const eng::Rect& a, const eng::Rect& b) {
            b.getMinY() < a.getMaxY();
 }
 
-void HelpBubblePlacer::occupy(const eng::Rect& box) { _taken.push_back(box); }
+void HelpBubblePlacer::occupy(const eng::Rect& box) { _bubbles.push_back(box); }
 
-bool HelpBubblePlacer::isFree(const eng::Rect& box) const {
+float HelpBubblePlacer::coverOf(const eng::Rect& box) const {
     if (box.getMinX() < _window.getMinX() || box.getMaxX() > _window.getMaxX() || box.getMinY() < _window.getMinY() ||
         box.getMaxY() > _window.getMaxY())
-        return false;
-    return std::none_of(_taken.begin(), _taken.end(), [&](const eng::Rect& t) { return overlap(box, t); });
+        return -1;
+    auto covered = [&](const std::vector<eng::Rect>& rects) {
+        float area = 0;
+        for (const eng::Rect& r : rects)
+            if (overlap(box, r))
+                area += (std::min(box.getMaxX(), r.getMaxX()) - std::max(box.getMinX(), r.getMinX())) *
+                        (std::min(box.getMaxY(), r.getMaxY()) - std::max(box.getMinY(), r.getMinY()));
+        return area;
+    };
+    return 10 * covered(_bubbles) + covered(_controls);
 }
 
 QoHelpNodeArrow* HelpBubblePlacer::place(const std::string& text, const eng::Vec2& tip, const eng::Vec2& offset,
-                                         float labelWidth, bool right) {
+                                         float labelWidth, Text side) {
     static const std::vector<eng::Vec2> shifts = shiftsNearestFirst();
     // A bubble's box moves with its point as long as the arrow leaves from the same side, so
     // one probe a side measures every place of that side.
@@ -71,22 +80,24 @@ QoHelpNodeArrow* HelpBubblePlacer::place(const std::string& text, const eng::Vec
     };
     std::map<int, std::pair<eng::Vec2, eng::Rect>> probes;  // side: the probe's point and box
     eng::Vec2 chosen = tip + offset;
+    float least = -1;
     for (const eng::Vec2& shift : shifts) {
         const eng::Vec2 point = tip + offset + shift;
         if (point.distance(tip) < 1.f) continue;  // no arrow left to draw
-        const int side = sideOf(point);
-        auto probe = probes.find(side);
+        const int arrowSide = sideOf(point);
+        auto probe = probes.find(arrowSide);
         if (probe == probes.end()) {
-            QoHelpNodeArrow* bubble = makeBubble(text, point, tip, labelWidth, right);
+            QoHelpNodeArrow* bubble = makeBubble(text, point, tip, labelWidth, side);
             if (!bubble) return nullptr;
-            probe = probes.emplace(side, std::make_pair(point, boxOf(bubble))).first;
+            probe = probes.emplace(arrowSide, std::make_pair(point, boxOf(bubble))).first;
         }
-        if (isFree(translated(probe->second.second, point - probe->second.first))) {
-            chosen = point;
-            break;
-        }
+        const float cover = coverOf(translated(probe->second.second, point - probe->second.first));
+        if (cover < 0 || (least >= 0 && cover >= least)) continue;
+        chosen = point;
+        least = cover;
+        if (cover == 0) break;
     }
-    QoHelpNodeArrow* bubble = makeBubble(text, chosen, tip, labelWidth, right);
+    QoHelpNodeArrow* bubble = makeBubble(text, chosen, tip, labelWidth, side);
     if (bubble) occupy(boxOf(bubble));
     return bubble;
 }

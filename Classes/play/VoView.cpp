@@ -468,8 +468,17 @@ std::vector<eng::Rect> VoView::helpKeepClear() {
     for (eng::Node* card : _pane->getChildren())
         if (card->isVisible()) keep.push_back(card->getBoundingBox());
     for (ImageSprite* picture : _boardPictures) keep.push_back(restingBox(picture));
-    for (eng::Sprite* cell : _cells) keep.push_back(cell->getBoundingBox());
+    for (int i = 0; i < static_cast<int>(_cells.size()); ++i) keep.push_back(cellRestingBox(i));
     return keep;
+}
+
+eng::Rect VoView::cellRestingBox(int index) {
+    const eng::Sprite* cell = getCellSprite(index);
+    const BoardState::Span s = _board.span(index);
+    const eng::Vec2 home((getXBoardPosition(s.firstCol) + getXBoardPosition(s.lastCol)) / 2,
+                         (getYBoardPosition(s.firstRow) + getYBoardPosition(s.lastRow)) / 2);
+    const eng::Size size(cell->getContentSize().width * cell->getScaleX(), cell->getContentSize().height * cell->getScaleY());
+    return {home - eng::Vec2(size.width / 2, size.height / 2), size};
 }
 
 eng::Rect VoView::restingBox(const ImageSprite* picture) {
@@ -506,7 +515,8 @@ void VoView::showHelpSprites() {
     for (eng::Node* child : layer->getChildren())
         if (auto* menuBubble = dynamic_cast<QoHelpNodeArrow*>(child)) placer.occupy(HelpBubblePlacer::boxOf(menuBubble));
     auto add = [&](const char* text, const eng::Vec2& tip, const eng::Vec2& offset, float width, float delay, bool right) {
-        QoHelpNodeArrow* arrow = placer.place(QoLocalization::getString(text, ""), tip, offset, width, right);
+        QoHelpNodeArrow* arrow = placer.place(QoLocalization::getString(text, ""), tip, offset, width,
+                                              right ? HelpBubblePlacer::Text::EndsThere : HelpBubblePlacer::Text::Centred);
         if (!arrow) return;
         layer->addChild(arrow, 10);
         arrow->showWithDelay(delay);
@@ -531,10 +541,15 @@ void VoView::showHelpSprites() {
     }
     eng::Node* first = getChildByTag(kFirstCellTag);
     if (first) {
-        // On the cell nearest the middle of the first cell's row: that row may hold no cell there.
-        const std::vector<eng::Node*> cells(_cells.begin(), _cells.end());
-        eng::Node* cell = nearestTo(eng::Vec2(o.x + 0.53f * w.width, first->getPositionY()), cells);
-        const eng::Vec2 tip(cell->getPositionX(), cell->getPositionY() - cell->getBoundingBox().size.height / 2);
+        // On the cell nearest the middle of the first cell's row (that row may hold no cell there),
+        // where it will rest: the help may come while the cells still jiggle in.
+        const eng::Vec2 aim(o.x + 0.53f * w.width, cellRestingBox(0).getMidY());
+        eng::Rect cell = cellRestingBox(0);
+        for (int i = 1; i < static_cast<int>(_cells.size()); ++i) {
+            const eng::Rect r = cellRestingBox(i);
+            if (eng::Vec2(r.getMidX(), r.getMidY()).distance(aim) < eng::Vec2(cell.getMidX(), cell.getMidY()).distance(aim)) cell = r;
+        }
+        const eng::Vec2 tip(cell.getMidX(), cell.getMinY());
         add("Tap white rectangles\nto hear sounds/phonics", tip, eng::Vec2(70, -175 - 3 * d), 0.45f * w.width, 0.2f,
             device->isPortraitLayout());
     }

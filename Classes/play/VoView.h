@@ -113,8 +113,10 @@ public:
 
 private:
     /// What the help bubbles must leave readable: the buttons, the cards, the grid.
-    std::vector<eng::Rect> helpKeepClear();
+    std::vector<eng::Rect> helpKeepClear() override;
     static eng::Rect restingBox(const ImageSprite* picture);
+    /// Where a cell rests once its entrance (a jiggle and a turn) is over.
+    eng::Rect cellRestingBox(int index);
     static eng::Node* nearestTo(const eng::Vec2& point, const std::vector<eng::Node*>& nodes);
     static eng::Vec2 worldCentre(const eng::Node* node);
     VoView() : _finish(*this) {}

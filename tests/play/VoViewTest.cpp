@@ -263,7 +263,7 @@ TEST_F(VoViewTest, TheCounterGivesWayToTheHelpAndComesBackHoweverTheHelpGoes) {
         SCOPED_TRACE(w.way);
         if (!view->isHelpShown()) tap(view->getChildByTag(AbstractView::kHelpButtonTag)->getPosition());
         ASSERT_TRUE(view->isHelpShown());
-        EXPECT_TRUE(advanceUntil([&] { return counterOpacity() == 0; }, 10));
+        EXPECT_TRUE(advanceUntil([&] { return counterOpacity() == 0; }));
         w.hide(view);
         EXPECT_TRUE(advanceUntil(
             [&] {
@@ -278,7 +278,7 @@ TEST_F(VoViewTest, TheCounterGivesWayToTheHelpAndComesBackHoweverTheHelpGoes) {
 // The settings open while a crossword is being made; the spinner keeps turning over the screen, under them.
 TEST_F(VoViewTest, TheSpinnerWaitsUnderTheOptionsPopup) {
     ASSERT_NE(start(), nullptr);
-    ASSERT_TRUE(advanceUntil([this] { return view->getChildByTag(AbstractView::kSettingsButtonTag) != nullptr; }, 10));
+    ASSERT_TRUE(advanceUntil([this] { return view->getChildByTag(AbstractView::kSettingsButtonTag) != nullptr; }));
     tap(view->getChildByTag(AbstractView::kSettingsButtonTag)->getPosition());
     eng::Node* spinner = view->getChildByTag(VoView::kSpinnerTag);
     eng::Node* popup = view->getChildByTag(AbstractView::kSettingsPopupTag);
@@ -366,7 +366,6 @@ TEST_F(VoViewTest, HelpBubblesKeepClearAndPointAtWhatTheyName) {
         {{560, 840}, LEVEL_4},  {{768, 1024}, LEVEL_4}, {{1024, 768}, LEVEL_4}, {{1280, 720}, LEVEL_4},
         {{1920, 1080}, LEVEL_4}, {{1024, 768}, LEVEL_1}, {{560, 840}, LEVEL_1},
     };
-    const char* const menuTexts[] = {"Exit", "Settings", "Help"};
     VoModel::shared()->setShowSolution(true);
     VoModel::shared()->setDidShowAutoHelpforVoView();  // only the help shown here
     for (const auto& c : cases) {
@@ -386,11 +385,11 @@ TEST_F(VoViewTest, HelpBubblesKeepClearAndPointAtWhatTheyName) {
                 if (child->getNumberOfRunningActions() > 0) return false;
             return true;
         };
-        ASSERT_TRUE(advanceUntil(settled, 10));
+        ASSERT_TRUE(advanceUntil(settled));
         ASSERT_FALSE(view->isBoardReady()) << "still in the entrance";
         for (const SolutionPane::Entry& card : view->getSolutionPane()->entries())
             EXPECT_TRUE(card.cover->isVisible() && card.cover->getDisplayedOpacity() == 255) << "a card pointed at shows";
-        ASSERT_TRUE(advanceUntil([this] { return view->isBoardReady(); }, 10));
+        ASSERT_TRUE(advanceUntil([this] { return view->isBoardReady(); }));
 
         std::map<std::string, std::vector<eng::Rect>> named;
         const std::pair<const char*, int> buttons[] = {{"Exit", AbstractView::kBackButtonTag},
@@ -426,11 +425,8 @@ TEST_F(VoViewTest, HelpBubblesKeepClearAndPointAtWhatTheyName) {
                 EXPECT_FALSE(HelpBubblePlacer::overlap(box, other.second)) << text << " over " << other.first;
             for (const auto& b : buttons)
                 EXPECT_FALSE(HelpBubblePlacer::overlap(box, named[b.first].front())) << text << " over " << b.first;
-            const bool menu = std::find(std::begin(menuTexts), std::end(menuTexts), text) != std::end(menuTexts);
-            if (!menu) {
-                for (const eng::Rect& card : named["Solution"])
-                    EXPECT_FALSE(HelpBubblePlacer::overlap(box, card)) << text << " over a card";
-            }
+            for (const eng::Rect& card : named["Solution"])
+                EXPECT_FALSE(HelpBubblePlacer::overlap(box, card)) << text << " over a card";
             // An arrow ends on its target or just off its edge, as the menu's arrows do.
             const eng::Vec2 tip = bubble->getArrowPoint();
             const auto& targets = named[text];

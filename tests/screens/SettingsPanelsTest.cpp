@@ -134,7 +134,7 @@ TEST_F(SettingsPanelsTest, APlayScreensPopupSetsTheModelOpensMoreSettingsAndClos
     GameLayer* game = onStage<GameLayer>(GameLayer::kLayerTag);
     ASSERT_NE(game, nullptr);
     eng::Node* view = game->getChildByTag(GameLayer::kViewTag);
-    ASSERT_TRUE(advanceUntil([&] { return view->getChildByTag(18900005) != nullptr; }, 10));
+    ASSERT_TRUE(advanceUntil([&] { return view->getChildByTag(18900005) != nullptr; }));
     tap(view->getChildByTag(18900005));
     advance(0.3f);
     auto* popup = dynamic_cast<QoPopupNode*>(view->getChildByTag(18900101));
