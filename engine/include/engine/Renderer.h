@@ -71,8 +71,8 @@ public:
     virtual void setFrameDrawing(FrameDrawing how) { (void)how; }
     /// Frames drawn Checked whose changed-only drawing differed from the whole one.
     virtual unsigned long getFramesThatDiffered() const { return 0; }
-    /// The frame pixels (origin top-left, y down) the last frame drew anew: the whole
-    /// frame, a part of it, or none when nothing differed.
+    /// The frame pixels (origin top-left, y down) around all the last frame drew anew: the
+    /// whole frame, a part of it, or none when nothing differed.
     virtual Rect getLastDrawnPixels() const { return Rect(); }
 };
 

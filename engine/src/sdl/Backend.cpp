@@ -128,16 +128,16 @@ void Backend::present() {
         return;
     }
     // Only what the frame changed travels to the screen, unless the window lost its picture.
-    SDL_Rect area = _renderer->drawnArea();
-    if (_exposed) area = SDL_Rect{0, 0, _surface->w, _surface->h};
+    const SDL_Rect whole{0, 0, _surface->w, _surface->h};
+    const std::vector<SDL_Rect>& areas = _exposed ? std::vector<SDL_Rect>{whole} : _renderer->drawnAreas();
     _exposed = false;
-    if (SDL_RectEmpty(&area)) return;
+    if (areas.empty()) return;
     if (_ownSurface) {
         SDL_Surface* framebuffer = SDL_GetWindowSurface(_window);
-        SDL_Rect to = area;
-        if (framebuffer) SDL_BlitSurface(_surface, &area, framebuffer, &to);
+        for (SDL_Rect area : areas)
+            if (framebuffer) SDL_BlitSurface(_surface, &area, framebuffer, &area);
     }
-    SDL_UpdateWindowSurfaceRects(_window, &area, 1);
+    SDL_UpdateWindowSurfaceRects(_window, areas.data(), static_cast<int>(areas.size()));
 }
 
 bool Backend::hasVsync() const {

@@ -1,6 +1,7 @@
 // Matching is a common prefix and suffix, then piece by piece when the middles
 // are as long: cheap, and exact whatever changed, because a pixel that no
-// differing piece reaches is drawn by the same pieces in the same order.
+// differing piece reaches is drawn by the same pieces in the same order. Areas
+// overlap no other: a merge swallows every area the new one touches.
 #include "FrameDamage.h"
 
 #include <algorithm>
@@ -17,9 +18,15 @@ Fingerprint& Fingerprint::addBytes(const void* data, std::size_t size) {
 }
 
 namespace {
-void grow(SDL_Rect& area, const SDL_Rect& box) {
-    if (SDL_RectEmpty(&area)) area = box;
-    else SDL_UnionRect(&area, &box, &area);
+// Two areas closer than this many pixels of extra redraw are redrawn as one.
+constexpr long kMergeSlack = 64 * 64;
+
+long areaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -35,34 +42,68 @@ void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clips
     _next.push_back(Piece{fingerprint, box, clipsExactly});
 }
 
-SDL_Rect FrameDamage::finish(const SDL_Rect& frame) {
-    SDL_Rect area{0, 0, 0, 0};
+void FrameDamage::addArea(SDL_Rect box) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < _areas.size(); ++i) {
+            const long extra = areaOf(unionOf(box, _areas[i])) - areaOf(box) - areaOf(_areas[i]);
+            if (!SDL_HasIntersection(&box, &_areas[i]) && extra > kMergeSlack) continue;
+            box = unionOf(box, _areas[i]);
+            _areas.erase(_areas.begin() + static_cast<long>(i));
+            merged = true;
+            break;
+        }
+        if (!merged && _areas.size() == kMaxAreas) {
+            // Full: join the area that grows least.
+            std::size_t best = 0;
+            for (std::size_t i = 1; i < _areas.size(); ++i)
+                if (areaOf(unionOf(box, _areas[i])) - areaOf(_areas[i]) < areaOf(unionOf(box, _areas[best])) - areaOf(_areas[best]))
+                    best = i;
+            box = unionOf(box, _areas[best]);
+            _areas.erase(_areas.begin() + static_cast<long>(best));
+            merged = true;
+        }
+    }
+    _areas.push_back(box);
+}
+
+const std::vector<SDL_Rect>& FrameDamage::finish(const SDL_Rect& frame) {
+    _areas.clear();
     if (!_known) {
-        area = frame;
+        _areas.push_back(frame);
     } else {
         std::size_t head = 0, lastEnd = _last.size(), nextEnd = _next.size();
         while (head < lastEnd && head < nextEnd && _last[head] == _next[head]) ++head;
         while (lastEnd > head && nextEnd > head && _last[lastEnd - 1] == _next[nextEnd - 1]) --lastEnd, --nextEnd;
         const bool paired = lastEnd - head == nextEnd - head;
         for (std::size_t i = head; i < lastEnd; ++i)
-            if (!paired || !(_last[i] == _next[i])) grow(area, _last[i].box);
+            if (!paired || !(_last[i] == _next[i])) addArea(_last[i].box);
         for (std::size_t i = head; i < nextEnd; ++i)
-            if (!paired || !(_last[i] == _next[i])) grow(area, _next[i].box);
-        // A piece cut by the damage's edge would not come out as it did whole.
-        for (bool grew = !SDL_RectEmpty(&area); grew;) {
+            if (!paired || !(_last[i] == _next[i])) addArea(_next[i].box);
+        // A piece cut by an area's edge would not come out as it did whole.
+        for (bool grew = !_areas.empty(); grew;) {
             grew = false;
-            for (const Piece& p : _next)
-                if (!p.clipsExactly && SDL_HasIntersection(&p.box, &area) && !contains(area, p.box)) {
-                    grow(area, p.box);
+            for (const Piece& p : _next) {
+                if (p.clipsExactly) continue;
+                for (std::size_t i = 0; i < _areas.size() && !grew; ++i) {
+                    if (!SDL_HasIntersection(&p.box, &_areas[i]) || contains(_areas[i], p.box)) continue;
+                    const SDL_Rect area = unionOf(_areas[i], p.box);
+                    _areas.erase(_areas.begin() + static_cast<long>(i));
+                    addArea(area);
                     grew = true;
                 }
+            }
         }
-        SDL_Rect cut;
-        area = SDL_IntersectRect(&area, &frame, &cut) ? cut : SDL_Rect{0, 0, 0, 0};
+        for (SDL_Rect& area : _areas) {
+            SDL_Rect cut;
+            area = SDL_IntersectRect(&area, &frame, &cut) ? cut : SDL_Rect{0, 0, 0, 0};
+        }
+        _areas.erase(std::remove_if(_areas.begin(), _areas.end(), [](const SDL_Rect& r) { return SDL_RectEmpty(&r); }),
+                     _areas.end());
     }
     std::swap(_last, _next);
     _known = true;
-    return area;
+    return _areas;
 }
 
 }  // namespace eng

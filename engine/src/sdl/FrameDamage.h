@@ -2,8 +2,9 @@
 // redraws only where it differs. A piece is a fingerprint of one draw call
 // (everything that decides its pixels, the clip included) and the pixels it
 // may touch. Where the two frames' lists agree, piece for piece in order, every
-// pixel comes out the same; the rest is the damage. Pieces that a clip cannot
-// cut exactly (SDL's own paths) are redrawn whole once the damage reaches them.
+// pixel comes out the same; the rest is the damage, kept as a few rectangles
+// (changes far apart are redrawn apart). Pieces that a clip cannot cut exactly
+// (SDL's own paths) are redrawn whole once the damage reaches them.
 // Engine internals only.
 #pragma once
 
@@ -37,11 +38,13 @@ public:
     void begin();
     /// Notes a piece that may touch `box` (frame pixels, already cut to its clip; empty boxes are dropped).
     void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly);
-    /// The pixels of `frame` the new frame must redraw: where pieces were added,
-    /// removed, changed or drawn in another order, grown over every piece that
-    /// cannot be cut exactly and reaches into it. All of `frame` when the last
-    /// frame is unknown. The new pieces become the last frame's.
-    SDL_Rect finish(const SDL_Rect& frame);
+    /// The rectangles of `frame` the new frame must redraw (at most kMaxAreas, none
+    /// overlapping another): where pieces were added, removed, changed or drawn in
+    /// another order, grown over every piece that cannot be cut exactly and reaches
+    /// into one. All of `frame` when the last frame is unknown. The new pieces
+    /// become the last frame's.
+    const std::vector<SDL_Rect>& finish(const SDL_Rect& frame);
+    static constexpr std::size_t kMaxAreas = 16;
     /// The last frame's pixels are unknown (a new target or mapping): the next one is drawn whole.
     void forget() { _known = false; }
 
@@ -55,7 +58,11 @@ private:
                    box.h == o.box.h;
         }
     };
+    /// Adds box to the areas, merged with every area it overlaps or lies close to.
+    void addArea(SDL_Rect box);
+
     std::vector<Piece> _last, _next;
+    std::vector<SDL_Rect> _areas;
     bool _known = false;
 };
 

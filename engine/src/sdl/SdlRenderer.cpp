@@ -97,6 +97,16 @@ bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, BlendMode ble
 
 float SdlRenderer::getPixelScale() const { return _scale; }
 
+bool SdlRenderer::isQuadList(const std::vector<int>& indices, std::size_t vertexCount) {
+    if (indices.size() % 6 != 0 || indices.size() / 6 * 4 != vertexCount) return false;
+    for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
+        const int b = static_cast<int>(q * 4);
+        const int* i = indices.data() + q * 6;
+        if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3) return false;
+    }
+    return true;
+}
+
 SDL_FPoint SdlRenderer::toPixels(const Vec2& p) const {
     return SDL_FPoint{(p.x - _originX) * _scale, _frameH - (p.y - _originY) * _scale};
 }
@@ -116,9 +126,10 @@ void SdlRenderer::drawFrame(Node* root) {
     _frameH = d->getFrameSize().height;
     if (!_target) {
         // A GPU frame starts from nothing: drawn whole, every time.
-        _drawnArea = SDL_Rect{0, 0, 0, 0};
-        SDL_GetRendererOutputSize(_renderer, &_drawnArea.w, &_drawnArea.h);
-        _frameClip = _drawnArea;
+        _frameClip = SDL_Rect{0, 0, 0, 0};
+        SDL_GetRendererOutputSize(_renderer, &_frameClip.w, &_frameClip.h);
+        _drawnAreas.assign(1, _frameClip);
+        _redrawing = _drawnAreas;
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
@@ -135,50 +146,52 @@ void SdlRenderer::drawFrame(Node* root) {
     _damage.begin();
     visitTree(root);
     _measuring = false;
-    const SDL_Rect area = _damage.finish(whole);
-    _drawnArea = _drawing == FrameDrawing::Whole ? whole : area;
-    if (!SDL_RectEmpty(&_drawnArea)) redraw(root, _drawnArea);
-    if (_drawing == FrameDrawing::Checked && !SDL_RectEquals(&_drawnArea, &whole)) {
+    const std::vector<SDL_Rect>& areas = _damage.finish(whole);
+    if (_drawing == FrameDrawing::Whole) _drawnAreas.assign(1, whole);
+    else _drawnAreas = areas;
+    if (!_drawnAreas.empty()) redraw(root, _drawnAreas);
+    if (_drawing == FrameDrawing::Checked && !(_drawnAreas.size() == 1 && SDL_RectEquals(&_drawnAreas[0], &whole))) {
         SDL_Surface* partial = SDL_DuplicateSurface(_target);
         if (partial) checkAgainstWhole(root, partial);
         SDL_FreeSurface(partial);
     }
 }
 
-void SdlRenderer::redraw(Node* root, const SDL_Rect& area) {
-    _frameClip = area;
-    SDL_FillRect(_target, &area, SDL_MapRGB(_target->format, 0, 0, 0));
+void SdlRenderer::redraw(Node* root, const std::vector<SDL_Rect>& areas) {
+    _redrawing = areas;
+    SDL_FillRects(_target, areas.data(), static_cast<int>(areas.size()), SDL_MapRGB(_target->format, 0, 0, 0));
+    _frameClip = areas.front();
     visitTree(root);
     SDL_RenderFlush(_renderer);
     _frameClip = SDL_Rect{0, 0, _target->w, _target->h};
 }
 
 void SdlRenderer::checkAgainstWhole(Node* root, const SDL_Surface* partial) {
-    const SDL_Rect changed = _drawnArea;
-    redraw(root, SDL_Rect{0, 0, _target->w, _target->h});
+    redraw(root, {SDL_Rect{0, 0, _target->w, _target->h}});
     for (int y = 0; y < _target->h; ++y) {
         const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partial->pixels) + y * partial->pitch);
         const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_target->pixels) + y * _target->pitch);
         for (int x = 0; x < _target->w; ++x) {
             if (((a[x] ^ b[x]) & 0xffffff) == 0) continue;
-            if (++_framesThatDiffered <= 5)
-                log("QOERROR::SdlRenderer: a frame redrawn where it changed (%d,%d %dx%d) differs from the whole frame "
-                    "first at pixel %d,%d",
-                    changed.x, changed.y, changed.w, changed.h, x, y);
+            if (++_framesThatDiffered <= 5) {
+                const Rect changed = getLastDrawnPixels();
+                log("QOERROR::SdlRenderer: a frame redrawn where it changed (%zu areas within %g,%g %gx%g) differs from "
+                    "the whole frame first at pixel %d,%d",
+                    _drawnAreas.size(), changed.origin.x, changed.origin.y, changed.size.width, changed.size.height, x, y);
+            }
             return;
         }
     }
 }
 
 Rect SdlRenderer::getLastDrawnPixels() const {
-    return Rect(static_cast<float>(_drawnArea.x), static_cast<float>(_drawnArea.y), static_cast<float>(_drawnArea.w),
-                static_cast<float>(_drawnArea.h));
+    if (_drawnAreas.empty()) return Rect();
+    SDL_Rect all = _drawnAreas.front();
+    for (const SDL_Rect& area : _drawnAreas) SDL_UnionRect(&all, &area, &all);
+    return Rect(static_cast<float>(all.x), static_cast<float>(all.y), static_cast<float>(all.w), static_cast<float>(all.h));
 }
 
-bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly) {
-    if (!_measuring) return false;
-    const SDL_Rect c = clip();
-    fingerprint.add(c);
+SDL_Rect SdlRenderer::boxAround(const SDL_FPoint* points, int count) {
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (int i = 1; i < count; ++i) {
         x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
@@ -186,7 +199,25 @@ bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int 
     }
     // A pixel of margin: rounding never lets a piece reach past its box.
     const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
-    const SDL_Rect box{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_FPoint* points, int count) {
+    if (!_target) return true;  // a GPU frame is one area, the whole
+    const SDL_Rect box = boxAround(points, count);
+    if (!SDL_HasIntersection(&box, &area)) return false;
+    if (!SDL_RectEquals(&_frameClip, &area)) {
+        _frameClip = area;
+        applyClip();
+    }
+    return true;
+}
+
+bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly) {
+    if (!_measuring) return false;
+    const SDL_Rect c = clip();
+    fingerprint.add(c);
+    const SDL_Rect box = boxAround(points, count);
     SDL_Rect cut;
     if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly);
     return true;
@@ -214,9 +245,9 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         finite = finite && usable(p.x) && usable(p.y);
     }
     if (!finite) return refuse("geometry not finite or out of range");
+    SDL_FPoint pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
     if (_measuring) {
-        SDL_FPoint pixels[4];
-        for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
         // Mirrored or unblended pieces and turned atlas frames are SDL's to draw.
         const bool upright = t.isAxisAligned() && !rotated;
         const bool mirrored = upright && (pixels[2].x < pixels[0].x || pixels[2].y > pixels[0].y);
@@ -225,6 +256,14 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         noted(f, pixels, 4, !rotated && !mirrored && blend != BlendMode::None);
         return;
     }
+    for (const SDL_Rect& area : _redrawing)
+        if (enterArea(area, pixels, 4)) paintTexture(texture, src, rotated, quad, t, color, blend);
+}
+
+void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad,
+                               const AffineTransform& t, const Color4B& color, BlendMode blend) {
+    const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                             Vec2(quad.getMinX(), quad.getMaxY())};
     SDL_Texture* tex = texture->getNative()->textureFor(_renderer);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
@@ -288,16 +327,21 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
 
 void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {
     if (color.a == 0) return;
+    const Vec2 box[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                         Vec2(quad.getMinX(), quad.getMaxY())};
+    SDL_FPoint pixels[4];
+    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(box[i]));
     if (_measuring) {
-        const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
-                                 Vec2(quad.getMinX(), quad.getMaxY())};
-        SDL_FPoint pixels[4];
-        for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
         Fingerprint f;
         f.add(std::uint8_t{2}).add(quad).add(t).add(color);
         noted(f, pixels, 4, t.isAxisAligned());  // a fill clips exactly; SDL's triangles need not
         return;
     }
+    for (const SDL_Rect& area : _redrawing)
+        if (enterArea(area, pixels, 4)) paintSolid(quad, t, color);
+}
+
+void SdlRenderer::paintSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     if (t.isAxisAligned()) {
@@ -330,12 +374,34 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         std::vector<SDL_FPoint>& pixels = _measuredPoints;
         pixels.resize(vertices.size());
         for (std::size_t i = 0; i < vertices.size(); ++i) pixels[i] = toPixels(vertices[i].position);
+        const std::uint64_t serial = texture ? texture->getNative()->serial : 0;
+        // Particles come as quads drawn in order: each is a piece, so sparse ones damage little.
+        if (isQuadList(indices, vertices.size())) {
+            for (std::size_t b = 0; b < vertices.size(); b += 4) {
+                Fingerprint f;
+                f.add(std::uint8_t{4}).add(serial).add(blend).addBytes(vertices.data() + b, 4 * sizeof(Vertex));
+                // One colour over a textured quad is our blend's (a turned particle included).
+                const bool ours = texture && blend != BlendMode::None && vertices[b].color == vertices[b + 1].color &&
+                                  vertices[b].color == vertices[b + 2].color && vertices[b].color == vertices[b + 3].color;
+                noted(f, pixels.data() + b, 4, ours);
+            }
+            return;
+        }
         Fingerprint f;
-        f.add(std::uint8_t{3}).add(texture ? texture->getNative()->serial : 0).add(blend);
+        f.add(std::uint8_t{3}).add(serial).add(blend);
         f.addBytes(vertices.data(), vertices.size() * sizeof(Vertex)).addBytes(indices.data(), indices.size() * sizeof(int));
         noted(f, pixels.data(), static_cast<int>(pixels.size()), false);
         return;
     }
+    std::vector<SDL_FPoint>& pixels = _measuredPoints;
+    pixels.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) pixels[i] = toPixels(vertices[i].position);
+    for (const SDL_Rect& area : _redrawing)
+        if (enterArea(area, pixels.data(), static_cast<int>(pixels.size()))) paintTriangles(texture, vertices, indices, blend);
+}
+
+void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                 BlendMode blend) {
     SDL_Texture* tex = texture ? texture->getNative()->textureFor(_renderer) : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);

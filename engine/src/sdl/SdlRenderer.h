@@ -38,8 +38,8 @@ public:
     void setFrameDrawing(FrameDrawing how) override { _drawing = how; }
     unsigned long getFramesThatDiffered() const override { return _framesThatDiffered; }
     Rect getLastDrawnPixels() const override;
-    /// What the last frame changed in the target (pixels, rows down); empty when nothing.
-    const SDL_Rect& drawnArea() const { return _drawnArea; }
+    /// The rectangles of the target the last frame changed (pixels, rows down; none when nothing).
+    const std::vector<SDL_Rect>& drawnAreas() const { return _drawnAreas; }
 
 private:
     SDL_FPoint toPixels(const Vec2& world) const;
@@ -56,8 +56,18 @@ private:
     /// instead of drawing it; true then.
     bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly);
     void visitTree(Node* root);
-    /// Draws the tree into `area` of the target, over black.
-    void redraw(Node* root, const SDL_Rect& area);
+    /// True for indices that draw quads of four vertices, in order, as two triangles each.
+    static bool isQuadList(const std::vector<int>& indices, std::size_t vertexCount);
+    /// Draws the tree into `areas` of the target (which overlap no other), over black, in one visit.
+    void redraw(Node* root, const std::vector<SDL_Rect>& areas);
+    /// Makes `area` the part of the frame drawn into when the piece around `points` reaches it.
+    bool enterArea(const SDL_Rect& area, const SDL_FPoint* points, int count);
+    static SDL_Rect boxAround(const SDL_FPoint* points, int count);
+    void paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad, const AffineTransform& t,
+                      const Color4B& color, BlendMode blend);
+    void paintSolid(const Rect& quad, const AffineTransform& t, const Color4B& color);
+    void paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                        BlendMode blend);
     /// Draws the frame whole again and counts it when `partial`'s pixels differ.
     void checkAgainstWhole(Node* root, const SDL_Surface* partial);
     /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
@@ -72,7 +82,8 @@ private:
     bool _measuring = false;
     FrameDrawing _drawing = FrameDrawing::Changed;
     unsigned long _framesThatDiffered = 0;
-    SDL_Rect _drawnArea{0, 0, 0, 0};
+    std::vector<SDL_Rect> _drawnAreas;
+    std::vector<SDL_Rect> _redrawing;  // the areas this visit draws into
     float _measuredMapping[4] = {0, 0, 0, 0};  // scale, origin and height the last pieces were measured with
     bool _refusalLogged = false;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
