@@ -1,7 +1,7 @@
 // PlayPictures: the pictures a play screen shows as it is built: its
 // background and the sprite sheets every play screen draws from (the two
 // letter styles, the wait animation, the success sparkle). preload() gets them
-// ready while the home screen shows, decoding on a worker what is not cached,
+// ready from the first touch on the home screen, decoding on a worker what is not cached,
 // so that building a screen decodes nothing. The sheets' pictures then stay
 // while the resolution stays; the background goes with the screen that shows
 // it, like any picture. Main thread only; no scene graph.

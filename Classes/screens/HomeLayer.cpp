@@ -5,6 +5,8 @@
 #include "audio/QoSound.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
@@ -60,14 +62,31 @@ void HomeLayer::onEnter() {
     createButtons();
     showGraphics();
     showIntroAnim();
-    PlayScreens::prepare();
+    // The play screens' pictures are decoded from the first touch: a finger on a tile comes
+    // well before the screen is built, and a home screen left alone holds none of them.
+    auto* firstTouch = eng::EventListenerTouchOneByOne::create();
+    firstTouch->onTouchBegan = [this](eng::Touch*, eng::Event*) {
+        PlayScreens::prepare();
+        stopPreparingOnTouch();
+        return false;
+    };
+    stopPreparingOnTouch();
+    _prepareOnTouch = firstTouch;
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(firstTouch, -1);
     QoDevice* device = QoDevice::shared();
     if (!device->isFirstCall()) return;
     device->setFirstCallEnd();
     AppMapper::sceneReady();
 }
 
+void HomeLayer::stopPreparingOnTouch() {
+    if (!_prepareOnTouch) return;
+    eng::Director::getInstance()->getEventDispatcher()->removeEventListener(_prepareOnTouch);
+    _prepareOnTouch = nullptr;
+}
+
 void HomeLayer::onExit() {
+    stopPreparingOnTouch();
     unscheduleRedrawCalls();
     QoHomeLayer::onExit();
 }

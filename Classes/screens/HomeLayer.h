@@ -136,6 +136,9 @@ protected:
     HomeLayer() = default;
 
 private:
+    /// Removes the listener that starts decoding the play screens' pictures at the first touch.
+    void stopPreparingOnTouch();
+    eng::EventListener* _prepareOnTouch = nullptr;  // owned by the dispatcher while added
     /// A level game by level alone (no theme, no phonics group), one word or a crossword.
     void startGame(VoLevel level, bool oneWord);
     /// The steps of handing over to a play screen (view may be null: an empty game layer).

@@ -27,8 +27,8 @@ protected:
     }
 };
 
-// Back home from a crossword: the home screen preloads as it enters, then the scene
-// lands and the purges run; the next screen decodes none of its first pictures.
+// Back home from a crossword: the home screen preloads (at the child's first touch), then
+// the scene lands and the purges run; the next screen decodes none of its first pictures.
 TEST_F(PlayPicturesTest, AfterAScreenChangeTheNextScreenDecodesNoneOfItsFirstPictures) {
     ASSERT_NE(show(VoView::create()), nullptr);
     // As the home screen takes over: the model and the notifications drop the view.
