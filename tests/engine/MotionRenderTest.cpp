@@ -1,7 +1,6 @@
 // Headless frames of the motion half: a button held down by a synthetic touch,
 // additive particles, a clipping layout and a scroll bar, read back from the PNG.
 #include <cstdlib>
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +19,6 @@
 using namespace eng;
 
 namespace {
-
-struct Builder : ApplicationDelegate {
-    std::function<void()> build;
-    bool applicationDidFinishLaunching() override {
-        build();
-        return true;
-    }
-};
 
 class MotionRenderTest : public scene_test::SceneFixture {
 protected:
@@ -59,7 +50,7 @@ protected:
 
     testing_support::TempDir dir;
     Application app;
-    Builder builder;
+    scene_test::SceneBuilder builder;
     RefPtr<Texture2D> frame;
 };
 

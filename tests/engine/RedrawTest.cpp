@@ -1,7 +1,6 @@
 // Frames redrawn only where they changed: every kind of change gives exactly
 // the pixels of a whole frame, a small change redraws a small area, and a frame
 // with nothing new redraws nothing.
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,14 +23,6 @@
 using namespace eng;
 
 namespace {
-
-struct Builder : ApplicationDelegate {
-    std::function<void()> build;
-    bool applicationDidFinishLaunching() override {
-        build();
-        return true;
-    }
-};
 
 class RedrawTest : public scene_test::SceneFixture {
 protected:
@@ -71,7 +62,7 @@ protected:
 
     testing_support::TempDir dir;
     Application app;
-    Builder builder;
+    scene_test::SceneBuilder builder;
 };
 
 TEST_F(RedrawTest, EveryKindOfChangeGivesThePixelsOfAWholeFrame) {

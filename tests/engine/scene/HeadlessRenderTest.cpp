@@ -30,14 +30,6 @@ using scene_test::SceneFixture;
 
 namespace {
 
-struct Delegate : ApplicationDelegate {
-    std::function<void()> build;
-    bool applicationDidFinishLaunching() override {
-        build();
-        return true;
-    }
-};
-
 class HeadlessRenderTest : public SceneFixture {
 protected:
     void TearDown() override {
@@ -73,7 +65,7 @@ protected:
 
     testing_support::TempDir dir;
     Application app;
-    Delegate delegate;
+    scene_test::SceneBuilder delegate;
     SDL_Surface* shot = nullptr;
 };
 

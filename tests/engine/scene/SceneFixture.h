@@ -8,8 +8,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
@@ -38,6 +40,15 @@ protected:
     /// Runs n frames of one fixed interval each.
     static void frames(int n) {
         for (int i = 0; i < n; ++i) director()->mainLoop();
+    }
+};
+
+/// An application delegate whose launch runs `build` (it makes and runs the scene).
+struct SceneBuilder : eng::ApplicationDelegate {
+    std::function<void()> build;
+    bool applicationDidFinishLaunching() override {
+        build();
+        return true;
     }
 };
 
