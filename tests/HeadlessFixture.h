@@ -20,6 +20,7 @@
 #include "engine/Node.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/WorkerThread.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
 #include "platform/QoNotification.h"
@@ -39,6 +40,8 @@ protected:
         window(1024, 768);
     }
     void TearDown() override {
+        // Background work (a crossword, a report write) must not outlive the user folder.
+        eng::WorkerThread::waitUntilAllIdle(120, "HeadlessFixture");
         QoNotification::shared()->setNotificationListener(nullptr, "test");
         director()->reset();
         director()->getActionManager()->removeAllActions();

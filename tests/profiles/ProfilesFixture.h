@@ -8,6 +8,7 @@
 
 #include "FileSandbox.h"
 #include "engine/Ref.h"
+#include "profiles/QoProfilesReports.h"
 
 namespace profiles_test {
 
@@ -24,7 +25,11 @@ protected:
         ASSERT_TRUE(writeAsset("data/users.xml", kDefaultUsers));
         ASSERT_TRUE(writeAsset("data/reports-default.xml", kDefaultReport));
     }
-    void TearDown() override { eng::AutoreleasePool::main().drain(); }
+    void TearDown() override {
+        // A report write still queued would land in a folder already gone.
+        QoProfilesReports::waitForWrites();
+        eng::AutoreleasePool::main().drain();
+    }
 
     void writeUserFile(const std::string& name, const std::string& text) {
         ASSERT_TRUE(eng::FileUtils::getInstance().writeStringToFile(text, user.file(name)));
