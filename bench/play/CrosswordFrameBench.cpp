@@ -1,7 +1,8 @@
 // Frame cost of the crossword screen in the headless software renderer at
 // 1024 × 768: mean and worst frame while a new crossword makes its entrance,
-// and while a letter tile is dragged across the screen. Prints one line per
-// phase. Usage: bench_play_frame [asset-dir] (default: the build's asset tree).
+// while a letter tile is dragged across the screen, and at rest over one
+// breath of the idle glow. Prints one line per phase.
+// Usage: bench_play_frame [asset-dir] (default: the build's asset tree).
 #include <cstdio>
 
 #include "PlayBench.h"
@@ -38,14 +39,16 @@ int main(int argc, char** argv) {
     });
     input->handleTouchesEnded({1}, {from});
     app.step();
-    // At rest, for comparison: what the static screen costs.
+    // At rest: one whole breath of the idle glow over the empty cells (a pause, then a fade in and out).
     runUntil(app, [] { return false; }, 120);
-    const Figures rest = measure(app, 60, [](int) { return true; });
+    const int breath = 60 * 13 / 2;
+    const Figures rest = measure(app, breath, [](int) { return true; });
 
     std::printf("crossword frame, software renderer 1024x768\n");
     std::printf("  entrance: %d frames, mean %.2f ms, worst %.2f ms\n", entrance.frames, entrance.mean, entrance.worst);
     std::printf("  drag:     %d frames, mean %.2f ms, worst %.2f ms\n", drag.frames, drag.mean, drag.worst);
-    std::printf("  at rest:  %d frames, mean %.2f ms, worst %.2f ms\n", rest.frames, rest.mean, rest.worst);
+    std::printf("  at rest:  %d frames, mean %.2f ms, worst %.2f ms, %.2f ms of frame work per second\n", rest.frames,
+                rest.mean, rest.worst, rest.mean * rest.frames * 60 / breath);
     app.tearDown();
     return 0;
 }

@@ -207,4 +207,57 @@ TEST_F(RedrawTest, ASmallChangeRedrawsASmallAreaAndNoChangeNothing) {
     EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
 }
 
+TEST_F(RedrawTest, AGlowOverAStillBoardKeepsItsPixelsRightWhateverChangesAroundIt) {
+    const std::string pattern = cells("cells.png", 40, 30);
+    const std::string halves = picture("halves.png", {255, 0, 0, 255}, {0, 0, 255, 160}, 40, 30);
+    int frame = 0;
+    builder.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        Sprite* backdrop = Sprite::create(pattern);
+        backdrop->setScale(27.3f);
+        backdrop->setPosition(512, 384);
+        scene->addChild(backdrop);
+        Sprite* mirror = Sprite::create(pattern);  // SDL's, under the glow's edge
+        mirror->setFlippedX(true);
+        mirror->setScale(3.1f);
+        mirror->setPosition(330, 400);
+        scene->addChild(mirror);
+        Sprite* cell = Sprite::create(halves);
+        cell->setScale(3.3f);
+        cell->setPosition(400, 400);
+        scene->addChild(cell);
+        // Breathes in and out over the cell, to nothing and back.
+        Sprite* glow = Sprite::create(pattern);
+        glow->setScale(4.1f);
+        glow->setPosition(400, 400);
+        glow->setOpacity(0);
+        glow->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.3f, 150), FadeTo::create(0.3f, 0),
+                                                               DelayTime::create(0.1f))));
+        scene->addChild(glow, 1);
+        Sprite* above = Sprite::create(halves);  // over the glow, and sometimes moved
+        above->setPosition(420, 410);
+        scene->addChild(above, 2);
+        Sprite* elsewhere = Sprite::create(halves);
+        elsewhere->setPosition(800, 200);
+        scene->addChild(elsewhere, 2);
+        scene->schedule(
+            [=, &frame](float) {
+                ++frame;
+                if (frame % 23 == 0) above->setPosition(420.f + static_cast<float>(frame % 40), 410);
+                if (frame % 29 == 0) elsewhere->setPosition(static_cast<float>(600 + frame % 300), 200);
+                // Changes under the glow: the kept pixels are no longer the board's.
+                if (frame % 37 == 0) cell->setColor(frame % 74 == 0 ? Color3B::WHITE : Color3B(120, 250, 90));
+                if (frame == 61) backdrop->setOpacity(200);
+                if (frame == 97) mirror->setVisible(false);
+            },
+            0, "changes");
+        Director::getInstance()->runWithScene(scene);
+    };
+    start();
+    for (int i = 0; i < 160; ++i) ASSERT_TRUE(app.step());
+    EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
+    EXPECT_GT(frame, 150);
+}
+
 }  // namespace

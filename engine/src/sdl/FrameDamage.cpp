@@ -8,11 +8,23 @@
 
 namespace eng {
 
+// Eight bytes a step: every piece of every frame is hashed. The shift folds each
+// product's high bits into the low ones that the next multiply spreads.
 Fingerprint& Fingerprint::addBytes(const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        _hash ^= p[i];
-        _hash *= 1099511628211ull;
+    auto mix = [this](std::uint64_t word) {
+        _hash = (_hash ^ word) * 0x9e3779b97f4a7c15ull;
+        _hash ^= _hash >> 29;
+    };
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        mix(word);
+    }
+    if (size > 0) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, size);
+        mix(tail ^ (static_cast<std::uint64_t>(size) << 56));  // with its length: a short zero tail still counts
     }
     return *this;
 }
@@ -37,9 +49,9 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 void FrameDamage::begin() { _next.clear(); }
 
-void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly) {
+void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call) {
     if (box.w <= 0 || box.h <= 0) return;
-    _next.push_back(Piece{fingerprint, box, clipsExactly});
+    _next.push_back(Piece{fingerprint, box, clipsExactly, call});
 }
 
 void FrameDamage::addArea(SDL_Rect box) {
@@ -69,11 +81,13 @@ void FrameDamage::addArea(SDL_Rect box) {
 
 const std::vector<SDL_Rect>& FrameDamage::finish(const SDL_Rect& frame) {
     _areas.clear();
+    _still = 0;
     if (!_known) {
         _areas.push_back(frame);
     } else {
         std::size_t head = 0, lastEnd = _last.size(), nextEnd = _next.size();
         while (head < lastEnd && head < nextEnd && _last[head] == _next[head]) ++head;
+        _still = head;
         while (lastEnd > head && nextEnd > head && _last[lastEnd - 1] == _next[nextEnd - 1]) --lastEnd, --nextEnd;
         const bool paired = lastEnd - head == nextEnd - head;
         for (std::size_t i = head; i < lastEnd; ++i)

@@ -16,7 +16,7 @@
 
 namespace eng {
 
-/// FNV-1a over the bytes of plain values.
+/// A 64-bit hash over the bytes of plain values.
 class Fingerprint {
 public:
     template <typename T>
@@ -29,15 +29,16 @@ public:
     std::uint64_t value() const { return _hash; }
 
 private:
-    std::uint64_t _hash = 1469598103934665603ull;
+    std::uint64_t _hash = 0x243f6a8885a308d3ull;
 };
 
 class FrameDamage {
 public:
     /// Starts noting the pieces of a new frame.
     void begin();
-    /// Notes a piece that may touch `box` (frame pixels, already cut to its clip; empty boxes are dropped).
-    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly);
+    /// Notes a piece of draw call `call` that may touch `box` (frame pixels, already cut
+    /// to its clip; empty boxes are dropped).
+    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call);
     /// The rectangles of `frame` the new frame must redraw (at most kMaxAreas, none
     /// overlapping another): where pieces were added, removed, changed or drawn in
     /// another order, grown over every piece that cannot be cut exactly and reaches
@@ -48,11 +49,18 @@ public:
     /// The last frame's pixels are unknown (a new target or mapping): the next one is drawn whole.
     void forget() { _known = false; }
 
+    /// Of the frame just finished: how many of its first pieces the frame before drew
+    /// the same, how many pieces it has, and the draw call each came from.
+    std::size_t stillPieces() const { return _still; }
+    std::size_t pieces() const { return _last.size(); }
+    std::size_t callOf(std::size_t piece) const { return _last[piece].call; }
+
 private:
     struct Piece {
         std::uint64_t fingerprint;
         SDL_Rect box;
         bool clipsExactly;
+        std::size_t call;
         bool operator==(const Piece& o) const {
             return fingerprint == o.fingerprint && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w &&
                    box.h == o.box.h;
@@ -64,6 +72,7 @@ private:
     std::vector<Piece> _last, _next;
     std::vector<SDL_Rect> _areas;
     bool _known = false;
+    std::size_t _still = 0;
 };
 
 }  // namespace eng

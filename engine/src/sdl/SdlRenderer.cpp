@@ -27,6 +27,7 @@ void SdlRenderer::setTarget(SDL_Renderer* renderer, SDL_Surface* target) {
     _renderer = renderer;
     _target = target;
     _damage.forget();
+    _still.forget();
 }
 
 namespace {
@@ -130,6 +131,7 @@ void SdlRenderer::drawFrame(Node* root) {
         SDL_GetRendererOutputSize(_renderer, &_frameClip.w, &_frameClip.h);
         _drawnAreas.assign(1, _frameClip);
         _redrawing = _drawnAreas;
+        _plan = StillPixels::Plan{};
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
@@ -138,17 +140,27 @@ void SdlRenderer::drawFrame(Node* root) {
         return;
     }
     const float mapping[4] = {_scale, _originX, _originY, _frameH};
-    if (!std::equal(mapping, mapping + 4, _measuredMapping)) _damage.forget();
+    if (!std::equal(mapping, mapping + 4, _measuredMapping)) {
+        _damage.forget();
+        _still.forget();
+    }
     std::copy(mapping, mapping + 4, _measuredMapping);
     const SDL_Rect whole{0, 0, _target->w, _target->h};
     _frameClip = whole;
     _measuring = true;
+    _calls = 0;
     _damage.begin();
     visitTree(root);
     _measuring = false;
     const std::vector<SDL_Rect>& areas = _damage.finish(whole);
-    if (_drawing == FrameDrawing::Whole) _drawnAreas.assign(1, whole);
-    else _drawnAreas = areas;
+    if (_drawing == FrameDrawing::Whole) {
+        _drawnAreas.assign(1, whole);
+        _still.forget();
+        _plan = StillPixels::Plan{_drawnAreas};
+    } else {
+        _drawnAreas = areas;
+        _plan = _still.plan(_damage, _calls, areas, whole);
+    }
     if (!_drawnAreas.empty()) redraw(root, _drawnAreas);
     if (_drawing == FrameDrawing::Checked && !(_drawnAreas.size() == 1 && SDL_RectEquals(&_drawnAreas[0], &whole))) {
         SDL_Surface* partial = SDL_DuplicateSurface(_target);
@@ -158,16 +170,22 @@ void SdlRenderer::drawFrame(Node* root) {
 }
 
 void SdlRenderer::redraw(Node* root, const std::vector<SDL_Rect>& areas) {
-    _redrawing = areas;
-    SDL_FillRects(_target, areas.data(), static_cast<int>(areas.size()), SDL_MapRGB(_target->format, 0, 0, 0));
+    _allAreas = areas;
+    _redrawing = _plan.fresh;
+    SDL_FillRects(_target, _redrawing.data(), static_cast<int>(_redrawing.size()), SDL_MapRGB(_target->format, 0, 0, 0));
+    if (_plan.reuseUntil != StillPixels::kNever) _still.restore(_target);
     _frameClip = areas.front();
+    _calls = 0;
     visitTree(root);
+    if (_calls == _plan.keepAt) keepStill();
     SDL_RenderFlush(_renderer);
     _frameClip = SDL_Rect{0, 0, _target->w, _target->h};
 }
 
 void SdlRenderer::checkAgainstWhole(Node* root, const SDL_Surface* partial) {
-    redraw(root, {SDL_Rect{0, 0, _target->w, _target->h}});
+    const std::vector<SDL_Rect> whole{SDL_Rect{0, 0, _target->w, _target->h}};
+    _plan = StillPixels::Plan{whole};
+    redraw(root, whole);
     for (int y = 0; y < _target->h; ++y) {
         const auto* a = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(partial->pixels) + y * partial->pitch);
         const auto* b = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(_target->pixels) + y * _target->pitch);
@@ -219,8 +237,21 @@ bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int 
     fingerprint.add(c);
     const SDL_Rect box = boxAround(points, count);
     SDL_Rect cut;
-    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly);
+    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly, _calls - 1);
     return true;
+}
+
+void SdlRenderer::beginCall() {
+    if (!_measuring) {
+        if (_calls == _plan.reuseUntil) _redrawing = _allAreas;
+        if (_calls == _plan.keepAt) keepStill();
+    }
+    ++_calls;
+}
+
+void SdlRenderer::keepStill() {
+    SDL_RenderFlush(_renderer);  // what SDL still has queued lands first
+    _still.keep(_target);
 }
 
 static SDL_BlendMode sdlBlend(BlendMode blend) {
@@ -247,6 +278,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
     if (!finite) return refuse("geometry not finite or out of range");
     SDL_FPoint pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
+    beginCall();
     if (_measuring) {
         // Mirrored or unblended pieces and turned atlas frames are SDL's to draw.
         const bool upright = t.isAxisAligned() && !rotated;
@@ -331,6 +363,7 @@ void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Co
                          Vec2(quad.getMinX(), quad.getMaxY())};
     SDL_FPoint pixels[4];
     for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(box[i]));
+    beginCall();
     if (_measuring) {
         Fingerprint f;
         f.add(std::uint8_t{2}).add(quad).add(t).add(color);
@@ -370,6 +403,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     }
     for (int i : indices)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return refuse("index past the vertices");
+    beginCall();
     if (_measuring) {
         std::vector<SDL_FPoint>& pixels = _measuredPoints;
         pixels.resize(vertices.size());

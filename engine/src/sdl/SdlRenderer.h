@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FrameDamage.h"
+#include "StillPixels.h"
 #include "engine/Renderer.h"
 
 namespace eng {
@@ -55,10 +56,14 @@ private:
     /// While measuring, notes a draw (its fingerprint, and the pixels around `points`)
     /// instead of drawing it; true then.
     bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly);
+    /// Counts a draw call; while redrawing, kept pixels join in or are kept at their call.
+    void beginCall();
+    void keepStill();
     void visitTree(Node* root);
     /// True for indices that draw quads of four vertices, in order, as two triangles each.
     static bool isQuadList(const std::vector<int>& indices, std::size_t vertexCount);
-    /// Draws the tree into `areas` of the target (which overlap no other), over black, in one visit.
+    /// Draws the tree into `areas` of the target (which overlap no other), in one visit:
+    /// over black, or from kept pixels, as `_plan` says.
     void redraw(Node* root, const std::vector<SDL_Rect>& areas);
     /// Makes `area` the part of the frame drawn into when the piece around `points` reaches it.
     bool enterArea(const SDL_Rect& area, const SDL_FPoint* points, int count);
@@ -79,6 +84,10 @@ private:
     std::vector<SDL_Rect> _clips;
     SDL_Rect _frameClip{0, 0, 0, 0};  // the part of the target this frame redraws
     FrameDamage _damage;
+    StillPixels _still;
+    StillPixels::Plan _plan;
+    std::size_t _calls = 0;  // draw calls so far in this visit
+    std::vector<SDL_Rect> _allAreas;  // every area this visit redraws
     bool _measuring = false;
     FrameDrawing _drawing = FrameDrawing::Changed;
     unsigned long _framesThatDiffered = 0;

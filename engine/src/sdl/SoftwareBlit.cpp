@@ -1,4 +1,5 @@
-// SSE2 blending (part of every x86-64 CPU; other CPUs take the scalar loop).
+// SSE2 blending (part of every x86-64 CPU; other CPUs take the scalar loop),
+// and AVX2's where the CPU has it.
 // Plain copies divide by 255 with rounding, (x + 128 + ((x + 128) >> 8)) >> 8;
 // modulated copies truncate, (x + 1 + (x >> 8)) >> 8, as the generic blitter
 // does. SIMD and scalar paths agree, so results do not depend on row splits.
@@ -10,6 +11,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "BlendKernels.h"
 #endif
 
 namespace eng::softblit {
@@ -49,48 +52,48 @@ inline Uint32 modulatedPixel(Uint32 s, Uint32 d, const Modulation& m) {
 }
 
 #if defined(__SSE2__)
-inline __m128i div255(__m128i x) {
-    x = _mm_add_epi16(x, _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
-}
+struct Sse2 {
+    using V = __m128i;
+    static constexpr int kPixels = 4;
+    static V load(const Uint32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void store(Uint32* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static V zero() { return _mm_setzero_si128(); }
+    static V set32(Uint32 v) { return _mm_set1_epi32(static_cast<int>(v)); }
+    static V set16(short v) { return _mm_set1_epi16(v); }
+    static V lanes16(short a, short r, short g, short b) { return _mm_set_epi16(a, r, g, b, a, r, g, b); }
+    static V and_(V a, V b) { return _mm_and_si128(a, b); }
+    static V or_(V a, V b) { return _mm_or_si128(a, b); }
+    static V eq32(V a, V b) { return _mm_cmpeq_epi32(a, b); }
+    static bool all(V mask) { return _mm_movemask_epi8(mask) == 0xffff; }
+    static V lo8(V a, V z) { return _mm_unpacklo_epi8(a, z); }
+    static V hi8(V a, V z) { return _mm_unpackhi_epi8(a, z); }
+    static V pack16(V a, V b) { return _mm_packus_epi16(a, b); }
+    static V add16(V a, V b) { return _mm_add_epi16(a, b); }
+    static V sub16(V a, V b) { return _mm_sub_epi16(a, b); }
+    static V mul16(V a, V b) { return _mm_mullo_epi16(a, b); }
+    static V shr16(V a, int n) { return _mm_srli_epi16(a, n); }
+    static V addSat8(V a, V b) { return _mm_adds_epu8(a, b); }
+    static V spreadAlpha16(V a) {
+        return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    }
+};
+#endif
 
-inline __m128i div255Floor(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-
-// Two pixels as 16-bit lanes: modulated, premultiplied source, and dst weighted by 255 − alpha.
-inline void modulatedPair(__m128i s, __m128i d, __m128i mod, bool additive, __m128i& src, __m128i& rest) {
-    s = div255Floor(_mm_mullo_epi16(s, mod));
-    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-    src = div255Floor(_mm_mullo_epi16(s, a));
-    rest = additive ? d : div255Floor(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+#if defined(TAMSEL_AVX2)
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
 }
 #endif
 
-// n modulated pixels from contiguous texels.
+// n modulated pixels from contiguous texels: eight at a time, then four, then one.
 void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
     int i = 0;
+#if defined(TAMSEL_AVX2)
+    if (hasAvx2()) i = modulateRowAvx2(s, d, n, m);
+#endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i mod = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
-    const bool plain = !m.additive && m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255;
-    for (; i + 4 <= n; i += 4) {
-        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        __m128i a = _mm_and_si128(src, alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
-        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
-            continue;
-        }
-        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i srcLo, restLo, srcHi, restHi;
-        modulatedPair(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero), mod, m.additive, srcLo, restLo);
-        modulatedPair(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero), mod, m.additive, srcHi, restHi);
-        __m128i out = m.additive ? _mm_adds_epu8(_mm_packus_epi16(srcLo, srcHi), _mm_packus_epi16(restLo, restHi))
-                                 : _mm_packus_epi16(_mm_add_epi16(srcLo, restLo), _mm_add_epi16(srcHi, restHi));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(out, alphaMask));
-    }
+    i += modulateVectors<Sse2>(s + i, d + i, n - i, m);
 #endif
     for (; i < n; ++i) d[i] = modulatedPixel(s[i], d[i], m);
 }
@@ -98,29 +101,11 @@ void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
 
 void blendRow(const Uint32* s, Uint32* d, int n) {
     int i = 0;
+#if defined(TAMSEL_AVX2)
+    if (hasAvx2()) i = blendRowAvx2(s, d, n);
+#endif
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128i full = _mm_set1_epi16(255);
-    for (; i + 4 <= n; i += 4) {
-        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        __m128i a = _mm_and_si128(src, alphaMask);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
-            continue;
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
-        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        __m128i a32 = _mm_srli_epi32(src, 24);
-        __m128i a16 = _mm_or_si128(a32, _mm_slli_epi32(a32, 16));  // alpha in both halves of each pixel
-        __m128i alo = _mm_unpacklo_epi32(a16, a16), ahi = _mm_unpackhi_epi32(a16, a16);
-        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(src, zero), alo),
-                                   _mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), _mm_sub_epi16(full, alo)));
-        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(src, zero), ahi),
-                                   _mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), _mm_sub_epi16(full, ahi)));
-        __m128i out = _mm_or_si128(_mm_packus_epi16(div255(lo), div255(hi)), alphaMask);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
-    }
+    i += blendVectors<Sse2>(s + i, d + i, n - i);
 #endif
     for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
 }
@@ -211,13 +196,17 @@ bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
     static thread_local std::vector<Uint32> texels;
     if (from.w != to.w) texels.resize(static_cast<std::size_t>(inside.w));
     Uint32 posY = incY / 2 + incY * static_cast<Uint32>(skipY);
+    int gathered = -1;  // the texel row `texels` holds: an enlarged piece reads each row more than once
     for (int row = 0; row < inside.h; ++row, posY += incY) {
-        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
-                                                        (from.y + static_cast<int>(posY >> 16)) * src->pitch) + from.x;
+        const int texelRow = from.y + static_cast<int>(posY >> 16);
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + texelRow * src->pitch) + from.x;
         auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (inside.y + row) * dst->pitch) + inside.x;
         if (from.w != to.w) {
-            Uint32 posX = incX / 2 + incX * static_cast<Uint32>(skipX);
-            for (int i = 0; i < inside.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
+            if (texelRow != gathered) {
+                Uint32 posX = incX / 2 + incX * static_cast<Uint32>(skipX);
+                for (int i = 0; i < inside.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
+                gathered = texelRow;
+            }
             s = texels.data();
         } else {
             s += skipX;

@@ -41,4 +41,11 @@ bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, 
 /// One row of n pixels (exposed for tests).
 void blendRow(const Uint32* src, Uint32* dst, int n);
 
+#if defined(TAMSEL_AVX2)
+/// The rows eight pixels at a time, for CPUs with AVX2 only: whole vectors of the
+/// row, returning how many pixels they did.
+int modulateRowAvx2(const Uint32* src, Uint32* dst, int n, const Modulation& m);
+int blendRowAvx2(const Uint32* src, Uint32* dst, int n);
+#endif
+
 }  // namespace eng::softblit

@@ -38,7 +38,9 @@ DesktopAudio::DesktopAudio() : _mixer(kRate, kChannels) {
         want.freq = kRate;
         want.format = AUDIO_F32SYS;
         want.channels = kChannels;
-        want.samples = 512;  // about 23 ms at this rate
+        // About 46 ms at this rate: a letter still sounds under the finger, and the
+        // mixer wakes half as often as at 23 ms, which at rest is most of its cost.
+        want.samples = 1024;
         want.callback = audioCallback;
         want.userdata = &_mixer;
         _device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);  // SDL converts to the device format
