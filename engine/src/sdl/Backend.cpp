@@ -128,15 +128,14 @@ void Backend::present() {
         return;
     }
     // Only what the frame changed travels to the screen, unless the window lost its picture.
-    const SDL_Rect whole{0, 0, _surface->w, _surface->h};
-    const std::vector<SDL_Rect>& areas = _exposed ? std::vector<SDL_Rect>{whole} : _renderer->drawnAreas();
+    std::vector<SDL_Rect> whole;
+    if (_exposed) whole.push_back(SDL_Rect{0, 0, _surface->w, _surface->h});
+    const std::vector<SDL_Rect>& areas = _exposed ? whole : _renderer->drawnAreas();
     _exposed = false;
     if (areas.empty()) return;
-    if (_ownSurface) {
-        SDL_Surface* framebuffer = SDL_GetWindowSurface(_window);
-        for (SDL_Rect area : areas)
-            if (framebuffer) SDL_BlitSurface(_surface, &area, framebuffer, &area);
-    }
+    SDL_Surface* framebuffer = _ownSurface ? SDL_GetWindowSurface(_window) : nullptr;
+    if (framebuffer)
+        for (SDL_Rect area : areas) SDL_BlitSurface(_surface, &area, framebuffer, &area);
     SDL_UpdateWindowSurfaceRects(_window, areas.data(), static_cast<int>(areas.size()));
 }
 

@@ -112,6 +112,12 @@ SDL_FPoint SdlRenderer::toPixels(const Vec2& p) const {
     return SDL_FPoint{(p.x - _originX) * _scale, _frameH - (p.y - _originY) * _scale};
 }
 
+void SdlRenderer::cornersInPixels(const Rect& quad, const AffineTransform& t, SDL_FPoint out[4]) const {
+    const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
+                             Vec2(quad.getMinX(), quad.getMaxY())};
+    for (int i = 0; i < 4; ++i) out[i] = toPixels(t.apply(corners[i]));
+}
+
 void SdlRenderer::visitTree(Node* root) {
     _clips.clear();
     applyClip();
@@ -268,16 +274,11 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
     if (!texture || color.a == 0) return;
     if (!texture->holdsRect(src, rotated))
         return refuse("source rectangle outside its texture");
-    const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
-                             Vec2(quad.getMinX(), quad.getMaxY())};
-    bool finite = usable(t);
-    for (const Vec2& corner : corners) {
-        const SDL_FPoint p = toPixels(t.apply(corner));
-        finite = finite && usable(p.x) && usable(p.y);
-    }
-    if (!finite) return refuse("geometry not finite or out of range");
     SDL_FPoint pixels[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(corners[i]));
+    cornersInPixels(quad, t, pixels);
+    bool finite = usable(t);
+    for (const SDL_FPoint& p : pixels) finite = finite && usable(p.x) && usable(p.y);
+    if (!finite) return refuse("geometry not finite or out of range");
     beginCall();
     if (_measuring) {
         // Mirrored or unblended pieces and turned atlas frames are SDL's to draw.
@@ -289,13 +290,12 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         return;
     }
     for (const SDL_Rect& area : _redrawing)
-        if (enterArea(area, pixels, 4)) paintTexture(texture, src, rotated, quad, t, color, blend);
+        if (enterArea(area, pixels, 4)) paintTexture(texture, src, rotated, quad, t, pixels, color, blend);
 }
 
 void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad,
-                               const AffineTransform& t, const Color4B& color, BlendMode blend) {
-    const Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
-                             Vec2(quad.getMinX(), quad.getMaxY())};
+                               const AffineTransform& t, const SDL_FPoint* pixels, const Color4B& color,
+                               BlendMode blend) {
     SDL_Texture* tex = texture->getNative()->textureFor(_renderer);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
@@ -303,9 +303,8 @@ void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated
     SDL_SetTextureBlendMode(tex, sdlBlend(blend));
 
     if (t.isAxisAligned() && !rotated) {
-        // Corners of the quad in pixels; a negative extent is a mirror.
-        SDL_FPoint p0 = toPixels(t.apply(quad.origin));
-        SDL_FPoint p1 = toPixels(t.apply(Vec2(quad.getMaxX(), quad.getMaxY())));
+        // Opposite corners of the quad; a negative extent is a mirror.
+        SDL_FPoint p0 = pixels[0], p1 = pixels[2];
         int flip = SDL_FLIP_NONE;
         if (p1.x < p0.x) { std::swap(p0.x, p1.x); flip |= SDL_FLIP_HORIZONTAL; }
         if (p1.y > p0.y) { std::swap(p0.y, p1.y); flip |= SDL_FLIP_VERTICAL; }
@@ -350,7 +349,7 @@ void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_Color c{color.r, color.g, color.b, color.a};
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{toPixels(t.apply(corners[i])), c, uv[i]};
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{pixels[i], c, uv[i]};
     v[4] = SDL_Vertex{toPixels(t.apply(Vec2(quad.getMidX(), quad.getMidY()))), c,
                       SDL_FPoint{(uv[0].x + uv[2].x) / 2, (uv[0].y + uv[2].y) / 2}};
     static const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
@@ -359,10 +358,8 @@ void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated
 
 void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {
     if (color.a == 0) return;
-    const Vec2 box[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
-                         Vec2(quad.getMinX(), quad.getMaxY())};
     SDL_FPoint pixels[4];
-    for (int i = 0; i < 4; ++i) pixels[i] = toPixels(t.apply(box[i]));
+    cornersInPixels(quad, t, pixels);
     beginCall();
     if (_measuring) {
         Fingerprint f;
@@ -371,24 +368,20 @@ void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Co
         return;
     }
     for (const SDL_Rect& area : _redrawing)
-        if (enterArea(area, pixels, 4)) paintSolid(quad, t, color);
+        if (enterArea(area, pixels, 4)) paintSolid(t, pixels, color);
 }
 
-void SdlRenderer::paintSolid(const Rect& quad, const AffineTransform& t, const Color4B& color) {
+void SdlRenderer::paintSolid(const AffineTransform& t, const SDL_FPoint* pixels, const Color4B& color) {
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     if (t.isAxisAligned()) {
-        SDL_FPoint p0 = toPixels(t.apply(quad.origin));
-        SDL_FPoint p1 = toPixels(t.apply(Vec2(quad.getMaxX(), quad.getMaxY())));
+        const SDL_FPoint p0 = pixels[0], p1 = pixels[2];
         SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         SDL_RenderFillRectF(_renderer, &r);
         return;
     }
-    Vec2 corners[4] = {quad.origin, Vec2(quad.getMaxX(), quad.getMinY()), Vec2(quad.getMaxX(), quad.getMaxY()),
-                       Vec2(quad.getMinX(), quad.getMaxY())};
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = SDL_Vertex{toPixels(t.apply(corners[i])), SDL_Color{color.r, color.g, color.b, color.a}, SDL_FPoint{0, 0}};
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{pixels[i], SDL_Color{color.r, color.g, color.b, color.a}, SDL_FPoint{0, 0}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
 }
@@ -403,11 +396,11 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     }
     for (int i : indices)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return refuse("index past the vertices");
+    std::vector<SDL_FPoint>& pixels = _measuredPoints;
+    pixels.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) pixels[i] = toPixels(vertices[i].position);
     beginCall();
     if (_measuring) {
-        std::vector<SDL_FPoint>& pixels = _measuredPoints;
-        pixels.resize(vertices.size());
-        for (std::size_t i = 0; i < vertices.size(); ++i) pixels[i] = toPixels(vertices[i].position);
         const std::uint64_t serial = texture ? texture->getNative()->serial : 0;
         // Particles come as quads drawn in order: each is a piece, so sparse ones damage little.
         if (isQuadList(indices, vertices.size())) {
@@ -427,9 +420,6 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         noted(f, pixels.data(), static_cast<int>(pixels.size()), false);
         return;
     }
-    std::vector<SDL_FPoint>& pixels = _measuredPoints;
-    pixels.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) pixels[i] = toPixels(vertices[i].position);
     for (const SDL_Rect& area : _redrawing)
         if (enterArea(area, pixels.data(), static_cast<int>(pixels.size()))) paintTriangles(texture, vertices, indices, blend);
 }

@@ -44,6 +44,8 @@ public:
 
 private:
     SDL_FPoint toPixels(const Vec2& world) const;
+    /// `quad`'s corners under `t` in frame pixels: bottom-left, bottom-right, top-right, top-left.
+    void cornersInPixels(const Rect& quad, const AffineTransform& t, SDL_FPoint out[4]) const;
     bool blitDirect(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& color,
                     BlendMode blend, int flip);
     bool blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
@@ -68,9 +70,10 @@ private:
     /// Makes `area` the part of the frame drawn into when the piece around `points` reaches it.
     bool enterArea(const SDL_Rect& area, const SDL_FPoint* points, int count);
     static SDL_Rect boxAround(const SDL_FPoint* points, int count);
+    /// `pixels` are cornersInPixels(quad, t).
     void paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad, const AffineTransform& t,
-                      const Color4B& color, BlendMode blend);
-    void paintSolid(const Rect& quad, const AffineTransform& t, const Color4B& color);
+                      const SDL_FPoint* pixels, const Color4B& color, BlendMode blend);
+    void paintSolid(const AffineTransform& t, const SDL_FPoint* pixels, const Color4B& color);
     void paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                         BlendMode blend);
     /// Draws the frame whole again and counts it when `partial`'s pixels differ.
