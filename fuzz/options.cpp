@@ -1,6 +1,6 @@
 // The program's options (arguments separated by NUL): robot options are taken out,
 // the rest parsed; a refusal comes with a reason on one line.
-#include "DesktopOptions.h"
+#include "ProgramOptions.h"
 #include "FuzzSupport.h"
 #include "RobotOptions.h"
 
@@ -9,8 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) args.clear();
     std::string error;
     RobotOptions robot;
-    DesktopOptions options;
-    if (!RobotOptions::extract(args, robot, error) || !DesktopOptions::parse(args, options, error)) {
+    ProgramOptions options;
+    if (!RobotOptions::extract(args, robot, error) || !ProgramOptions::parse(args, options, error)) {
         fuzz::require(!error.empty(), "a refusal has a reason");
         fuzz::require(error.find('\n') == std::string::npos && error.find('\r') == std::string::npos,
                       "the reason is one line");

@@ -4,7 +4,7 @@
 // beside the page is there to be drawn.
 #include <algorithm>
 
-#include "DesktopWebPages.h"
+#include "HtmlPageHost.h"
 #include "FuzzSupport.h"
 
 namespace {
@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return fuzz::writePicture(folder + "p.png", 8, 8);
     }();
     fuzz::require(picture, "the picture beside the page is written");
-    static DesktopWebPages host;
+    static HtmlPageHost host;
 
     const std::unique_ptr<eng::ui::WebPage> page = host.layout(fuzz::text(data, size), folder, kWidthPx, kPixelsPerUnit);
     if (!page) return 0;
     fuzz::require(page->getWidth() == kWidthPx, "the page is as wide as asked");
     const int height = page->getHeight();
-    fuzz::require(height >= 1 && height <= DesktopWebPages::kMaxPageHeightPx, "a page is at least one row high, and fits in memory");
+    fuzz::require(height >= 1 && height <= HtmlPageHost::kMaxPageHeightPx, "a page is at least one row high, and fits in memory");
     const int rows = std::min(kBandRows, height);
     for (int top : {0, (height - rows) / 2, height - rows})
         fuzz::require(paintsOpaque(*page, top, rows), "a painted band stays opaque");

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "DesktopWebPages.h"
+#include "HtmlPageHost.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -28,7 +28,7 @@ void BM_LayoutAndPaint(benchmark::State& state) {
     const int widthPx = static_cast<int>(state.range(0));
     const float ratio = static_cast<float>(state.range(1)) / 1000;
     const std::string html = pageText();
-    DesktopWebPages pages;
+    HtmlPageHost pages;
     std::vector<std::uint8_t> rgba;
     for (auto _ : state) {
         auto page = pages.layout(html, "", widthPx, ratio);
@@ -55,7 +55,7 @@ struct PageScene : eng::ApplicationDelegate {
 };
 
 void BM_FrameWhileScrolling(benchmark::State& state) {
-    DesktopWebPages pages;
+    HtmlPageHost pages;
     eng::ui::WebView::setPageHost(&pages);
     eng::Application app;
     PageScene delegate;

@@ -11,7 +11,7 @@
 #include "DesktopActivity.h"
 #include "DesktopLauncher.h"
 #include "DesktopSystem.h"
-#include "DesktopWebPages.h"
+#include "HtmlPageHost.h"
 #include "platform/QoHostParts.h"
 
 class DesktopHost {
@@ -30,7 +30,7 @@ public:
     /// call, over shareDir(), and stays the same afterwards.
     QoHostParts parts(QoHostAudio* audio);
     /// The page host for eng::ui::WebView::setPageHost (litehtml).
-    DesktopWebPages& webPages() { return _webPages; }
+    HtmlPageHost& webPages() { return _webPages; }
     /// The activity (null before parts()).
     DesktopActivity* activity() const { return _activity.get(); }
 
@@ -41,6 +41,6 @@ private:
     std::string _shareDir;
     DesktopSystem _system;
     SpawnLauncher _launcher;
-    DesktopWebPages _webPages;
+    HtmlPageHost _webPages;
     eng::RefPtr<DesktopActivity> _activity;
 };

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DesktopWebPages.h"
+#include "HtmlPageHost.h"
 #include "GalleryPieces.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     }
     // Pictures are opened from the resolved path, so the root must not depend on the working folder.
     eng::FileUtils::getInstance().setAssetRoot(std::filesystem::absolute(argv[1]).string());
-    static DesktopWebPages pages;
+    static HtmlPageHost pages;
     eng::ui::WebView::setPageHost(&pages);
     const bool ok = drawAll(argv[2], 1024, 768) && drawAll(argv[2], 1920, 1080);
     return ok ? 0 : 1;

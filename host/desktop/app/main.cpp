@@ -12,7 +12,7 @@
 #include "AssetLocator.h"
 #include "DesktopHost.h"
 #include "DesktopHostAudio.h"
-#include "DesktopOptions.h"
+#include "ProgramOptions.h"
 #include "InputScript.h"
 #include "RobotPlayer.h"
 #include "engine/Application.h"
@@ -38,13 +38,13 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
-    DesktopOptions options;
+    ProgramOptions options;
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
     RobotOptions robotOptions;
     if (!RobotOptions::extract(args, robotOptions, error)) return fail(error);
-    if (!DesktopOptions::parse(args, options, error)) return fail(error);
-    if (options.help) return std::fputs((DesktopOptions::usage() + RobotOptions::usage()).c_str(), stdout), 0;
+    if (!ProgramOptions::parse(args, options, error)) return fail(error);
+    if (options.help) return std::fputs((ProgramOptions::usage() + RobotOptions::usage()).c_str(), stdout), 0;
     if (options.version) return std::printf("tamsel-crosswords %s\n", TAMSEL_VERSION), 0;
 
     InputScript script;

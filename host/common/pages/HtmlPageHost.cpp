@@ -1,7 +1,7 @@
 // A laid-out page keeps its container (fonts, pictures) and document alive
 // together; the document must go first, as it releases fonts through it.
 // A page that cannot be laid out shows a one-line notice instead of nothing.
-#include "DesktopWebPages.h"
+#include "HtmlPageHost.h"
 
 #include <SDL.h>
 
@@ -50,11 +50,11 @@ public:
     bool layout(const std::string& html, litehtml::context& context) {
         _document = litehtml::document::createFromUTF8(html.c_str(), &_container, &context);
         if (!_document) {
-            eng::log("QOERROR::DesktopWebPages::layout the page could not be parsed");
+            eng::log("QOERROR::HtmlPageHost::layout the page could not be parsed");
             return false;
         }
         if (const int nesting = tableNesting(_document->root()); nesting > kMaxTableNesting) {
-            eng::log("QOERROR::DesktopWebPages::layout tables nest %d deep (at most %d); the page is not shown", nesting,
+            eng::log("QOERROR::HtmlPageHost::layout tables nest %d deep (at most %d); the page is not shown", nesting,
                      kMaxTableNesting);
             _document.reset();
             return false;
@@ -63,9 +63,9 @@ public:
         _document->render(widthCss);
         const double height = std::ceil(std::max(1, _document->height()) * static_cast<double>(_ratio));
         // So that a stray height cannot take all the memory; the help pages are far shorter.
-        const int cut = DesktopWebPages::kMaxPageHeightPx;
+        const int cut = HtmlPageHost::kMaxPageHeightPx;
         if (height > cut)
-            eng::log("QOERROR::DesktopWebPages::layout the page is %.0f pixels high; shown down to %d", height, cut);
+            eng::log("QOERROR::HtmlPageHost::layout the page is %.0f pixels high; shown down to %d", height, cut);
         _heightPx = static_cast<int>(std::min<double>(height, cut));
         return true;
     }
@@ -77,7 +77,7 @@ public:
         SDL_Surface* band =
             SDL_CreateRGBSurfaceWithFormatFrom(rgba, _widthPx, rows, 32, _widthPx * 4, SDL_PIXELFORMAT_RGBA32);
         if (!band) {
-            eng::log("QOERROR::DesktopWebPages::paint no surface: %s", SDL_GetError());
+            eng::log("QOERROR::HtmlPageHost::paint no surface: %s", SDL_GetError());
             return;
         }
         PageCanvas canvas{band, top};
@@ -109,16 +109,16 @@ private:
 
 }  // namespace
 
-DesktopWebPages::DesktopWebPages() : _context(std::make_unique<litehtml::context>()) {
+HtmlPageHost::HtmlPageHost() : _context(std::make_unique<litehtml::context>()) {
     _context->load_master_stylesheet(kDefaultStyleSheet);
 }
 
-DesktopWebPages::~DesktopWebPages() = default;
+HtmlPageHost::~HtmlPageHost() = default;
 
-std::unique_ptr<eng::ui::WebPage> DesktopWebPages::layout(const std::string& html, const std::string& baseFolder,
+std::unique_ptr<eng::ui::WebPage> HtmlPageHost::layout(const std::string& html, const std::string& baseFolder,
                                                           int widthPx, float pixelsPerUnit) {
     if (widthPx <= 0 || pixelsPerUnit <= 0) {
-        eng::log("QOERROR::DesktopWebPages::layout bad width %d or ratio %g", widthPx, pixelsPerUnit);
+        eng::log("QOERROR::HtmlPageHost::layout bad width %d or ratio %g", widthPx, pixelsPerUnit);
         return nullptr;
     }
     auto page = std::make_unique<LaidOutPage>(baseFolder, pixelsPerUnit, widthPx);

@@ -1,4 +1,4 @@
-// AssetLocator: where the desktop program finds the asset tree without
+// AssetLocator: where the program finds the asset tree without
 // configuration. Pure path logic over an injectable folder test, so tests need
 // no installed tree. Invariant: an explicit folder always wins.
 #pragma once

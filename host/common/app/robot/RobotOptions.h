@@ -1,5 +1,5 @@
 // RobotOptions: the robot player's command-line options, taken out of the
-// program's arguments before the desktop options read the rest. A contract for
+// program's arguments before the program options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
 // [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
 // [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end)

@@ -1,19 +1,19 @@
 // The program's options: each one read, and every bad argument refused with a reason.
 #include <gtest/gtest.h>
 
-#include "DesktopOptions.h"
+#include "ProgramOptions.h"
 
 namespace {
 
-DesktopOptions parsed(const std::vector<std::string>& args) {
-    DesktopOptions out;
+ProgramOptions parsed(const std::vector<std::string>& args) {
+    ProgramOptions out;
     std::string error;
-    EXPECT_TRUE(DesktopOptions::parse(args, out, error)) << error;
+    EXPECT_TRUE(ProgramOptions::parse(args, out, error)) << error;
     return out;
 }
 
-TEST(DesktopOptionsTest, ReadsEveryOption) {
-    const DesktopOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
+TEST(ProgramOptionsTest, ReadsEveryOption) {
+    const ProgramOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
                                      "--input", "taps.txt", "--user-dir", "/tmp/u", "--share-dir", "/tmp/s",
                                      "--assets", "/opt/a", "--fullscreen"});
     EXPECT_TRUE(o.headless);
@@ -28,14 +28,14 @@ TEST(DesktopOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.assets, "/opt/a");
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"--version"}).version);
-    const DesktopOptions defaults = parsed({});
+    const ProgramOptions defaults = parsed({});
     EXPECT_EQ(defaults.width, 1024);
     EXPECT_EQ(defaults.height, 768);
     EXPECT_EQ(defaults.frames, -1);
     EXPECT_FALSE(defaults.headless);
 }
 
-TEST(DesktopOptionsTest, RefusesBadArguments) {
+TEST(ProgramOptionsTest, RefusesBadArguments) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--window", "1920"}, "--window"},       {{"--window", "10x10"}, "--window"},
         {{"--window", "800x-600"}, "--window"},   {{"--window"}, "--window"},
@@ -44,20 +44,20 @@ TEST(DesktopOptionsTest, RefusesBadArguments) {
         {{"--assets", ""}, "--assets"},           {{"--bogus"}, "--bogus"},
     };
     for (const auto& [args, mention] : cases) {
-        DesktopOptions out;
+        ProgramOptions out;
         std::string error;
-        EXPECT_FALSE(DesktopOptions::parse(args, out, error)) << args[0];
+        EXPECT_FALSE(ProgramOptions::parse(args, out, error)) << args[0];
         EXPECT_NE(error.find(mention), std::string::npos) << error;
     }
 }
 
 // An argument with a newline once broke the one-line error in two.
-TEST(DesktopOptionsTest, ErrorsShowArgumentsOnOneLine) {
-    DesktopOptions out;
+TEST(ProgramOptionsTest, ErrorsShowArgumentsOnOneLine) {
+    ProgramOptions out;
     std::string error;
-    EXPECT_FALSE(DesktopOptions::parse({"--bo\ngus\t\x1b[2J"}, out, error));
+    EXPECT_FALSE(ProgramOptions::parse({"--bo\ngus\t\x1b[2J"}, out, error));
     EXPECT_EQ(error, "unknown argument \"--bo\\ngus\\t\\x1b[2J\" (see --help)");
-    EXPECT_FALSE(DesktopOptions::parse({"--input"}, out, error));  // a value missing: no argument to show
+    EXPECT_FALSE(ProgramOptions::parse({"--input"}, out, error));  // a value missing: no argument to show
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
 }
 

@@ -1,4 +1,4 @@
-// InputScript: scripted input for the desktop program (--input), so that any
+// InputScript: scripted input for the program (--input), so that any
 // screen can be reached and pictured from the command line. Parses the whole
 // file up front; replays into the engine's event dispatcher frame by frame.
 // A script of plain frame numbers is delivered by frame (file order kept

@@ -1,4 +1,4 @@
-// DesktopWebPages: real litehtml layouts of small fixture pages — text laid
+// HtmlPageHost: real litehtml layouts of small fixture pages — text laid
 // out and wrapped at the width, crisp at a pixel ratio, a link's rectangle,
 // a picture from the page's folder, a relative link followed in a view, and a
 // page taller than its view drawn headless at its top and, scrolled, its end.
@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DesktopWebPages.h"
+#include "HtmlPageHost.h"
 #include "engine/RunningScene.h"
 #include "TempDir.h"
 #include "engine/Application.h"
@@ -57,14 +57,14 @@ const char* const kText =
     "<html><body style='margin:0'><p style='margin:0'>The quick brown fox jumps over the lazy dog, "
     "then runs all the way home across the long green field.</p></body></html>";
 
-class DesktopWebPagesTest : public testing_support::RunningScene {
+class HtmlPageHostTest : public testing_support::RunningScene {
 protected:
     void write(const std::string& name, const std::string& text) { std::ofstream(dir.file(name)) << text; }
-    DesktopWebPages pages;
+    HtmlPageHost pages;
     testing_support::TempDir dir;
 };
 
-TEST_F(DesktopWebPagesTest, TextIsLaidOutAtTheWidthAndWrapsWhenNarrow) {
+TEST_F(HtmlPageHostTest, TextIsLaidOutAtTheWidthAndWrapsWhenNarrow) {
     auto wide = pages.layout(kText, "", 1000, 1);
     auto narrow = pages.layout(kText, "", 200, 1);
     ASSERT_TRUE(wide && narrow);
@@ -77,7 +77,7 @@ TEST_F(DesktopWebPagesTest, TextIsLaidOutAtTheWidthAndWrapsWhenNarrow) {
     EXPECT_NEAR(sharp->getHeight(), 2 * wide->getHeight(), 2);
 }
 
-TEST_F(DesktopWebPagesTest, ALinkAnswersInsideItsRectangleOnly) {
+TEST_F(HtmlPageHostTest, ALinkAnswersInsideItsRectangleOnly) {
     auto page = pages.layout(
         "<body style='margin:0'><p style='margin:0;font-size:20px'><a href='next.html'>Next page</a></p>"
         "<p style='margin:0;font-size:20px'>plain text</p></body>",
@@ -92,7 +92,7 @@ TEST_F(DesktopWebPagesTest, ALinkAnswersInsideItsRectangleOnly) {
     EXPECT_TRUE(blue);
 }
 
-TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
+TEST_F(HtmlPageHostTest, PicturesComeFromThePageFolderOnly) {
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
     std::filesystem::create_directories(dir.file("page"));
@@ -119,7 +119,7 @@ TEST_F(DesktopWebPagesTest, PicturesComeFromThePageFolderOnly) {
 
 // Each table inside another roughly triples the layout time: past the limit the page is not laid
 // out, and a notice stands in, so a parent sees why nothing else shows.
-TEST_F(DesktopWebPagesTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScreen) {
+TEST_F(HtmlPageHostTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScreen) {
     auto nested = [](int depth, bool closed) {
         std::string html;
         for (int i = 0; i < depth; ++i) html += "<table border='1'><tr><th>a</th><td>";
@@ -144,11 +144,11 @@ TEST_F(DesktopWebPagesTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScr
 
 // The view paints a whole page at once: however tall a page says it is, it is cut at a height whose
 // pictures fit in memory, and its top still paints.
-TEST_F(DesktopWebPagesTest, AnEndlessPageIsCutAtAHeightThatFitsInMemory) {
+TEST_F(HtmlPageHostTest, AnEndlessPageIsCutAtAHeightThatFitsInMemory) {
     LogCapture log;
     auto page = pages.layout("<p>top</p><div style='height:100000000px'></div><p>end</p>", "", 300, 2);
     ASSERT_TRUE(page);
-    EXPECT_LE(page->getHeight(), DesktopWebPages::kMaxPageHeightPx);
+    EXPECT_LE(page->getHeight(), HtmlPageHost::kMaxPageHeightPx);
     EXPECT_GT(page->getHeight(), 1000);
     EXPECT_TRUE(log.has("pixels high"));
     std::vector<std::uint8_t> band(static_cast<std::size_t>(page->getWidth()) * 64 * 4, 255);
@@ -157,7 +157,7 @@ TEST_F(DesktopWebPagesTest, AnEndlessPageIsCutAtAHeightThatFitsInMemory) {
     page->paint(page->getHeight() - 64, 64, band.data());  // the last band of the cut page paints too
 }
 
-TEST_F(DesktopWebPagesTest, ATappedRelativeLinkLoadsBesideThePage) {
+TEST_F(HtmlPageHostTest, ATappedRelativeLinkLoadsBesideThePage) {
     eng::ui::WebView::setPageHost(&pages);
     write("first.html", "<body style='margin:0'><p style='margin:0;font-size:30px'><a href='second.html#top'>Go on</a></p></body>");
     write("second.html", "<body style='margin:0'>" + std::string(40, 'x') + "<p>second</p><p>page</p><p>here</p></body>");
@@ -224,7 +224,7 @@ protected:
         return count;
     }
 
-    DesktopWebPages pages;
+    HtmlPageHost pages;
     testing_support::TempDir dir;
     eng::Application app;
     Delegate delegate;

@@ -1,5 +1,5 @@
-// Command-line parsing of the desktop program.
-#include "DesktopOptions.h"
+// Command-line parsing of the program.
+#include "ProgramOptions.h"
 
 #include "engine/ArgReader.h"
 
@@ -19,20 +19,20 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
-const std::vector<std::string> DesktopOptions::kRedrawChoices = {"changed", "whole", "check"};
+const std::vector<std::string> ProgramOptions::kRedrawChoices = {"changed", "whole", "check"};
 
-bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
-    out = DesktopOptions();
+bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions& out, std::string& error) {
+    out = ProgramOptions();
     eng::ArgReader reader(args);
     std::string window;
     if (reader.text("--window", "WIDTHxHEIGHT", window) && !parseWindow(window, out.width, out.height))
         reader.fail("--window takes WIDTHxHEIGHT, each 64 to 16384 (for example 1920x1080)");
     reader.number("--frames", 1, 100000000, "a whole number of frames, at least 1", out.frames);
-    for (const auto& [name, field] : {std::pair{"--screenshot", &DesktopOptions::screenshot},
-                                      std::pair{"--input", &DesktopOptions::input},
-                                      std::pair{"--user-dir", &DesktopOptions::userDir},
-                                      std::pair{"--share-dir", &DesktopOptions::shareDir},
-                                      std::pair{"--assets", &DesktopOptions::assets}})
+    for (const auto& [name, field] : {std::pair{"--screenshot", &ProgramOptions::screenshot},
+                                      std::pair{"--input", &ProgramOptions::input},
+                                      std::pair{"--user-dir", &ProgramOptions::userDir},
+                                      std::pair{"--share-dir", &ProgramOptions::shareDir},
+                                      std::pair{"--assets", &ProgramOptions::assets}})
         reader.text(name, "a path", out.*field);
     const bool longHelp = reader.flag("--help"), shortHelp = reader.flag("-h");  // both read: each takes its own out
     out.help = longHelp || shortHelp;
@@ -46,7 +46,7 @@ bool DesktopOptions::parse(const std::vector<std::string>& args, DesktopOptions&
     return false;
 }
 
-std::string DesktopOptions::usage() {
+std::string ProgramOptions::usage() {
     return "Usage: tamsel-crosswords [options]\n"
            "  --help              this text\n"
            "  --version           the program's version\n"

@@ -1,4 +1,4 @@
-// DesktopOptions: the command line of the desktop program. Outside checks call
+// ProgramOptions: the command line of the program, on every host. Outside checks call
 // the program with these option names, so they are a contract: never rename.
 // Pure parsing; no side effects. Invariant: a parse either succeeds with every
 // value checked, or fails with one line saying which argument is wrong.
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct DesktopOptions {
+struct ProgramOptions {
     /// What --redraw takes, in the order of the engine's Renderer::FrameDrawing.
     static const std::vector<std::string> kRedrawChoices;
 
@@ -24,7 +24,7 @@ struct DesktopOptions {
     std::string userDir, shareDir, assets;
 
     /// Parses the arguments after the program name; false with error set on a bad one.
-    static bool parse(const std::vector<std::string>& args, DesktopOptions& out, std::string& error);
+    static bool parse(const std::vector<std::string>& args, ProgramOptions& out, std::string& error);
     /// The --help text.
     static std::string usage();
 };

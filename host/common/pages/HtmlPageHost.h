@@ -1,4 +1,4 @@
-// DesktopWebPages: the desktop's page host for the engine's web views. Each
+// HtmlPageHost: the hosts' page host for the engine's web views. Each
 // page is parsed and laid out once with litehtml at the view's width (our
 // default style sheet first), and painted on request into RGBA bands. Pages
 // are local: pictures come from the page's folder, nothing is fetched. A page
@@ -15,13 +15,13 @@ namespace litehtml {
 class context;
 }
 
-class DesktopWebPages : public eng::ui::WebPageHost {
+class HtmlPageHost : public eng::ui::WebPageHost {
 public:
     /// A view paints a whole page into textures at once: a taller page is cut here (logged).
     static constexpr int kMaxPageHeightPx = 16384;
 
-    DesktopWebPages();
-    ~DesktopWebPages() override;
+    HtmlPageHost();
+    ~HtmlPageHost() override;
     std::unique_ptr<eng::ui::WebPage> layout(const std::string& html, const std::string& baseFolder, int widthPx,
                                              float pixelsPerUnit) override;
 
