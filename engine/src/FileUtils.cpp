@@ -11,8 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <random>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -24,6 +23,8 @@ namespace eng {
 
 namespace {
 
+std::atomic<int> g_writeFault{0};
+
 std::string joinPath(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     return dir.back() == '/' ? dir + name : dir + "/" + name;
@@ -34,55 +35,167 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool readWhole(const std::string& path, std::string& out) {
-    // A folder opens as a stream that reads as empty: it is no file to read.
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    out = buf.str();
-    return !in.bad();
+std::string withoutTrailingSlash(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
-// Temporary file beside the target, fsync, rename: readers see old or new, never half.
-bool writeAtomically(const std::string& path, const void* bytes, size_t size) {
-    static std::atomic<unsigned> serial{0};
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        log("QOERROR::FileUtils::writeToFile cannot create %s: %s", tmp.c_str(), std::strerror(errno));
+// An unpredictable name beside the target; the "<name>.tmp-<pid>-<digits>" shape is what
+// removeInterruptedWrites looks for.
+std::string temporaryName(const std::string& leaf) {
+    static std::mutex mutex;
+    static std::mt19937_64 random{std::random_device{}()};
+    std::lock_guard<std::mutex> lock(mutex);
+    return leaf + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(random() % 10000000000ULL);
+}
+
+}  // namespace
+
+FileUtils::Folder::~Folder() {
+    if (fd >= 0) ::close(fd);
+}
+
+std::string FileUtils::confinedRootOf(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::string best;
+    std::vector<std::string> roots = _confinedRoots;
+    roots.push_back(_writablePath);
+    for (const std::string& r : roots) {
+        const std::string root = withoutTrailingSlash(r);
+        if (!isAbsolutePath(root) || root.size() <= best.size()) continue;
+        if (path.size() > root.size() + 1 && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/')
+            best = root;
+    }
+    return best;
+}
+
+bool FileUtils::openFolderOf(const std::string& path, Folder& folder) const {
+    const std::size_t slash = path.find_last_of('/');
+    folder.leaf = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (folder.leaf.empty() || folder.leaf == "." || folder.leaf == "..") {
+        log("QOERROR::FileUtils %s names no file", path.c_str());
         return false;
     }
+    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string root = confinedRootOf(path);
+    if (root.empty()) {
+        folder.fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder.fd < 0) log("QOERROR::FileUtils cannot open the folder %s: %s", parent.c_str(), std::strerror(errno));
+        return folder.fd >= 0;
+    }
+    // The root may be a link the parent chose; below it every folder is one the game made, so a
+    // link there is refused rather than followed.
+    folder.fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd < 0) {
+        log("QOERROR::FileUtils cannot open the folder %s: %s", root.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::istringstream steps(parent.size() > root.size() ? parent.substr(root.size() + 1) : std::string());
+    for (std::string step; std::getline(steps, step, '/');) {
+        if (step.empty() || step == ".") continue;
+        const int next = step == ".." ? -1 : ::openat(folder.fd, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            log("QOERROR::FileUtils refused %s: \"%s\" inside %s is not a real folder (%s)", path.c_str(), step.c_str(),
+                root.c_str(), step == ".." ? "a step up" : std::strerror(errno));
+            return false;
+        }
+        ::close(folder.fd);
+        folder.fd = next;
+    }
+    return true;
+}
+
+bool FileUtils::readWhole(const std::string& path, std::string& out, int* mode) const {
+    Folder folder;
+    if (!openFolderOf(path, folder)) return false;
+    const int fd = ::openat(folder.fd, folder.leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ELOOP) log("QOERROR::FileUtils refused %s: it is a link, not a file", path.c_str());
+        return false;
+    }
+    struct stat st;
+    // A folder or a pipe is no file to read.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (mode) *mode = static_cast<int>(st.st_mode & 07777);
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+// Temporary file beside the target, fsync, rename, fsync of the folder: readers see old or new,
+// never half, and a planted link is neither followed nor replaced.
+bool FileUtils::writeAtomically(const std::string& path, const void* bytes, size_t size, int newMode) const {
+    Folder folder;
+    if (!openFolderOf(path, folder)) return false;
+    const int dir = folder.fd;
+    const char* leaf = folder.leaf.c_str();
+    struct stat st;
+    const bool exists = ::fstatat(dir, leaf, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        log("QOERROR::FileUtils::writeToFile refused %s: it is %s, not a file", path.c_str(),
+            S_ISLNK(st.st_mode) ? "a link" : "something else");
+        return false;
+    }
+    // A mode the user set on the file is kept; a new file is private unless the caller says otherwise.
+    const mode_t mode = exists ? (st.st_mode & 07777) : static_cast<mode_t>(newMode < 0 ? 0600 : newMode);
+    if (const int fault = g_writeFault.load()) {
+        errno = fault;
+        log("QOERROR::FileUtils::writeToFile cannot write %s: %s", path.c_str(), std::strerror(fault));
+        return false;
+    }
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        tmp = temporaryName(folder.leaf);
+        fd = ::openat(dir, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        log("QOERROR::FileUtils::writeToFile cannot create a temporary file for %s: %s", path.c_str(),
+            std::strerror(errno));
+        return false;
+    }
+    const auto fail = [&](const char* what) {
+        const int error = errno;
+        log("QOERROR::FileUtils::writeToFile %s failed for %s: %s", what, path.c_str(), std::strerror(error));
+        if (fd >= 0) ::close(fd);
+        ::unlinkat(dir, tmp.c_str(), 0);
+        errno = error;
+        return false;
+    };
+    if (::fchmod(fd, mode) != 0) return fail("setting the mode");
     const char* p = static_cast<const char*>(bytes);
     size_t left = size;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            log("QOERROR::FileUtils::writeToFile write failed for %s: %s", path.c_str(), std::strerror(errno));
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
+        if (n == 0) errno = ENOSPC;
+        if (n <= 0) return fail("write");
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        log("QOERROR::FileUtils::writeToFile flush failed for %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        log("QOERROR::FileUtils::writeToFile rename to %s failed: %s", path.c_str(), std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    if (::fsync(fd) != 0) return fail("flush");
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("flush");
+    if (::renameat(dir, tmp.c_str(), dir, leaf) != 0) return fail("rename");
+    ::fsync(dir);  // the rename itself lasts only once the folder is on disk
     return true;
 }
-
-}  // namespace
 
 FileUtils& FileUtils::getInstance() {
     static FileUtils* instance = new FileUtils();  // never destroyed
@@ -225,6 +338,32 @@ bool FileUtils::writeValueVectorToFile(const ValueVector& vector, const std::str
     return writeStringToFile(plist::serialize(Value(vector)), fullPath);
 }
 
+bool FileUtils::copyFile(const std::string& source, const std::string& destination) const {
+    std::string bytes;
+    int mode = 0600;
+    if (!readWhole(source, bytes, &mode)) {
+        log("QOERROR::FileUtils::copyFile cannot read %s", source.c_str());
+        return false;
+    }
+    return writeAtomically(destination, bytes.data(), bytes.size(), mode);
+}
+
+bool FileUtils::getFileStamp(const std::string& path, FileStamp& stamp) const {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp = {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+             static_cast<unsigned long long>(st.st_size)};
+    return true;
+}
+
+void FileUtils::setWriteFault(int error) { g_writeFault = error; }
+
+void FileUtils::addConfinedRoot(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (std::find(_confinedRoots.begin(), _confinedRoots.end(), folder) == _confinedRoots.end())
+        _confinedRoots.push_back(folder);
+}
+
 bool FileUtils::removeFile(const std::string& fullPath) const {
     if (::unlink(fullPath.c_str()) == 0 || errno == ENOENT) return true;
     log("QOERROR::FileUtils::removeFile %s: %s", fullPath.c_str(), std::strerror(errno));
@@ -264,10 +403,20 @@ int FileUtils::removeInterruptedWrites(const std::string& folder) const {
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {
+    // Each folder made here is private whatever the umask; folders already there keep their mode.
     std::error_code ec;
-    fs::create_directories(fullPath, ec);
+    fs::path made;
+    for (const fs::path& step : fs::path(fullPath).lexically_normal()) {
+        made /= step;
+        if (step.empty() || fs::exists(made, ec)) continue;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            log("QOERROR::FileUtils::createDirectory %s: %s", made.c_str(), std::strerror(errno));
+            return false;
+        }
+        ::chmod(made.c_str(), 0700);
+    }
     if (fs::is_directory(fullPath, ec)) return true;
-    log("QOERROR::FileUtils::createDirectory %s: %s", fullPath.c_str(), ec.message().c_str());
+    log("QOERROR::FileUtils::createDirectory %s: not a folder", fullPath.c_str());
     return false;
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "TempDir.h"
 
@@ -80,4 +83,102 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithSeparator) {
     EXPECT_EQ(fu.getWritablePath(), "/tmp/abc/");
     fu.setWritablePath("");
     EXPECT_EQ(fu.getWritablePath(), "./");
+}
+
+namespace fs = std::filesystem;
+
+// Links planted in the user folder by someone else who can write there.
+class PlantedLinkTest : public FileUtilsTest {
+public:
+    void SetUp() override {
+        FileUtilsTest::SetUp();
+        fs::create_directories(root);
+        fs::create_directories(outside);
+        std::ofstream(victim) << "precious";
+        fu.setWritablePath(root);
+    }
+    void TearDown() override {
+        fu.setWritablePath("");
+        FileUtilsTest::TearDown();
+    }
+    std::string slurp(const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string root = dir.file("user");
+    std::string outside = dir.file("outside");
+    std::string victim = outside + "/victim.txt";
+};
+
+TEST_F(PlantedLinkTest, AWriteNeverFollowsOrReplacesALink) {
+    struct Case {
+        const char* what;
+        std::string file;  // under the user folder
+        std::function<void(PlantedLinkTest&)> plant;
+        bool written;
+    };
+    const Case cases[] = {
+        {"links under every temporary name the writer used to pick", "users.xml",
+         [](PlantedLinkTest& t) {
+             for (int n = 0; n < 2000; ++n)
+                 fs::create_symlink(t.victim, t.root + "/users.xml.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+         },
+         true},
+        {"the target is a link", "users.xml", [](PlantedLinkTest& t) { fs::create_symlink(t.victim, t.root + "/users.xml"); },
+         false},
+        {"a folder on the way is a link", "sounds/victim.txt",
+         [](PlantedLinkTest& t) { fs::create_directory_symlink(t.outside, t.root + "/sounds"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        c.plant(*this);
+        EXPECT_EQ(fu.writeStringToFile("settings list", root + "/" + c.file), c.written);
+        EXPECT_EQ(slurp(victim), "precious");
+        if (c.written) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root + "/" + c.file)));
+            EXPECT_EQ(slurp(root + "/" + c.file), "settings list");
+        }
+    }
+}
+
+TEST_F(PlantedLinkTest, ReadsAndBackupsRefuseLinks) {
+    fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(victim, root + "/users.xml");
+    std::string text = "untouched";
+    EXPECT_FALSE(fu.readStringFromFile(root + "/users.xml", text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(fu.copyFile(root + "/users.xml", root + "/users.xml.bad"));
+    EXPECT_FALSE(fs::exists(root + "/users.xml.bad"));
+    // A real file is copied with its own mode.
+    std::ofstream(root + "/reports0.xml") << "<broken";
+    fs::permissions(root + "/reports0.xml", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(fu.copyFile(root + "/reports0.xml", root + "/reports0.xml.1"));
+    EXPECT_EQ(fs::status(root + "/reports0.xml.1").permissions(), fs::status(root + "/reports0.xml").permissions());
+}
+
+TEST_F(PlantedLinkTest, NewFilesArePrivateAndAParentsModeIsKept) {
+    const mode_t before = ::umask(0);
+    EXPECT_TRUE(fu.createDirectory(root + "/a/b"));
+    EXPECT_TRUE(fu.writeStringToFile("1", root + "/a/b/users.xml"));
+    ::umask(before);
+    struct stat st;
+    ASSERT_EQ(::stat((root + "/a").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat((root + "/a/b/users.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ::chmod((root + "/a/b/users.xml").c_str(), 0640);
+    EXPECT_TRUE(fu.writeStringToFile("2", root + "/a/b/users.xml"));
+    ASSERT_EQ(::stat((root + "/a/b/users.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileUtilsTest, AWriteFaultFailsEveryWriteUntilCleared) {
+    FileUtils::setWriteFault(ENOSPC);
+    errno = 0;
+    EXPECT_FALSE(fu.writeStringToFile("x", dir.file("f.txt")));
+    EXPECT_EQ(errno, ENOSPC);
+    FileUtils::setWriteFault(0);
+    EXPECT_TRUE(fu.writeStringToFile("x", dir.file("f.txt")));
 }

@@ -6,10 +6,19 @@
 // Absolute names are never cached (user files appear and vanish).
 // Absolute names are used as they are.
 //
-// Writes are atomic: the data goes to a temporary file in the same folder, is
-// flushed to disk and renamed over the target, so a crash leaves the old file or
-// the new one, never a mix. Every failure is logged and returns a neutral result
-// (false, empty text, empty container). All operations are thread-safe.
+// Writes are atomic: the data goes to a temporary file with an unpredictable name
+// in the same folder (created exclusively, never through a link), is flushed to
+// disk and renamed over the target, and the folder is flushed, so a crash leaves
+// the old file or the new one, never a mix. A new file is private (0600) and a
+// rewritten one keeps its mode. A target that is a link is refused.
+//
+// Confined roots (the writable path, and the folders given to addConfinedRoot):
+// a root itself may be a link, but below it every folder on the way to a file
+// read or written must be a real folder and the file itself no link; anything
+// else is refused with a log line and nothing is read or written.
+//
+// Every failure is logged and returns a neutral result (false, empty text,
+// empty container). All operations are thread-safe.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +32,12 @@
 namespace eng {
 
 using Data = std::vector<std::uint8_t>;
+
+/// What tells one regular file from another: its device, inode and size.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    bool operator==(const FileStamp& o) const { return device == o.device && inode == o.inode && size == o.size; }
+};
 
 class FileUtils {
 public:
@@ -72,15 +87,28 @@ public:
     bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const;
     /// Writes a property list with an array root.
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) const;
+    /// Copies source to destination, which gets the source's mode; false (logged) when source is
+    /// no regular file that can be read.
+    bool copyFile(const std::string& source, const std::string& destination) const;
     /// Deletes a file; false when it could not (a missing file is not an error: true).
     bool removeFile(const std::string& fullPath) const;
-    /// Creates a folder and its parents; true when it exists afterwards.
+    /// Creates a folder and its parents, each new one 0700; true when it exists afterwards.
     bool createDirectory(const std::string& fullPath) const;
     /// Deletes a folder and everything in it; true when it is gone afterwards.
     bool removeDirectory(const std::string& fullPath) const;
     /// Deletes the temporary files ("<name>.tmp-<pid>-<n>") that writes of processes no longer
     /// running left in a folder when they were stopped; each is logged. Returns how many went.
     int removeInterruptedWrites(const std::string& folder) const;
+
+    /// The stamp of path when it is a regular file (a link is not followed); false otherwise.
+    bool getFileStamp(const std::string& path, FileStamp& stamp) const;
+    /// Makes every later write fail with the error number (0 ends it), as a full or read-only
+    /// disk would; for tests.
+    static void setWriteFault(int error);
+
+    // ---- confined roots -----------------------------------------------------
+    /// Adds a folder below which links are refused (see above); the writable path is always one.
+    void addConfinedRoot(const std::string& folder);
 
     // ---- the writable folder -----------------------------------------------
     /// Set by the host; stored with a trailing "/".
@@ -91,11 +119,26 @@ public:
 private:
     FileUtils() = default;
     std::string lookUp(const std::string& filename) const;
+    /// An open folder and the last name of a path inside it.
+    struct Folder {
+        int fd = -1;
+        std::string leaf;
+        ~Folder();
+    };
+    /// The longest confined root holding path ("" when none), without a trailing "/".
+    std::string confinedRootOf(const std::string& path) const;
+    /// Opens the folder of path (below a confined root, without following links); false (logged) when refused.
+    bool openFolderOf(const std::string& path, Folder& folder) const;
+    /// Reads the regular file at path (no link followed), and its mode when asked.
+    bool readWhole(const std::string& path, std::string& out, int* mode = nullptr) const;
+    /// newMode: the mode of a new file (-1: 0600).
+    bool writeAtomically(const std::string& path, const void* bytes, size_t size, int newMode = -1) const;
 
     mutable std::mutex _mutex;
     std::vector<std::string> _searchPaths;
     std::string _assetRoot;
     std::string _writablePath = "./";
+    std::vector<std::string> _confinedRoots;
     mutable std::unordered_map<std::string, std::string> _cache;
 };
 
