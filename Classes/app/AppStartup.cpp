@@ -21,7 +21,12 @@ bool AppStartup::install(const QoHostParts& host, const std::string& userDir) {
     QoSystem::setHost(host.system);
     const bool folder = useUserFolder(userDir);
     if (folder) eng::setLogFile(eng::FileUtils::getInstance().getWritablePath() + kLogFileName);
-    if (host.activity) host.activity->setAudio(host.audio);
+    if (host.activity) {
+        host.activity->setAudio(host.audio);
+        // Below the shared folder, as below the user folder, files are written only in real folders.
+        const std::string shared = host.activity->getSharablePath();
+        if (!shared.empty()) eng::FileUtils::getInstance().addConfinedRoot(shared);
+    }
     return folder;
 }
 

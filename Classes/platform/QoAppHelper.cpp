@@ -20,10 +20,12 @@ std::string folderPath(const std::string& name) {
     return QoHelp::addSlashToPath(QoDevice::shared()->getSharableRoot()) + name;
 }
 
-// The folder is shared with the user: only what this program put there goes.
-void prepareFolder(const std::string& name) {
-    QoSystemContext::shared()->createSubFolders(QoDevice::shared()->getSharableRoot(), name, false);
+// The folder is shared with the user: only what this program put there goes, and nothing at all
+// when the host refused the folder (a link, or something else in its place).
+bool prepareFolder(const std::string& name) {
+    if (!QoSystemContext::shared()->createSubFolders(QoDevice::shared()->getSharableRoot(), name, false)) return false;
     QoSharedFiles::removeAllWrittenIn(folderPath(name));
+    return true;
 }
 
 std::string tr(const char* english) { return QoLocalization::getString(english, ""); }
@@ -34,8 +36,8 @@ std::string QoAppHelper::getExportFolderName() { return "export"; }
 std::string QoAppHelper::getImportFolderName() { return "import"; }
 std::string QoAppHelper::getExportPath() { return folderPath(getExportFolderName()); }
 std::string QoAppHelper::getImportPath() { return folderPath(getImportFolderName()); }
-void QoAppHelper::prepareExportPath() { prepareFolder(getExportFolderName()); }
-void QoAppHelper::prepareImportPath() { prepareFolder(getImportFolderName()); }
+bool QoAppHelper::prepareExportPath() { return prepareFolder(getExportFolderName()); }
+bool QoAppHelper::prepareImportPath() { return prepareFolder(getImportFolderName()); }
 
 std::string QoAppHelper::supportEmailBody() {
     const QoDevice* device = QoDevice::shared();

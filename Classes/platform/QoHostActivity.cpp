@@ -11,7 +11,8 @@ bool QoHostActivity::createSubFolders(const std::string&, const std::string&, in
 bool QoHostActivity::clearDirectory(const std::string&, int) { return false; }
 bool QoHostActivity::setImportPath(const std::string&) { return false; }
 bool QoHostActivity::zipFilePathsAndExport(const std::string&, const std::string&, const std::string&,
-                                           const std::string&, const std::string&, const std::string&) {
+                                           const std::string&, const std::string&, const std::string&,
+                                           const ExportOffered&) {
     return false;
 }
 bool QoHostActivity::canSendEmail() { return true; }

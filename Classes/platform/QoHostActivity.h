@@ -4,6 +4,7 @@
 // system context keeps one lasting reference to the current activity.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Ref.h"
@@ -11,6 +12,11 @@
 
 class QoHostActivity : public eng::Ref {
 public:
+    /// How an exported archive was offered to the user.
+    enum class ExportOffer { EmailDraft, FolderOpened, Nothing };
+    /// Told once how the offer went; may run on another thread.
+    using ExportOffered = std::function<void(ExportOffer)>;
+
     /// The host refreshes its own state (flag 1 at start-up and on return to the foreground).
     virtual bool resumeSystem(int flag);
     /// Called when the home screen is ready; accepted.
@@ -29,10 +35,13 @@ public:
     virtual bool clearDirectory(const std::string& path, int flag);
     /// Where the host puts the files the user imports.
     virtual bool setImportPath(const std::string& path);
-    /// Packs files (full paths joined by "<||>") into a ZIP at archive and offers it to the user.
+    /// Packs files (full paths joined by "<||>") into a ZIP at archive and offers it to the user; true
+    /// when the archive was written, and then offered is called once with how the offer went (the
+    /// helper's exit status read). An empty subject is left out of the draft.
     virtual bool zipFilePathsAndExport(const std::string& files, const std::string& archive,
                                        const std::string& mime, const std::string& recipient,
-                                       const std::string& subject, const std::string& body);
+                                       const std::string& subject, const std::string& body,
+                                       const ExportOffered& offered);
     /// Opens the user's e-mail composer filled in; false when none could be opened.
     virtual bool sendAndroidEmail(const std::string& address, const std::string& subject,
                                   const std::string& body);

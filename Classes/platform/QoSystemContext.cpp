@@ -42,9 +42,10 @@ bool QoSystemContext::setImportPath(const std::string& path) {
 }
 bool QoSystemContext::zipFilePathsAndExport(const std::string& files, const std::string& archive,
                                             const std::string& mime, const std::string& recipient,
-                                            const std::string& subject, const std::string& body) {
+                                            const std::string& subject, const std::string& body,
+                                            const QoHostActivity::ExportOffered& offered) {
     return withActivity(getActivity(), false, [&](QoHostActivity& a) {
-        return a.zipFilePathsAndExport(files, archive, mime, recipient, subject, body);
+        return a.zipFilePathsAndExport(files, archive, mime, recipient, subject, body, offered);
     });
 }
 bool QoSystemContext::sendEmail(const std::string& address, const std::string& subject, const std::string& body) {

@@ -41,10 +41,12 @@ public:
     bool clearDirectory(const std::string& path, bool flag);
     /// Tells the host where imported files go; ignored result.
     bool setImportPath(const std::string& path);
-    /// Archives files (full paths joined by "<||>") at archive and offers the archive; ignored result.
+    /// Archives files (full paths joined by "<||>") at archive and offers the archive; true when the
+    /// archive was written, and then offered is told how the offer went (false without activity).
     bool zipFilePathsAndExport(const std::string& files, const std::string& archive,
                                const std::string& mime, const std::string& recipient,
-                               const std::string& subject, const std::string& body);
+                               const std::string& subject, const std::string& body,
+                               const QoHostActivity::ExportOffered& offered);
 
     // ---- e-mail and web -----------------------------------------------------
     /// Opens the e-mail composer (false without activity).

@@ -105,7 +105,7 @@ void BM_ExportCurrentUserAllTime(benchmark::State& state) {
     view->retain();
     for (auto _ : state) {
         const ProfileExportAll::Outcome outcome = view->exportPeriod(0);
-        if (outcome != ProfileExportAll::Outcome::Emailed) {
+        if (outcome != ProfileExportAll::Outcome::Offered) {
             state.SkipWithError("the export did not reach the host");
             break;
         }

@@ -36,17 +36,48 @@ std::string SharedFolder::resolveInside(const std::string& path) const {
 }
 
 bool SharedFolder::createSubFolders(const std::string& base, const std::string& name) const {
-    const std::string target = resolveInside(base + "/" + name);
-    if (target.empty() || target == _root || name.empty()) {
+    const std::string from = resolveInside(base);
+    const fs::path step = fs::path(name).lexically_normal();
+    const bool climbs = step.empty() || step.is_absolute() || *step.begin() == "..";
+    if (from.empty() || name.empty() || climbs || from + "/" + step.string() == _root) {
         eng::log("QOERROR::SharedFolder::createSubFolders refused \"%s\" + \"%s\" outside %s", base.c_str(),
                  name.c_str(), _root.c_str());
         return false;
     }
+    // Each folder on the way is one the game made or a real folder the parent made: a link (wherever
+    // it leads) or a file in its place stops here, so nothing is written or removed through it.
+    std::error_code rootError;
+    fs::create_directories(from, rootError);  // the root and what leads to it are the user's choice
+    fs::path made = from;
+    for (const fs::path& part : step) {
+        if (part.empty() || part == ".") continue;
+        made /= part;
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(made, ec);
+        if (fs::is_directory(status)) continue;
+        if (fs::exists(status)) {
+            eng::log("QOERROR::SharedFolder::createSubFolders refused %s: it is %s, not a folder", made.c_str(),
+                     fs::is_symlink(status) ? "a link" : "a file");
+            return false;
+        }
+        if (!fs::create_directory(made, ec) || ec) {
+            eng::log("QOERROR::SharedFolder::createSubFolders %s: %s", made.c_str(), ec.message().c_str());
+            return false;
+        }
+        fs::permissions(made, fs::perms::owner_all, ec);
+    }
+    return true;
+}
+
+bool SharedFolder::isRealFolder(const std::string& path) const {
+    const std::string target = resolveInside(path);
     std::error_code ec;
-    fs::create_directories(target, ec);
-    if (ec || !fs::is_directory(target)) {
-        eng::log("QOERROR::SharedFolder::createSubFolders %s: %s", target.c_str(), ec.message().c_str());
-        return false;
+    if (target.empty() || target == _root || !fs::is_directory(target, ec)) return false;
+    // Up from the path as written, every step below the root is a real folder.
+    std::string written = fs::absolute(path, ec).lexically_normal().string();
+    while (written.size() > 1 && written.back() == '/') written.pop_back();
+    for (fs::path p = written; resolved(p.string()) != _root; p = p.parent_path()) {
+        if (p == p.parent_path() || fs::is_symlink(fs::symlink_status(p, ec))) return false;
     }
     return true;
 }

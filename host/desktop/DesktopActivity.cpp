@@ -70,24 +70,49 @@ bool DesktopActivity::setImportPath(const std::string& path) {
 
 bool DesktopActivity::zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string&,
                                             const std::string& recipient, const std::string& subject,
-                                            const std::string& body) {
+                                            const std::string& body, const ExportOffered& offered) {
     const std::string target = _folder.resolveInside(archive);
-    if (target.empty() || target == _folder.root()) {
-        eng::log("QOERROR::DesktopActivity::zipFilePathsAndExport refused archive \"%s\" outside %s", archive.c_str(),
-                 _folder.root().c_str());
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    if (target.empty() || target == _folder.root() || !_folder.isRealFolder(std::filesystem::path(archive).parent_path())) {
+        eng::log("QOERROR::DesktopActivity::zipFilePathsAndExport refused archive \"%s\": not in a real folder inside %s",
+                 archive.c_str(), _folder.root().c_str());
         return false;
     }
     if (!ZipArchive::write(QoStr::split(files, "<||>"), target)) return false;
 
-    const std::vector<std::string> openFolder = {"xdg-open", std::filesystem::path(target).parent_path().string()};
-    if (!_launcher.isAvailable("xdg-email") || startsWithDash(recipient))
-        return _launcher.launch(openFolder);
-    std::vector<std::string> email = {"xdg-email", "--subject", subject, "--body", body, "--attach", target};
-    if (!recipient.empty()) email.push_back(recipient);
+    const ExportOffered tell = offered ? offered : [](ExportOffer) {};
     DesktopLauncher& launcher = _launcher;
-    return _launcher.launch(email, [&launcher, openFolder](int status) {
-        if (status != 0) launcher.launch(openFolder);
-    });
+    const auto openFolder = [&launcher, folder, tell] {
+        if (!launcher.isAvailable("xdg-open") ||
+            !launcher.launch({"xdg-open", folder}, [tell](int status) {
+                tell(status == 0 ? ExportOffer::FolderOpened : ExportOffer::Nothing);
+            }))
+            tell(ExportOffer::Nothing);
+    };
+    if (!_launcher.isAvailable("xdg-email") || startsWithDash(recipient)) {
+        openFolder();
+        return true;
+    }
+    std::vector<std::string> email = draft(subject, body);
+    email.insert(email.end(), {"--attach", target});
+    if (!recipient.empty()) email.push_back(recipient);
+    // xdg-email's exit status tells whether a draft opened; after a failure the folder is shown instead.
+    if (!_launcher.launch(email, [openFolder, tell](int status) {
+            if (status == 0)
+                tell(ExportOffer::EmailDraft);
+            else
+                openFolder();
+        }))
+        openFolder();
+    return true;
+}
+
+std::vector<std::string> DesktopActivity::draft(const std::string& subject, const std::string& body) {
+    // xdg-email refuses an option without its text: an empty subject is left out.
+    std::vector<std::string> argv = {"xdg-email"};
+    if (!subject.empty()) argv.insert(argv.end(), {"--subject", subject});
+    argv.insert(argv.end(), {"--body", body});
+    return argv;
 }
 
 bool DesktopActivity::canSendEmail() { return _launcher.isAvailable("xdg-email"); }
@@ -98,7 +123,7 @@ bool DesktopActivity::sendAndroidEmail(const std::string& address, const std::st
         eng::log("QOERROR::DesktopActivity::sendAndroidEmail refused address \"%s\"", address.c_str());
         return false;
     }
-    std::vector<std::string> argv = {"xdg-email", "--subject", subject, "--body", body};
+    std::vector<std::string> argv = draft(subject, body);
     if (!address.empty()) argv.push_back(address);
     return _launcher.launch(argv);
 }

@@ -29,11 +29,12 @@ public:
     bool createSubFolders(const std::string& base, const std::string& name, int flag) override;
     bool clearDirectory(const std::string& path, int flag) override;
     bool setImportPath(const std::string& path) override;
-    /// Writes the archive inside the sharable root, then offers it: an e-mail draft with it
-    /// attached when xdg-email is there, else (or when that fails) its folder opened.
+    /// Writes the archive in a real folder inside the sharable root, then offers it: an e-mail draft
+    /// with it attached when xdg-email is there, else (or when xdg-email fails) its folder opened;
+    /// offered hears which, from the helpers' exit statuses.
     bool zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string& mime,
                                const std::string& recipient, const std::string& subject,
-                               const std::string& body) override;
+                               const std::string& body, const ExportOffered& offered) override;
     /// xdg-email is on PATH.
     bool canSendEmail() override;
     bool sendAndroidEmail(const std::string& address, const std::string& subject, const std::string& body) override;
@@ -49,6 +50,9 @@ public:
     static bool hasOnlineInterface(const ifaddrs* list);
 
 private:
+    /// xdg-email's argument vector for a draft; "--subject" only with a subject.
+    static std::vector<std::string> draft(const std::string& subject, const std::string& body);
+
     std::string _sharableRoot;
     SharedFolder _folder;
     DesktopLauncher& _launcher;

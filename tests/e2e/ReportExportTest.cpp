@@ -85,7 +85,8 @@ TEST_P(ReportExportTest, TheArchiveHoldsReadableReportsAndTheDraftCarriesIt) {
                                 GetParam().option + " --user-dir " + dir.file("user") + " --share-dir " + dir.file("share");
     const auto [status, log] = run(command, dir.file("robot.out"));
     ASSERT_EQ(status, 0) << log;
-    EXPECT_NE(log.find(std::string("robot: user added; the users button reads \"") + kName + "\""), std::string::npos) << log;
+    // The log escapes the quotes of a name.
+    EXPECT_NE(log.find("robot: user added; the users button reads \"=Zoé \\\"A&B\\\"\""), std::string::npos) << log;
     EXPECT_NE(log.find("robot: export told \"An e-mail draft holds the reports"), std::string::npos) << log;
 
     std::vector<std::string> archives;

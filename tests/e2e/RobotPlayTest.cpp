@@ -190,7 +190,8 @@ TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {
     testing_support::TempDir dir;
     const RobotRun run = runRobot(dir, "--alphabet c3t");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.log.find("robot: alphabet gave up: no keyboard letter \"3\""), std::string::npos) << run.log;
+    // The reason is a value of the log line: its quotes are escaped.
+    EXPECT_NE(run.log.find("robot: alphabet gave up: no keyboard letter \\\"3\\\""), std::string::npos) << run.log;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(SharedFolderTest, CreatesFoldersInsideTheRoot) {
     EXPECT_TRUE(_folder.createSubFolders(root(), "export"));  // already there
 }
 
-TEST_F(SharedFolderTest, RefusesToCreateOutside) {
+TEST_F(SharedFolderTest, RefusesToCreateOutsideOrThroughALink) {
     struct Case { std::string base, name; };
     const Case cases[] = {
         {root(), "../evil"},
@@ -47,12 +47,19 @@ TEST_F(SharedFolderTest, RefusesToCreateOutside) {
         {root() + "/escape", "evil"},  // a link inside leading out
         {root(), "escape/evil"},
         {root(), ""},
+        {root(), "export"},      // a link to a folder that is inside the root: still no folder of ours
+        {root(), "csv"},         // a file in the folder's place
+        {root(), "export/sub"},
     };
+    fs::create_directories(root() + "/real");
+    fs::create_directory_symlink(root() + "/real", root() + "/export");
+    touch(root() + "/csv");
     for (const auto& c : cases) {
         EXPECT_FALSE(_folder.createSubFolders(c.base, c.name)) << c.base << " + " << c.name;
     }
     EXPECT_FALSE(fs::exists(_sandbox.path() + "evil"));
     EXPECT_FALSE(fs::exists(outside() + "/evil"));
+    EXPECT_FALSE(fs::exists(root() + "/real/sub"));
 }
 
 TEST_F(SharedFolderTest, ClearsOnlyInsideAndNeverFollowsLinks) {

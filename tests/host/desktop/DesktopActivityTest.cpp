@@ -25,7 +25,7 @@ class FakeLauncher : public DesktopLauncher {
 public:
     bool launch(const Argv& argv, ExitHandler onExit) override {
         launched.push_back(argv);
-        if (onExit) onExit(exitStatus);
+        if (onExit) onExit(argv[0] == "xdg-email" ? exitStatus : openerStatus);
         return true;
     }
     bool isAvailable(const std::string& program) const override {
@@ -36,6 +36,7 @@ public:
     bool hasEmail = true;
     bool hasOpener = true;
     int exitStatus = 0;
+    int openerStatus = 0;
 };
 
 class DesktopActivityTest : public ::testing::Test {
@@ -49,7 +50,14 @@ protected:
     std::string files() const { return _dir.file("r.csv") + "<||>" + _dir.file("r.html"); }
     std::string exportedZip() const { return fs::weakly_canonical(root() + "export/r.zip").string(); }
 
+    /// Exports r.zip; what the activity said of its offer goes to offers.
+    bool exportArchive(const std::string& subject = "s") {
+        return _activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "", "", subject, "b",
+                                               [this](QoHostActivity::ExportOffer o) { offers.push_back(o); });
+    }
+
     testing_support::TempDir _dir;
+    std::vector<QoHostActivity::ExportOffer> offers;
     FakeLauncher _launcher;
     DesktopActivity _activity{_dir.path() + "share/", _launcher};
 };
@@ -86,39 +94,74 @@ TEST_F(DesktopActivityTest, OpensOnlyMailAndWebAddresses) {
 TEST_F(DesktopActivityTest, EmailIsOneArgumentVector) {
     const std::string body = "Hi; $(rm -rf ~) `x` \"q\"\n";
     EXPECT_TRUE(_activity.sendAndroidEmail("support@example.org", "", body));
-    EXPECT_EQ(_launcher.launched.back(), (Argv{"xdg-email", "--subject", "", "--body", body, "support@example.org"}));
+    // xdg-email refuses "--subject" without a text: an empty subject is left out.
+    EXPECT_EQ(_launcher.launched.back(), (Argv{"xdg-email", "--body", body, "support@example.org"}));
     EXPECT_FALSE(_activity.sendAndroidEmail("--utf8", "", body));
     EXPECT_EQ(_launcher.launched.size(), 1u);
 }
 
 TEST_F(DesktopActivityTest, ExportArchivesThenOffersAnEmailDraft) {
     ASSERT_TRUE(_activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "application/octet-stream", "",
-                                                "Reports - Zoé", "Please find"));
+                                                "Reports - Zoé", "Please find", {}));
     EXPECT_TRUE(fs::is_regular_file(root() + "export/r.zip"));
     EXPECT_EQ(_launcher.launched,
               (std::vector<Argv>{{"xdg-email", "--subject", "Reports - Zoé", "--body", "Please find", "--attach",
                                   exportedZip()}}));
 }
 
-TEST_F(DesktopActivityTest, ExportOpensTheFolderWithoutOrAfterAFailedEmail) {
+TEST_F(DesktopActivityTest, TheOfferIsToldAsTheHelpersExitStatusesHaveIt) {
+    using Offer = QoHostActivity::ExportOffer;
+    struct Case {
+        const char* what;
+        bool hasEmail;
+        int emailStatus;
+        bool hasOpener;
+        int openerStatus;
+        std::vector<std::string> programs;  // launched, in order
+        Offer offer;
+    };
+    const Case cases[] = {
+        {"a draft opened", true, 0, true, 0, {"xdg-email"}, Offer::EmailDraft},
+        {"the mailer failed: the folder opened", true, 3, true, 0, {"xdg-email", "xdg-open"}, Offer::FolderOpened},
+        {"no mailer: the folder opened", false, 0, true, 0, {"xdg-open"}, Offer::FolderOpened},
+        {"the mailer and the opener failed", true, 1, true, 4, {"xdg-email", "xdg-open"}, Offer::Nothing},
+        {"neither helper is there", false, 0, false, 0, {}, Offer::Nothing},
+    };
     const std::string folder = fs::path(exportedZip()).parent_path().string();
-    _launcher.exitStatus = 3;
-    ASSERT_TRUE(_activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "", "", "s", "b"));
-    ASSERT_EQ(_launcher.launched.size(), 2u);
-    EXPECT_EQ(_launcher.launched[1], (Argv{"xdg-open", folder}));
-
-    _launcher.launched.clear();
-    _launcher.hasEmail = false;
-    ASSERT_TRUE(_activity.zipFilePathsAndExport(files(), root() + "export/r.zip", "", "", "s", "b"));
-    EXPECT_EQ(_launcher.launched, (std::vector<Argv>{{"xdg-open", folder}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        _launcher = FakeLauncher();
+        _launcher.hasEmail = c.hasEmail;
+        _launcher.exitStatus = c.emailStatus;
+        _launcher.hasOpener = c.hasOpener;
+        _launcher.openerStatus = c.openerStatus;
+        offers.clear();
+        ASSERT_TRUE(exportArchive());
+        std::vector<std::string> programs;
+        for (const Argv& argv : _launcher.launched) programs.push_back(argv[0]);
+        EXPECT_EQ(programs, c.programs);
+        if (!programs.empty() && programs.back() == "xdg-open") {
+            EXPECT_EQ(_launcher.launched.back(), (Argv{"xdg-open", folder}));
+        }
+        EXPECT_EQ(offers, (std::vector<Offer>{c.offer}));
+    }
+    // A draft always gets a subject, and never an empty "--subject".
+    _launcher = FakeLauncher();
+    ASSERT_TRUE(exportArchive(""));
+    EXPECT_EQ(_launcher.launched.at(0), (Argv{"xdg-email", "--body", "b", "--attach", exportedZip()}));
 }
 
-TEST_F(DesktopActivityTest, ExportRefusesArchivesOutsideTheRootAndMissingFiles) {
-    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), _dir.file("outside.zip"), "", "", "s", "b"));
-    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), root() + "../outside.zip", "", "", "s", "b"));
+TEST_F(DesktopActivityTest, ExportRefusesArchivesOutsideTheRootOrInALinkedFolderAndMissingFiles) {
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), _dir.file("outside.zip"), "", "", "s", "b", {}));
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), root() + "../outside.zip", "", "", "s", "b", {}));
     EXPECT_FALSE(fs::exists(_dir.file("outside.zip")));
-    EXPECT_FALSE(_activity.zipFilePathsAndExport(_dir.file("none.csv"), root() + "export/r.zip", "", "", "s", "b"));
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(_dir.file("none.csv"), root() + "export/r.zip", "", "", "s", "b", {}));
     EXPECT_FALSE(fs::exists(root() + "export/r.zip"));
+    // A link inside the root, even to another folder inside it, is no folder of ours.
+    fs::create_directories(root() + "elsewhere");
+    fs::create_directory_symlink(root() + "elsewhere", root() + "linked");
+    EXPECT_FALSE(_activity.zipFilePathsAndExport(files(), root() + "linked/r.zip", "", "", "s", "b", {}));
+    EXPECT_FALSE(fs::exists(root() + "elsewhere/r.zip"));
     EXPECT_TRUE(_launcher.launched.empty());
 }
 

@@ -1,7 +1,8 @@
 // The export view over the real desktop activity (libzip, the argument
 // vectors handed to a fake launcher): the archive holds both files, the draft
-// carries it, a parent's own files stay, and an unwritten file never reaches
-// the host; every outcome is told in a toast.
+// carries it, a parent's own files stay (a new archive takes a new name), a
+// linked shared folder stops everything, and an unwritten file never reaches
+// the host; every outcome is told in a toast once the helpers have ended.
 #include <zip.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "ProfilesPanelFixture.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "platform/QoAppHelper.h"
 #include "platform/QoSystemContext.h"
 #include "profiles/ProfileExportAll.h"
 #include "profiles/ProfileScrollMenu.h"
@@ -27,12 +29,13 @@ class FakeLauncher : public DesktopLauncher {
 public:
     bool launch(const Argv& argv, ExitHandler onExit) override {
         launched.push_back(argv);
-        if (onExit) onExit(0);
+        if (onExit) onExit(argv[0] == "xdg-email" ? emailStatus : 0);
         return true;
     }
     bool isAvailable(const std::string& program) const override { return program != "xdg-email" || hasEmail; }
     std::vector<Argv> launched;
     bool hasEmail = true;
+    int emailStatus = 0;
 };
 
 class ProfileExportAllTest : public ProfilesPanelFixture {
@@ -63,7 +66,16 @@ protected:
         tapRow(menuRow);
         ASSERT_NE(onShow<ProfileExportAll>(), nullptr);
         tap(row(onShow<ProfileExportAll>(), periodRow));
+        ASSERT_TRUE(advanceUntil([] { return !ProfileExportAll::isOfferPending(); }));
         advance(0.5f);
+    }
+    /// What the toast says of an archive in the export folder.
+    std::string archiveIn(const std::string& name) const {
+        return "The archive " + name + " is in " + _share + "/export, a folder that keeps only the latest export.";
+    }
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     static std::vector<std::string> entries(const std::string& archive) {
         std::vector<std::string> names;
@@ -101,7 +113,7 @@ TEST_F(ProfileExportAllTest, TheArchiveHoldsBothFilesAndTheDraftCarriesItWhileAP
     EXPECT_EQ(draft[5], "--attach");
     EXPECT_EQ(draft[6], archive);
     ASSERT_NE(toast(), nullptr);
-    EXPECT_EQ(toast()->getMessage(), "An e-mail draft holds the reports: All_Students.zip");
+    EXPECT_EQ(toast()->getMessage(), "An e-mail draft holds the reports. " + archiveIn("All_Students.zip"));
 
     // The next export replaces this program's archive only.
     tap(toast());
@@ -111,26 +123,111 @@ TEST_F(ProfileExportAllTest, TheArchiveHoldsBothFilesAndTheDraftCarriesItWhileAP
     EXPECT_TRUE(fs::exists(_share + "/export/holiday.zip"));
 }
 
-TEST_F(ProfileExportAllTest, WithoutAnEmailProgramTheToastNamesTheArchivesFolder) {
-    _launcher.hasEmail = false;
-    exportBy(ProfileScrollMenu::kExportCurrentRow, ProfileExportAll::kTodayRow);
-    ASSERT_EQ(_launcher.launched.size(), 1u);
-    EXPECT_EQ(_launcher.launched[0][0], "xdg-open");
-    ASSERT_NE(toast(), nullptr);
-    EXPECT_EQ(toast()->getMessage(),
-              "No e-mail program was found. The reports are in " + fs::weakly_canonical(_share + "/export").string());
+TEST_F(ProfileExportAllTest, TheToastSaysHowTheArchiveWasOffered) {
+    struct Case {
+        const char* what;
+        bool hasEmail;
+        int emailStatus;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"no e-mail program", false, 0, "No e-mail program was found, so the folder was opened instead. "},
+        {"the e-mail program failed", true, 1, "The e-mail program did not open a draft, so the folder was opened instead. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        _launcher.launched.clear();
+        _launcher.hasEmail = c.hasEmail;
+        _launcher.emailStatus = c.emailStatus;
+        exportBy(ProfileScrollMenu::kExportCurrentRow, ProfileExportAll::kTodayRow);
+        ASSERT_FALSE(_launcher.launched.empty());
+        EXPECT_EQ(_launcher.launched.back()[0], "xdg-open");
+        ASSERT_NE(toast(), nullptr);
+        EXPECT_EQ(toast()->getCurrentTitle(), "Reports exported");
+        const std::string stem = ProfilesReports::exportFileName(
+            VoModel::shared()->getProfiles()->getReportTitleAndSinceDate(true, ProfileExportAll::sinceForRow(
+                                                                                   ProfileExportAll::kTodayRow, QoHelp::timeSinceZero())));
+        EXPECT_EQ(toast()->getMessage(), c.said + archiveIn(stem + ".zip"));
+        tap(toast());
+        advance(0.5f);
+        panel()->removeFromParent();
+        settle();
+    }
 }
 
 TEST_F(ProfileExportAllTest, FilesThatCannotBeWrittenNeverReachTheHost) {
-    // A plain file where the CSV folder goes (tests run as root: no chmod).
-    fs::create_directories(_share);
-    std::ofstream(_share + "/csv") << "not a folder";
+    // The disk fills up (tests run as root: no read-only folder stops them).
+    eng::FileUtils::setWriteFault(ENOSPC);
     exportBy(ProfileScrollMenu::kExportCurrentRow, ProfileExportAll::kAllTimeRow);
+    eng::FileUtils::setWriteFault(0);
     EXPECT_TRUE(_launcher.launched.empty());
     EXPECT_TRUE(fs::is_empty(_share + "/export"));  // no archive
+    EXPECT_TRUE(fs::is_empty(_share + "/csv"));
     ASSERT_NE(toast(), nullptr);
     EXPECT_EQ(toast()->getCurrentTitle(), "Reports not exported");
     EXPECT_EQ(toast()->getMessage(), "The report files could not be written in " + _share + "/csv");
+}
+
+// What someone else who can write in the shared folder (or the user folder's list of written files)
+// plants there: the game neither writes through it nor removes what it does not own.
+TEST_F(ProfileExportAllTest, PlantedLinksAndAParentsFilesAreLeftAlone) {
+    const std::string outside = userFile("outside");
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+        std::function<void()> act;
+        std::vector<std::string> intact;  // files that must keep "mine"
+        std::string told;                 // the toast's message ("" when no toast is checked)
+    };
+    const auto ledger = [this](const std::string& line) {
+        std::ofstream(userFile("shared-files.txt"), std::ios::app) << line << "\n";
+    };
+    const auto exportAll = [this] { exportBy(ProfileScrollMenu::kExportAllRow, ProfileExportAll::kAllTimeRow); };
+    const Case cases[] = {
+        {"a linked import folder and a listed file behind it, at start-up",
+         [&] {
+             fs::create_directory_symlink(outside, _share + "/import");
+             ledger(_share + "/import/taxes.pdf");
+         },
+         [] { QoAppHelper::prepareImportPath(); }, {outside + "/taxes.pdf"}, ""},
+        {"a linked csv folder over a parent's own CSV",
+         [&] {
+             fs::create_directory_symlink(outside, _share + "/csv");
+             ledger(_share + "/csv/All_Students.csv");
+         },
+         exportAll, {outside + "/All_Students.csv", outside + "/taxes.pdf"},
+         "The folder " + _share + "/csv is not one this game made (it is a link or a file), so nothing was written there."},
+        {"a parent's own archive and CSV of the same names",
+         [&] {
+             fs::create_directories(_share + "/export");
+             fs::create_directories(_share + "/csv");
+             std::ofstream(_share + "/export/All_Students.zip") << "mine";
+             std::ofstream(_share + "/csv/All_Students.csv") << "mine";
+             ledger(_share + "/export/All_Students.zip");  // listed, but not the file the game wrote
+         },
+         exportAll, {_share + "/export/All_Students.zip", _share + "/csv/All_Students.csv"},
+         "An e-mail draft holds the reports. " + archiveIn("All_Students (2).zip")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(_share);
+        fs::remove_all(outside);
+        fs::remove(userFile("shared-files.txt"));
+        fs::create_directories(_share);
+        fs::create_directories(outside);
+        std::ofstream(outside + "/taxes.pdf") << "mine";
+        std::ofstream(outside + "/All_Students.csv") << "mine";
+        c.plant();
+        c.act();
+        for (const std::string& file : c.intact) EXPECT_EQ(slurp(file), "mine") << file;
+        if (c.told.empty()) continue;
+        ASSERT_NE(toast(), nullptr);
+        EXPECT_EQ(toast()->getMessage(), c.told);
+        tap(toast());
+        advance(0.5f);
+        panel()->removeFromParent();
+        settle();
+    }
 }
 
 TEST_F(ProfileExportAllTest, EachPeriodRowStartsAtItsLocalMidnightAndTheOthersDoNothing) {

@@ -3,6 +3,7 @@
 // action is a touch at a node's centre or text typed into the focused field.
 #include "RobotErrands.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "InputScript.h"
@@ -158,8 +159,16 @@ void RobotErrands::exportReports(bool allUsers, int period) {
     const unsigned exportRow = allUsers ? ProfileScrollMenu::kExportAllRow : ProfileScrollMenu::kExportCurrentRow;
     tapStep("the export row", [exportRow]() -> eng::Node* { return rowOf(dynamic_cast<ProfileScrollMenu*>(listOnShow()), exportRow); });
     const unsigned periodRow = ProfileExportAll::kTodayRow + static_cast<unsigned>(period);
-    tapStep("the period row", [periodRow]() -> eng::Node* { return rowOf(dynamic_cast<ProfileExportAll*>(listOnShow()), periodRow); });
-    add("the export's toast", [] {
+    tapStep("the period row", [this, periodRow]() -> eng::Node* {
+        _helperDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        return rowOf(dynamic_cast<ProfileExportAll*>(listOnShow()), periodRow);
+    });
+    add("the export's toast", [this] {
+        // The toast waits for the desktop's helper to end: real time, not frames, is what that takes.
+        if (ProfileExportAll::isOfferPending() && std::chrono::steady_clock::now() < _helperDeadline) {
+            _stepFrames = 0;
+            return false;
+        }
         auto* toast = findFirst<QoMessageToast>(director()->getRunningScene());
         if (!toast || !InputScript::isSettled(toast)) return false;
         // Outside checks read this line: what the parent was told.

@@ -5,6 +5,7 @@
 // question. Main thread, one step a frame.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <string>
@@ -43,5 +44,6 @@ private:
 
     std::deque<Step> _steps;
     long _stepFrames = 0;
+    std::chrono::steady_clock::time_point _helperDeadline;  // the longest an export's helper is waited for
     std::string _why;
 };
