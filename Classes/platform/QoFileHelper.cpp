@@ -50,6 +50,19 @@ bool QoFileHelper::copyFileAsDataFromFullPath(const std::string& source, const s
     return files().writeDataToFile(data, destination);
 }
 
+bool QoFileHelper::backUpOnce(const std::string& source, const std::string& copy) {
+    std::string bytes;
+    if (!files().readStringFromFile(source, bytes)) return false;
+    const std::size_t slash = source.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "./" : source.substr(0, slash + 1);
+    const std::string earlier = source.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    for (const std::string& name : files().listFiles(folder)) {
+        if (name.compare(0, earlier.size(), earlier) != 0 || name.find(".tmp-") != std::string::npos) continue;
+        if (files().isFileExist(folder + name) && files().getStringFromFile(folder + name) == bytes) return true;
+    }
+    return files().copyFile(source, copy);
+}
+
 bool QoFileHelper::moveFile(const std::string& source, const std::string& destination) {
     std::error_code ec;
     if (std::filesystem::equivalent(source, destination, ec)) return true;  // deleting the source would lose it
@@ -75,7 +88,7 @@ void QoFileHelper::valueMapSynchronize(const std::string& defaultPath, const std
     eng::ValueMap user = defaultFromFlatFilePath(userPath);
     if (user.empty() && !files().getStringFromFile(userPath).empty()) {
         eng::log("QOERROR::QoFileHelper::valueMapSynchronize unreadable %s, kept as .bad", userPath.c_str());
-        copyFileAsDataFromFullPath(userPath, userPath + ".bad");
+        backUpOnce(userPath, userPath + ".bad");
     }
     bool changed = false;
     for (const auto& [key, def] : defaults) {

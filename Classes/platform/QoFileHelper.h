@@ -24,6 +24,10 @@ public:
     static bool saveStringFile(const std::string& path, const std::string& text);
     /// Copies the bytes of source to destination; false (destination untouched) when source gives no data.
     static bool copyFileAsDataFromFullPath(const std::string& source, const std::string& destination);
+    /// Keeps a copy of an unreadable file as copy, with the file's own mode, once: nothing is copied when
+    /// a file beside it named "<its name>." followed by anything already holds the same bytes. False
+    /// (logged) when source is a link or cannot be read.
+    static bool backUpOnce(const std::string& source, const std::string& copy);
     /// Copies, then deletes source once the write succeeded; false (source kept) otherwise.
     static bool moveFile(const std::string& source, const std::string& destination);
     /// The property list at path; an empty map (logged) when it does not exist.

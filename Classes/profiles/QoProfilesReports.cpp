@@ -23,10 +23,18 @@ int idNumber(const std::string& idText) {
     return eng::Value(idText).asInt();
 }
 
+// Written through the one writer, and waited for: a text the disk refused stays pending there.
 bool writeFile(const std::string& text, const std::string& path) {
-    const bool written = eng::FileUtils::getInstance().writeStringToFile(text, path);
+    ReportWriter::shared().write(path, text);
+    const bool written = ReportWriter::shared().wait();
     if (!written) eng::log("QOERROR::QoProfilesReports: could not write %s", path.c_str());
     return written;
+}
+
+// The file's text, or the newer one that could not be written yet.
+std::string readFile(const std::string& path) {
+    std::string text;
+    return ReportWriter::shared().pendingText(path, text) ? text : QoFileHelper::readStringFile(path);
 }
 
 // Copies a shipped default from "data/" to path; false (logged) when it cannot.
@@ -72,7 +80,7 @@ bool QoProfilesReports::loadUsers() {
 
     _users.clear();
     _currentUser.clear();
-    if (!QoProfilesXMLHelper::parseUsers(QoFileHelper::readStringFile(path), _users, _currentUser)) {
+    if (!QoProfilesXMLHelper::parseUsers(readFile(path), _users, _currentUser)) {
         eng::log("QOERROR::QoProfilesReports::loadUsers: cannot parse %s", path.c_str());
         QoProfilesXMLHelper::backUp(path);
         // Carry on with the shipped list so the root user (and its results) stay reachable.
@@ -93,8 +101,10 @@ bool QoProfilesReports::loadUsers() {
 std::vector<eng::RefPtr<QoProfilesActivities>> QoProfilesReports::readReportsFile(const std::string& path) {
     ReportWriter::shared().wait();  // a queued write holds newer results than the file
     std::vector<eng::RefPtr<QoProfilesActivities>> lists;
-    if (!QoFileHelper::fileExistAtPath(path)) return lists;
-    if (!QoProfilesXMLHelper::parseActivities(QoFileHelper::readStringFile(path), lists)) {
+    std::string pending;
+    const bool isPending = ReportWriter::shared().pendingText(path, pending);
+    if (!isPending && !QoFileHelper::fileExistAtPath(path)) return lists;
+    if (!QoProfilesXMLHelper::parseActivities(isPending ? pending : QoFileHelper::readStringFile(path), lists)) {
         // The next save would overwrite what could not be read: keep a copy first.
         eng::log("QOERROR::QoProfilesReports: cannot parse %s", path.c_str());
         QoProfilesXMLHelper::backUp(path);

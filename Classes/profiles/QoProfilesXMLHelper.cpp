@@ -142,7 +142,7 @@ bool QoProfilesXMLHelper::parseActivities(const std::string& text,
 bool QoProfilesXMLHelper::backUp(const std::string& path) {
     if (!QoFileHelper::fileExistAtPath(path)) return false;
     const std::string copy = path + "." + std::to_string(QoHelp::timeSinceZero());
-    const bool copied = QoFileHelper::copyFileAsDataFromFullPath(path, copy);
-    if (copied) eng::log("QOERROR::QoProfilesXMLHelper::backUp: unreadable %s kept as %s", path.c_str(), copy.c_str());
+    const bool copied = QoFileHelper::backUpOnce(path, copy);
+    if (copied && QoFileHelper::fileExistAtPath(copy)) eng::log("QOERROR::QoProfilesXMLHelper::backUp: unreadable %s kept as %s", path.c_str(), copy.c_str());
     return copied;
 }

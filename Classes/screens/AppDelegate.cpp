@@ -3,14 +3,17 @@
 
 #include "app/AppMapper.h"
 #include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
+#include "profiles/ReportWriter.h"
 #include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
 #include "screens/OptionPopup.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
 #include "settings/QoSettingsStore.h"
+#include "toolkit/QoMessageToast.h"
 
 namespace {
 
@@ -20,9 +23,24 @@ void installDefaultScreen() {
     if (!QoDevice::shared()->hasScreen()) QoDevice::shared()->setScreen(screen);
 }
 
+// A child's progress or a new user that could not be saved: the parent hears it once a session, in
+// words of the screen, and play goes on (the writer keeps what it could not write and tries again).
+void tellSaveFailed() {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    QoMessageToast::showInRunningScene(
+        AppMapper::localized("Progress not saved"),
+        AppMapper::localized("This computer did not let the game save the children's progress: the disk may be full "
+                             "or the folder read-only. Playing can go on; the game tries again after the next word."));
+}
+
 }  // namespace
 
 void AppDelegate::installHooks() {
+    ReportWriter::shared().setFailureHook([](const std::string&) {
+        eng::Director::getInstance()->getScheduler()->performFunctionInMainThread(&tellSaveFailed);
+    });
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
     PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
     PlayScreens::setOptionsFactory([](const eng::Size& size, const std::string& title, bool parentLock) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "ProfilesFixture.h"
@@ -290,6 +293,7 @@ TEST_F(ProfilesReportsTest, UnreadableFilesAreBackedUpBeforeAnythingOverwritesTh
     EXPECT_EQ(store->getCurrentUser(), "Player 1");
     store->saveUsersToDisk();
     store->saveToDisk();
+    store->waitForWrites();  // a write under way has its temporary file beside the target
 
     int backups = 0;
     for (const std::string& name : userFolder()) {
@@ -303,6 +307,33 @@ TEST_F(ProfilesReportsTest, UnreadableFilesAreBackedUpBeforeAnythingOverwritesTh
         }
     }
     EXPECT_EQ(backups, 2);
+}
+
+TEST_F(ProfilesReportsTest, BackupsAreMadeOnceWithTheFilesModeAndNeverOfALinksTarget) {
+    // A private key planted behind the users file: no copy of it may appear.
+    testing_support::TempDir elsewhere;
+    std::ofstream(elsewhere.file("id_key")) << "PRIVATE KEY";
+    ::chmod(elsewhere.file("id_key").c_str(), 0600);
+    std::filesystem::create_symlink(elsewhere.file("id_key"), user.file("users.xml"));
+    writeUserFile("reports0.xml", "<ProfilesAndReports><ProfileActivities");
+    ::chmod(user.file("reports0.xml").c_str(), 0640);
+    for (int launch = 0; launch < 3; ++launch) {
+        auto store = boot();
+        store->loadActivitiesForCurrentUser();
+        store->waitForWrites();
+    }
+    std::vector<std::string> backups;
+    for (const std::string& name : userFolder()) {
+        if (std::filesystem::is_symlink(user.file(name))) continue;  // the planted link itself
+        std::ifstream in(user.file(name));
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("PRIVATE KEY"), std::string::npos) << name;
+        if (name.rfind("reports0.xml.", 0) == 0) backups.push_back(name);
+    }
+    ASSERT_EQ(backups.size(), 1u) << "one backup, not one a launch";
+    struct stat st;
+    ASSERT_EQ(::stat(user.file(backups[0]).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST_F(ProfilesReportsTest, NamesAreStoredInNfcWithoutControlCharacters) {

@@ -157,8 +157,11 @@ TEST_F(ProfileExportAllTest, TheToastSaysHowTheArchiveWasOffered) {
 
 TEST_F(ProfileExportAllTest, FilesThatCannotBeWrittenNeverReachTheHost) {
     // The disk fills up (tests run as root: no read-only folder stops them).
+    openPanel();
+    tapRow(ProfileScrollMenu::kExportCurrentRow);
+    ASSERT_NE(onShow<ProfileExportAll>(), nullptr);
     eng::FileUtils::setWriteFault(ENOSPC);
-    exportBy(ProfileScrollMenu::kExportCurrentRow, ProfileExportAll::kAllTimeRow);
+    onShow<ProfileExportAll>()->exportPeriod(0);
     eng::FileUtils::setWriteFault(0);
     EXPECT_TRUE(_launcher.launched.empty());
     EXPECT_TRUE(fs::is_empty(_share + "/export"));  // no archive
