@@ -3,6 +3,7 @@
 
 #include "app/AppMapper.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "platform/QoDevice.h"
 #include "platform/QoDeviceDirector.h"
@@ -29,6 +30,7 @@ void tellSaveFailed() {
     static bool told = false;
     if (told) return;
     told = true;
+    eng::log("AppDelegate: the parent is told that the children's progress could not be saved");
     QoMessageToast::showInRunningScene(
         AppMapper::localized("Progress not saved"),
         AppMapper::localized("This computer did not let the game save the children's progress: the disk may be full "
