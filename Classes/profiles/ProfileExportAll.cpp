@@ -9,15 +9,14 @@
 #include "app/AppMapper.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
-#include "engine/Scheduler.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 #include "model/VoModel.h"
 #include "platform/QoAppHelper.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
 #include "platform/QoSharedFiles.h"
-#include "platform/QoStr.h"
 #include "platform/QoSystemContext.h"
 #include "toolkit/QoMessageToast.h"
 
@@ -85,8 +84,6 @@ ProfileExportAll::Outcome ProfileExportAll::exportPeriod(long since) {
 }
 
 std::string ProfileExportAll::getCSVDirectory() { return QoHelp::addSlashToPath(QoDevice::shared()->getSharableRoot()) + "csv"; }
-
-std::string ProfileExportAll::getCSVPath(const std::string& title) { return getCSVDirectory() + "/" + title + ".csv"; }
 
 bool ProfileExportAll::cleanCSVReportsDirectory() {
     if (!QoSystemContext::shared()->createSubFolders(QoDevice::shared()->getSharableRoot(), "csv", false)) return false;

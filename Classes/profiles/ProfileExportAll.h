@@ -38,7 +38,6 @@ public:
 
     /// The shared CSV folder (the sharable root's "csv").
     static std::string getCSVDirectory();
-    static std::string getCSVPath(const std::string& title);
     /// Makes the CSV folder exist and removes the files this program wrote in it; false (nothing removed)
     /// when the host refused the folder.
     static bool cleanCSVReportsDirectory();

@@ -94,9 +94,14 @@ bool FileUtils::openFolderOf(const std::string& path, Folder& folder) const {
     for (std::string step; std::getline(steps, step, '/');) {
         if (step.empty() || step == ".") continue;
         const int next = step == ".." ? -1 : ::openat(folder.fd, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) {
+        if (next < 0 && (step == ".." || errno == ELOOP || errno == ENOTDIR)) {
             log("QOERROR::FileUtils refused %s: \"%s\" inside %s is not a real folder (%s)", path.c_str(), step.c_str(),
-                root.c_str(), step == ".." ? "a step up" : std::strerror(errno));
+                root.c_str(), step == ".." ? "a step up" : "a link or a file");
+            return false;
+        }
+        if (next < 0) {
+            log("QOERROR::FileUtils cannot open the folder \"%s\" inside %s for %s: %s", step.c_str(), root.c_str(),
+                path.c_str(), std::strerror(errno));
             return false;
         }
         ::close(folder.fd);
