@@ -321,6 +321,11 @@ TEST_F(ProfilesReportsTest, BackupsAreMadeOnceWithTheFilesModeAndNeverOfALinksTa
         auto store = boot();
         store->loadActivitiesForCurrentUser();
         store->waitForWrites();
+        // Later launches come later: the backup of this one carries an older time.
+        const std::string older = "reports0.xml." + std::to_string(1000 + launch);
+        for (const std::string& name : userFolder())
+            if (name.rfind("reports0.xml.", 0) == 0 && name.rfind("reports0.xml.10", 0) != 0)
+                std::filesystem::rename(user.file(name), user.file(older));
     }
     std::vector<std::string> backups;
     for (const std::string& name : userFolder()) {
