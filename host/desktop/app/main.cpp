@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     DesktopHost& host = DesktopHost::shared();
     if (!options.userDir.empty()) host.setUserDir(options.userDir);
     if (!options.shareDir.empty()) host.setShareDir(options.shareDir);
+    desktop_audio::setDecoderModule(desktop_audio::decoderModuleFor(AssetLocator::executableDir()));
     desktop_audio::DesktopHostAudio audio;
     const QoHostParts parts = host.parts(&audio);
     AppStartup::install(parts, host.userDir());

@@ -213,6 +213,7 @@ TEST_F(ManifestShippedTree, EverySoundFileDecodesToSomething) {
         if (entry.is_regular_file() && entry.path().extension() == ".3gp") files.push_back(entry.path().string());
     ASSERT_GT(files.size(), 100u);
 
+    desktop_audio::setDecoderModule(AUDIO_DECODER_MODULE);
     const size_t workers = std::max(2u, std::thread::hardware_concurrency());
     std::vector<std::vector<std::string>> bad(workers);
     std::vector<std::thread> pool;

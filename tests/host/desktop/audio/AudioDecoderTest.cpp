@@ -3,10 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "LogCapture.h"
+#include "TempDir.h"
 
 using namespace desktop_audio;
 
 namespace {
+
+// Every test of this program decodes through the module built for it.
+class BuiltDecoderModule : public ::testing::Environment {
+    void SetUp() override { setDecoderModule(AUDIO_DECODER_MODULE); }
+};
+[[maybe_unused]] ::testing::Environment* const kModule = ::testing::AddGlobalTestEnvironment(new BuiltDecoderModule);
+
+void write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // Leaves the stack below the caller full of 2s: an uninitialised FFmpeg struct
 // in the next call then reads as a custom channel order with a wild map
@@ -49,4 +64,27 @@ TEST(AudioDecoder, MissingOrNonAudioFilesFail) {
     EXPECT_FALSE(decodeAudioFile("/nonexistent/x.3gp", 48000, 2, &error));
     EXPECT_NE(error.find("cannot open"), std::string::npos);
     EXPECT_FALSE(decodeAudioFile(AUDIO_TEST_DATA "/../CMakeLists.txt", 48000, 2, &error));
+}
+
+TEST(AudioDecoder, AModuleThatCannotLoadIsLoggedAndLeavesSilence) {
+    testing_support::TempDir dir;
+    LogCapture log;
+    setDecoderModule(dir.file("tamsel-audio-decoder.so"));
+    std::string error;
+    EXPECT_FALSE(decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 22050, 1, &error));
+    EXPECT_FALSE(decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 22050, 1, &error));
+    EXPECT_NE(error.find("no sound decoder"), std::string::npos) << error;
+    EXPECT_TRUE(log.has("the sound decoder cannot be loaded")) << log.text();
+    EXPECT_TRUE(log.has("the game plays without sound")) << log.text();
+    setDecoderModule(AUDIO_DECODER_MODULE);
+    EXPECT_TRUE(decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 22050, 1, &error)) << error;
+}
+
+TEST(AudioDecoder, TheModuleIsFoundBesideTheProgramElseWhereItIsInstalled) {
+    testing_support::TempDir dir;
+    const std::string bin = dir.path() + "bin";
+    std::filesystem::create_directory(bin);
+    EXPECT_EQ(decoderModuleFor(bin), bin + "/../lib/tamsel-crosswords/tamsel-audio-decoder.so");
+    write(bin + "/tamsel-audio-decoder.so", "");
+    EXPECT_EQ(decoderModuleFor(bin), bin + "/tamsel-audio-decoder.so");
 }
