@@ -23,8 +23,8 @@ struct PcmBuffer {
 using PcmPtr = std::shared_ptr<const PcmBuffer>;
 
 /// Decodes the first audio stream of the file, resampled to rate and channels.
-/// Returns null (and sets error) when the file is missing or undecodable, or
-/// when no decoder module could be loaded.
+/// Returns null (and sets error) when the file is missing, not a 3GP sound,
+/// over the size cap, undecodable, or when no decoder module could be loaded.
 PcmPtr decodeAudioFile(const std::string& path, int rate, int channels, std::string* error = nullptr);
 
 /// The decoder module of a program in programDir: beside it (a build tree),

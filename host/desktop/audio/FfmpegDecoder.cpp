@@ -1,6 +1,10 @@
 // The sound decoder module: FFmpeg demuxes, decodes and resamples one file.
 // Built as a shared module that the program loads on its first sound, so a
 // launch maps none of FFmpeg's libraries; its one export is DecoderEntry.h's.
+// Only the shipped container (3GP, read as the ISO media demuxer) from a plain
+// file is opened: no probing of other formats, no playlists, no network.
+#include <sys/stat.h>
+
 #include "DecoderEntry.h"
 
 extern "C" {
@@ -14,6 +18,14 @@ extern "C" {
 namespace desktop_audio {
 
 namespace {
+
+// The demuxer that reads 3GP, and the codecs 3GP sound carries (AAC as
+// shipped, AMR as phones record it).
+constexpr const char* kFormats = "mov,mp4,m4a,3gp,3g2,mj2";
+constexpr const char* kCodecs = "aac,amrnb,amrwb";
+// Twenty times the longest shipped sound, in bytes and in decoded length.
+constexpr long long kMaxFileBytes = 8 << 20;
+constexpr int kMaxSeconds = 900;
 
 std::string avError(int code) {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -63,6 +75,18 @@ bool drainDecoder(DecodeState& s, PcmBuffer& out) {
     }
 }
 
+// Opens path as 3GP from the local file system only.
+int openShippedFormat(DecodeState& s, const std::string& path) {
+    s.format = avformat_alloc_context();
+    if (!s.format) return AVERROR(ENOMEM);
+    s.format->format_whitelist = av_strdup(kFormats);
+    s.format->protocol_whitelist = av_strdup("file");
+    s.format->codec_whitelist = av_strdup(kCodecs);
+    if (!s.format->format_whitelist || !s.format->protocol_whitelist || !s.format->codec_whitelist)
+        return AVERROR(ENOMEM);
+    return avformat_open_input(&s.format, path.c_str(), av_find_input_format("mov"), nullptr);
+}
+
 }  // namespace
 
 }  // namespace desktop_audio
@@ -75,9 +99,14 @@ extern "C" TAMSEL_DECODER_EXPORT bool tamsel_decode_audio_v1(const char* file, i
         if (error) *error = why;
         return false;
     };
+    struct stat st;
+    if (::stat(file, &st) != 0 || !S_ISREG(st.st_mode)) return fail("cannot open " + path + ": no such file");
+    if (st.st_size > kMaxFileBytes)
+        return fail("refused " + path + ": " + std::to_string(st.st_size) + " bytes is over the " +
+                    std::to_string(kMaxFileBytes) + " a sound may have");
     DecodeState s;
-    int rc = avformat_open_input(&s.format, file, nullptr, nullptr);
-    if (rc < 0) return fail("cannot open " + path + ": " + avError(rc));
+    int rc = openShippedFormat(s, path);
+    if (rc < 0) return fail("cannot open " + path + " as a 3GP sound: " + avError(rc));
     if ((rc = avformat_find_stream_info(s.format, nullptr)) < 0) return fail("no stream info: " + avError(rc));
     const AVCodec* decoder = nullptr;
     const int stream = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
@@ -87,6 +116,7 @@ extern "C" TAMSEL_DECODER_EXPORT bool tamsel_decode_audio_v1(const char* file, i
     if (!s.packet || !s.frame || !s.codec) return fail("out of memory decoding " + path);
     if ((rc = avcodec_parameters_to_context(s.codec, s.format->streams[stream]->codecpar)) < 0)
         return fail("bad codec parameters in " + path + ": " + avError(rc));
+    s.codec->codec_whitelist = av_strdup(kCodecs);
     if ((rc = avcodec_open2(s.codec, decoder, nullptr)) < 0)
         return fail("cannot open the " + std::string(decoder->name) + " decoder for " + path + ": " + avError(rc));
 
@@ -108,6 +138,7 @@ extern "C" TAMSEL_DECODER_EXPORT bool tamsel_decode_audio_v1(const char* file, i
     out->rate = rate;
     out->channels = channels;
     out->samples.clear();
+    const size_t maxSamples = static_cast<size_t>(kMaxSeconds) * static_cast<size_t>(rate * channels);
     while (av_read_frame(s.format, s.packet) >= 0) {
         bool ok = true;
         if (s.packet->stream_index == stream) {
@@ -116,6 +147,8 @@ extern "C" TAMSEL_DECODER_EXPORT bool tamsel_decode_audio_v1(const char* file, i
         }
         av_packet_unref(s.packet);
         if (!ok) return fail("decoding failed in " + path);
+        if (out->samples.size() > maxSamples)
+            return fail("refused " + path + ": it plays longer than " + std::to_string(kMaxSeconds) + " s");
     }
     avcodec_send_packet(s.codec, nullptr);
     if (!drainDecoder(s, *out) || !convert(s, nullptr, *out)) return fail("decoding failed at the end of " + path);

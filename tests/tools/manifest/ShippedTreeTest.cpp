@@ -16,6 +16,7 @@
 #include "AssetManifest.h"
 #include "AudioDecoder.h"
 #include "audio/QoAudioRecordHelper.h"
+#include "audio/QoHelpAudio.h"
 #include "engine/Ref.h"
 #include "model/XMLWordListParser.h"
 #include "platform/QoHelp.h"
@@ -223,6 +224,8 @@ TEST_F(ManifestShippedTree, EverySoundFileDecodesToSomething) {
                 std::string error;
                 auto pcm = desktop_audio::decodeAudioFile(files[i], 22050, 1, &error);
                 if (!pcm || pcm->frames() == 0) bad[w].push_back(files[i] + " " + error);
+                // What a parent copies from the shipped sounds is taken as the user's own.
+                if (!QoHelpAudio::isSoundFile(files[i])) bad[w].push_back(files[i] + " is no sound file to the game");
             }
         });
     }
