@@ -71,7 +71,7 @@ DecoderEntry entryPoint() {
 std::string decoderModuleFor(const std::string& programDir) {
     const std::string beside = programDir + "/" + kModuleName;
     if (isFile(beside)) return beside;
-    return programDir + "/../lib/tamsel-crosswords/" + kModuleName;
+    return programDir + "/../" TAMSEL_MODULE_DIR "/" + kModuleName;
 }
 
 void setDecoderModule(const std::string& path) {

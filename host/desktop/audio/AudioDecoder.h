@@ -28,7 +28,8 @@ using PcmPtr = std::shared_ptr<const PcmBuffer>;
 PcmPtr decodeAudioFile(const std::string& path, int rate, int channels, std::string* error = nullptr);
 
 /// The decoder module of a program in programDir: beside it (a build tree),
-/// else in ../lib/tamsel-crosswords (an install); the installed path when neither exists.
+/// else in the package's private library folder (../lib/<multiarch>/tamsel-crosswords
+/// as installed); the installed path when neither exists.
 std::string decoderModuleFor(const std::string& programDir);
 
 /// Names the decoder module file (the program: decoderModuleFor its folder;

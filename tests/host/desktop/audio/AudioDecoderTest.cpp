@@ -117,7 +117,9 @@ TEST(AudioDecoder, TheModuleIsFoundBesideTheProgramElseWhereItIsInstalled) {
     testing_support::TempDir dir;
     const std::string bin = dir.path() + "bin";
     std::filesystem::create_directory(bin);
-    EXPECT_EQ(decoderModuleFor(bin), bin + "/../lib/tamsel-crosswords/tamsel-audio-decoder.so");
+    const std::string installed = decoderModuleFor(bin);
+    EXPECT_EQ(installed.rfind(bin + "/../lib/", 0), 0u) << installed;
+    EXPECT_NE(installed.find("/tamsel-crosswords/tamsel-audio-decoder.so"), std::string::npos) << installed;
     write(bin + "/tamsel-audio-decoder.so", "");
     EXPECT_EQ(decoderModuleFor(bin), bin + "/tamsel-audio-decoder.so");
 }
