@@ -5,6 +5,7 @@
 #include "audio/QoHelpAudio.h"
 #include "audio/QoSound.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
 
@@ -16,7 +17,13 @@ void QoAudioRecordHelper::updateContext(const std::string& name, const std::stri
     _bundleFile = QoHelpAudio::soundFileForName(key + extra + AppMapper::getLangSuffixForAudio(), true);
     _hasBundleFile = eng::FileUtils::getInstance().isFileExist(_bundleFile);
     _userFile = QoHelpAudio::userPathForFile(key);
-    _hasUserFile = eng::FileUtils::getInstance().isFileExist(_userFile);
+    // The user's own file wins only when it is a sound of the shipped kind.
+    const bool userFileFound = eng::FileUtils::getInstance().isFileExist(_userFile);
+    _hasUserFile = userFileFound && QoHelpAudio::isSoundFile(_userFile);
+    if (userFileFound && !_hasUserFile)
+        eng::log("QOERROR::QoAudioRecordHelper refused %s: not a 3GP sound of at most %lld bytes; the built-in "
+                 "sound plays",
+                 _userFile.c_str(), QoHelpAudio::kMaxSoundBytes);
 }
 
 void QoAudioRecordHelper::playContextFile() {

@@ -11,4 +11,10 @@ public:
     static std::string bundlePathForFile(const std::string& name);
     /// Path of "<name>.3gp" in the user's writable folder (it may not exist).
     static std::string userPathForFile(const std::string& name);
+    /// True when path is a regular file of at most kMaxSoundBytes that opens
+    /// with an ISO media "ftyp" box: the container 3GP sound comes in. Anything
+    /// else (a playlist, a script, another format) is no sound of ours.
+    static bool isSoundFile(const std::string& path);
+    /// Twenty times the longest shipped sound; a spoken word is seconds long.
+    static constexpr long long kMaxSoundBytes = 8 << 20;
 };

@@ -1,5 +1,5 @@
 // Time from asking for a spoken word to its samples being in the mixer:
-// FFmpeg decode of a short 3GP file plus the hand-over to the long-sound player.
+// FFmpeg decode of a short 3GP file (the module loaded before timing) plus the hand-over to the long-sound player.
 // Run: build/bench/audio/bench_audio
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,8 @@
 #include "AudioMixer.h"
 
 static void BM_DecodeAndStartSpeech(benchmark::State& state) {
+    desktop_audio::setDecoderModule(AUDIO_DECODER_MODULE);
+    if (!desktop_audio::decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 48000, 2)) state.SkipWithError("no decoder");
     desktop_audio::AudioMixer mixer(48000, 2);
     for (auto _ : state) {
         auto pcm = desktop_audio::decodeAudioFile(AUDIO_TEST_DATA "/tone.3gp", 48000, 2);

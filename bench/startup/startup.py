@@ -12,6 +12,10 @@ For each program, in turn and interleaved over the runs:
   program's own share, RSS minus the mappings of the GL driver (libLLVM, the
   Mesa drivers, libGL/EGL/gbm), which a program needs only to draw with GL;
 - idle CPU: cores used from 30 s to 60 s after the launch, at its home screen.
+The peer starts as a returning family's second launch does: with the settings
+file its own first launch wrote (which version ran last), the first-run welcome
+closed. With an empty home it would open that welcome, whose spinner keeps
+several cores busy, and measure the dialog instead of its rest.
 Medians over --runs. Standard library only.
 """
 import argparse
@@ -125,11 +129,47 @@ def tamsel_once(program, timeout):
         return measure(command, dict(os.environ, SDL_AUDIODRIVER="dummy"), timeout, home_line=True)
 
 
-def peer_once(timeout):
+PEER_SETTINGS = os.path.join(".config", "gcompris", "gcompris-qt.conf")
+
+
+def peer_env(home):
+    return dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
+
+
+def peer_returning_profile(timeout):
+    """The peer's settings after a family's first launch: launched once with an
+    empty home until it has written which version ran ("lastGCVersionRan"),
+    then its first-run welcome marked as closed ("isFirstRun=false")."""
     with tempfile.TemporaryDirectory() as home:
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local/share"), XDG_CACHE_HOME=os.path.join(home, ".cache"))
-        return measure([shutil.which("gcompris-qt", path=PEER_PATH)], env, timeout)
+        settings = os.path.join(home, PEER_SETTINGS)
+        process = subprocess.Popen([shutil.which("gcompris-qt", path=PEER_PATH)], env=peer_env(home),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        start, text = time.perf_counter(), ""
+        try:
+            while "lastGCVersionRan=" not in text:
+                if time.perf_counter() - start > timeout or process.poll() is not None:
+                    raise RuntimeError("the peer's first launch wrote no settings file")
+                time.sleep(0.2)
+                text = open(settings).read() if os.path.exists(settings) else ""
+        finally:
+            process.send_signal(signal.SIGTERM)
+            process.wait()
+    lines = open(settings).read().splitlines() if os.path.exists(settings) else text.splitlines()
+    lines = [line for line in lines if not line.startswith("isFirstRun=")]
+    if "[General]" in lines:
+        lines.insert(lines.index("[General]") + 1, "isFirstRun=false")
+    else:
+        lines = ["[General]", "isFirstRun=false", ""] + lines
+    return "\n".join(lines) + "\n"
+
+
+def peer_once(profile, timeout):
+    with tempfile.TemporaryDirectory() as home:
+        os.makedirs(os.path.dirname(os.path.join(home, PEER_SETTINGS)))
+        with open(os.path.join(home, PEER_SETTINGS), "w") as f:
+            f.write(profile)
+        return measure([shutil.which("gcompris-qt", path=PEER_PATH)], peer_env(home), timeout)
 
 
 def main():
@@ -150,7 +190,11 @@ def main():
     if args.which != "gcompris":
         runners.append(("tamsel", lambda: tamsel_once(args.program, args.timeout)))
     if args.which != "tamsel":
-        runners.append(("gcompris", lambda: peer_once(args.timeout)))
+        profile = peer_returning_profile(args.timeout)
+        version = re.search(r"lastGCVersionRan=(\S+)", profile).group(1)
+        print(f"gcompris starts as a returning user: the settings of its own first launch (lastGCVersionRan={version}), "
+              "first-run welcome closed (isFirstRun=false)")
+        runners.append(("gcompris", lambda: peer_once(profile, args.timeout)))
     runs = {name: [] for name, _ in runners}
     for name, run in runners:
         run()  # warm the file cache so every measured run starts alike
@@ -168,7 +212,7 @@ def main():
         print(f"  idle CPU 30-60 s: {r['idle_cores']:.4f} core   (median of {args.runs})")
     if len(results) == 2:
         t, g = results["tamsel"], results["gcompris"]
-        print(f"ratios tamsel / gcompris: first frame {t['first_ms'] / g['first_ms']:.2f}, "
+        print(f"ratios tamsel / gcompris (returning user): first frame {t['first_ms'] / g['first_ms']:.2f}, "
               f"settled {t['settled_ms'] / g['settled_ms']:.2f}, own memory at 60 s {t['own_60s'] / g['own_60s']:.2f}, "
               f"PSS at 60 s {t['pss_60s'] / g['pss_60s']:.2f}, idle CPU {t['idle_cores'] / max(g['idle_cores'], 1e-6):.2f}")
 

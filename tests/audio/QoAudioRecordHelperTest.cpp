@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RecordingHost.h"
 #include "TempDir.h"
+#include "audio/QoHelpAudio.h"
 #include "audio/QoSound.h"
 #include "engine/FileUtils.h"
 #include "model/VoModel.h"
@@ -33,6 +36,8 @@ protected:
         fu.setWritablePath("");
     }
     static void touch(const std::string& path) { eng::FileUtils::getInstance().writeStringToFile("x", path); }
+    /// The opening box of a 3GP file, as a recorder writes it.
+    static std::string threeGpHead() { return std::string("\0\0\0\x14" "ftyp3gp4\0\0\0\0" "3gp4", 20); }
 
     TempDir assets, user;
     RecordingHost host;
@@ -57,7 +62,7 @@ TEST_F(QoAudioRecordHelperTest, AccentsAndCapitalsResolveToTheLowerCaseAsciiKey)
 }
 
 TEST_F(QoAudioRecordHelperTest, UserFileWinsAndPlaysAtFullVolume) {
-    touch(user.path() + "cat.3gp");
+    eng::FileUtils::getInstance().writeStringToFile(threeGpHead(), user.path() + "cat.3gp");
     speech.updateContext("Cat", "");
     EXPECT_TRUE(speech.hasBundleFile());
     EXPECT_TRUE(speech.hasUserFile());
@@ -84,4 +89,31 @@ TEST_F(QoAudioRecordHelperTest, SpeakingStopsMusicAndAWordLeavesTheVolumeAtOne) 
     speech.playContextFile();
     EXPECT_EQ(host.audio.calls, (Calls{"playSound base/background/forest.3gp 0.6 loop", "stopMusic",
                                        "playSound base/element/cat.3gp 1.0", "playSound base/element/a-eng.3gp 1.0"}));
+}
+
+// A file under a word's name that is not a 3GP sound (FFmpeg would follow a
+// playlist or a concat script to other files or the network) is refused with a
+// log line, and the shipped sound is said instead.
+TEST_F(QoAudioRecordHelperTest, UserFileThatIsNoThreeGpSoundLeavesTheBuiltInOne) {
+    const struct {
+        const char* what;
+        std::string content;
+        long long size;  // > 0: the file is made this long
+    } planted[] = {
+        {"an HLS playlist", "#EXTM3U\n#EXTINF:1,\nhttp://example.invalid/cat.aac\n", 0},
+        {"a concat script", "ffconcat version 1.0\nfile '/etc/passwd'\n", 0},
+        {"a WAV file", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), 0},
+        {"an empty file", "", 0},
+        {"a 3GP head on a file over the cap", threeGpHead(), QoHelpAudio::kMaxSoundBytes + 1},
+    };
+    for (const auto& p : planted) {
+        const std::string file = user.path() + "cat.3gp";
+        ASSERT_TRUE(eng::FileUtils::getInstance().writeStringToFile(p.content, file)) << p.what;
+        if (p.size > 0) std::filesystem::resize_file(file, static_cast<std::uintmax_t>(p.size));
+        host.audio.calls.clear();
+        speech.updateContext("cat", "");
+        EXPECT_FALSE(speech.hasUserFile()) << p.what;
+        speech.playContextFile();
+        EXPECT_EQ(host.audio.calls, (Calls{"playSound base/element/cat.3gp 0.6"})) << p.what;
+    }
 }

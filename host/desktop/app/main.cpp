@@ -1,8 +1,6 @@
 // tamsel-crosswords: the desktop program. Reads the options, finds the asset
 // tree, hands the desktop's host parts to the game's start-up and its page host to the engine,
 // and runs the game's delegate, replaying scripted input and writing a screenshot when asked.
-#include <SDL_hints.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,12 +55,13 @@ int main(int argc, char** argv) {
         return fail("no asset tree at " + eng::ArgReader::quoted(assets) + " (no base folder)");
     eng::FileUtils::getInstance().setAssetRoot(assets);
 
-    // The dummy driver must be chosen before the sound output opens.
-    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     DesktopHost& host = DesktopHost::shared();
     if (!options.userDir.empty()) host.setUserDir(options.userDir);
     if (!options.shareDir.empty()) host.setShareDir(options.shareDir);
-    desktop_audio::DesktopHostAudio audio;
+    // Headless runs have no sound output: no audio thread to wake, nor to wait for at exit.
+    desktop_audio::setDecoderModule(desktop_audio::decoderModuleFor(AssetLocator::executableDir()));
+    desktop_audio::DesktopHostAudio audio(options.headless ? desktop_audio::AudioOutput::None
+                                                           : desktop_audio::AudioOutput::Device);
     const QoHostParts parts = host.parts(&audio);
     AppStartup::install(parts, host.userDir());
     eng::ui::WebView::setPageHost(&host.webPages());  // the game's pages, laid out by litehtml

@@ -1,116 +1,96 @@
-// FFmpeg decoding: demux, decode every packet, resample to the mixer format.
+// Loads the decoder module on the first decode and hands every decode to it.
+// A module is loaded once and never unloaded (FFmpeg's libraries are not made
+// to be); one that cannot be loaded is logged once and leaves every sound silent.
 #include "AudioDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <mutex>
+
+#include "DecoderEntry.h"
+#include "engine/Log.h"
 
 namespace desktop_audio {
 
 namespace {
 
-std::string avError(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return buf;
-}
+constexpr const char* kModuleName = "tamsel-audio-decoder.so";
 
-// Owns the FFmpeg objects of one decode, freed in reverse order.
-struct DecodeState {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    SwrContext* swr = nullptr;
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    ~DecodeState() {
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&swr);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
-    }
+// Which module to load, and what loading it gave; guarded by its mutex.
+struct ModuleState {
+    std::mutex mutex;
+    std::string path;
+    bool tried = false;
+    DecoderEntry entry = nullptr;
 };
-
-// Appends the resampled form of one decoded frame (or the resampler's tail when frame is null).
-bool convert(DecodeState& s, const AVFrame* frame, PcmBuffer& out) {
-    const int inSamples = frame ? frame->nb_samples : 0;
-    const int capacity = swr_get_out_samples(s.swr, inSamples);
-    if (capacity <= 0) return true;
-    const size_t start = out.samples.size();
-    out.samples.resize(start + static_cast<size_t>(capacity) * out.channels);
-    uint8_t* dst = reinterpret_cast<uint8_t*>(out.samples.data() + start);
-    int got = swr_convert(s.swr, &dst, capacity, frame ? const_cast<const uint8_t**>(frame->extended_data) : nullptr,
-                          inSamples);
-    if (got < 0) return false;
-    out.samples.resize(start + static_cast<size_t>(got) * out.channels);
-    return true;
+ModuleState& moduleState() {
+    static ModuleState* state = new ModuleState();  // outlives every decoding thread
+    return *state;
 }
 
-bool drainDecoder(DecodeState& s, PcmBuffer& out) {
-    for (;;) {
-        int rc = avcodec_receive_frame(s.codec, s.frame);
-        if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
-        if (rc < 0) return false;
-        bool ok = convert(s, s.frame, out);
-        av_frame_unref(s.frame);
-        if (!ok) return false;
+bool isFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Loads the named module's entry point; null, logged, when it cannot be.
+DecoderEntry load(const std::string& path) {
+    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = ::dlerror();
+        eng::log("QOERROR::DesktopAudio the sound decoder cannot be loaded (%s): the game plays without sound",
+                 why ? why : path.c_str());
+        return nullptr;
     }
+    auto entry = reinterpret_cast<DecoderEntry>(::dlsym(module, kDecoderEntryName));
+    if (!entry) {
+        eng::log("QOERROR::DesktopAudio %s has no %s: the game plays without sound", path.c_str(), kDecoderEntryName);
+        return nullptr;
+    }
+    eng::log("DesktopAudio: sound decoder loaded from %s", path.c_str());
+    return entry;
+}
+
+// The entry point, loaded on the first call after the module was named.
+DecoderEntry entryPoint() {
+    ModuleState& state = moduleState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (!state.tried) {
+        if (state.path.empty())
+            eng::log("QOERROR::DesktopAudio no sound decoder was named: the game plays without sound");
+        else
+            state.entry = load(state.path);
+        state.tried = true;
+    }
+    return state.entry;
 }
 
 }  // namespace
 
+std::string decoderModuleFor(const std::string& programDir) {
+    const std::string beside = programDir + "/" + kModuleName;
+    if (isFile(beside)) return beside;
+    return programDir + "/../" TAMSEL_MODULE_DIR "/" + kModuleName;
+}
+
+void setDecoderModule(const std::string& path) {
+    ModuleState& state = moduleState();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (path == state.path) return;
+    state.path = path;
+    state.tried = false;  // a module loaded before stays mapped: decodes may still be running in it
+    state.entry = nullptr;
+}
+
 PcmPtr decodeAudioFile(const std::string& path, int rate, int channels, std::string* error) {
-    auto fail = [&](const std::string& why) -> PcmPtr {
-        if (error) *error = why;
+    const DecoderEntry decode = entryPoint();
+    if (!decode) {
+        if (error) *error = "no sound decoder (see the first sound's log line)";
         return nullptr;
-    };
-    DecodeState s;
-    int rc = avformat_open_input(&s.format, path.c_str(), nullptr, nullptr);
-    if (rc < 0) return fail("cannot open " + path + ": " + avError(rc));
-    if ((rc = avformat_find_stream_info(s.format, nullptr)) < 0) return fail("no stream info: " + avError(rc));
-    const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(s.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
-    if (stream < 0 || !decoder) return fail("no audio stream in " + path);
-
-    s.codec = avcodec_alloc_context3(decoder);
-    if (!s.packet || !s.frame || !s.codec) return fail("out of memory decoding " + path);
-    if ((rc = avcodec_parameters_to_context(s.codec, s.format->streams[stream]->codecpar)) < 0)
-        return fail("bad codec parameters in " + path + ": " + avError(rc));
-    if ((rc = avcodec_open2(s.codec, decoder, nullptr)) < 0) return fail("cannot open decoder: " + avError(rc));
-
-    // Zeroed first: av_channel_layout_copy frees what its target held.
-    AVChannelLayout outLayout = {};
-    av_channel_layout_default(&outLayout, channels);
-    AVChannelLayout inLayout = {};
-    // A stream without a known speaker order gets the usual one for its channel count.
-    if (s.codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
-        av_channel_layout_copy(&inLayout, &s.codec->ch_layout);
-    else
-        av_channel_layout_default(&inLayout, s.codec->ch_layout.nb_channels);
-    rc = swr_alloc_set_opts2(&s.swr, &outLayout, AV_SAMPLE_FMT_FLT, rate, &inLayout, s.codec->sample_fmt,
-                             s.codec->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    av_channel_layout_uninit(&outLayout);
-    if (rc < 0 || swr_init(s.swr) < 0) return fail("cannot set up resampling for " + path);
-
-    auto out = std::make_shared<PcmBuffer>();
-    out->rate = rate;
-    out->channels = channels;
-    while (av_read_frame(s.format, s.packet) >= 0) {
-        bool ok = true;
-        if (s.packet->stream_index == stream) {
-            avcodec_send_packet(s.codec, s.packet);  // a damaged packet is skipped; the rest still plays
-            ok = drainDecoder(s, *out);
-        }
-        av_packet_unref(s.packet);
-        if (!ok) return fail("decoding failed in " + path);
     }
-    avcodec_send_packet(s.codec, nullptr);
-    if (!drainDecoder(s, *out) || !convert(s, nullptr, *out)) return fail("decoding failed at the end of " + path);
+    auto out = std::make_shared<PcmBuffer>();
+    if (!decode(path.c_str(), rate, channels, out.get(), error)) return nullptr;
     return out;
 }
 

@@ -30,8 +30,10 @@ void audioCallback(void* user, Uint8* stream, int bytes) {
 }
 }  // namespace
 
-DesktopAudio::DesktopAudio() : _mixer(kRate, kChannels) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+DesktopAudio::DesktopAudio(AudioOutput output) : _mixer(kRate, kChannels), _output(output) {
+    if (output == AudioOutput::None) {
+        eng::log("DesktopAudio: no sound output asked for; sounds are decoded and not heard");
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         eng::log("QOERROR::DesktopAudio no audio: %s", SDL_GetError());
     } else {
         DeviceFormat want{};
@@ -60,7 +62,7 @@ DesktopAudio::~DesktopAudio() {
     _wake.notify_all();
     _worker.join();
     if (_device) SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_output == AudioOutput::Device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void DesktopAudio::enqueue(std::function<void()> job) {

@@ -5,7 +5,8 @@
 // starts when it is ready. A newer long sound, or a stop, supersedes a long
 // sound still being decoded. Relative paths ("base/pool/x.3gp") are resolved
 // against the engine's search paths and asset root. Without an audio device
-// (or under SDL's dummy driver) every call still works and nothing is heard.
+// (none asked for, none found, or SDL's dummy driver) every call still works,
+// sounds are still decoded and mixed state kept, and nothing is heard.
 #pragma once
 
 #include <condition_variable>
@@ -20,10 +21,14 @@
 
 namespace desktop_audio {
 
+/// Whether sound goes to a device: a headless run asks for none, so no audio
+/// thread wakes to play silence and nothing waits for one at exit.
+enum class AudioOutput { Device, None };
+
 class DesktopAudio {
 public:
-    /// Opens the default output device (48 kHz stereo float).
-    DesktopAudio();
+    /// Opens the default output device (22.05 kHz mono float, converted by SDL), unless output is None.
+    explicit DesktopAudio(AudioOutput output = AudioOutput::Device);
     ~DesktopAudio();
     DesktopAudio(const DesktopAudio&) = delete;
     DesktopAudio& operator=(const DesktopAudio&) = delete;
@@ -54,6 +59,7 @@ private:
     PcmPtr cachedEffect(const std::string& key);
 
     AudioMixer _mixer;
+    const AudioOutput _output;
     unsigned _device = 0;
 
     std::mutex _mutex;  // guards everything below

@@ -9,6 +9,7 @@ namespace desktop_audio {
 
 class DesktopHostAudio : public QoHostAudio {
 public:
+    explicit DesktopHostAudio(AudioOutput output = AudioOutput::Device) : _audio(output) {}
     bool playSound(const std::string& path, float volume, bool loop) override {
         return _audio.playSound(path, volume, loop);
     }

@@ -16,6 +16,7 @@
 #include "AssetManifest.h"
 #include "AudioDecoder.h"
 #include "audio/QoAudioRecordHelper.h"
+#include "audio/QoHelpAudio.h"
 #include "engine/Ref.h"
 #include "model/XMLWordListParser.h"
 #include "platform/QoHelp.h"
@@ -213,6 +214,7 @@ TEST_F(ManifestShippedTree, EverySoundFileDecodesToSomething) {
         if (entry.is_regular_file() && entry.path().extension() == ".3gp") files.push_back(entry.path().string());
     ASSERT_GT(files.size(), 100u);
 
+    desktop_audio::setDecoderModule(AUDIO_DECODER_MODULE);
     const size_t workers = std::max(2u, std::thread::hardware_concurrency());
     std::vector<std::vector<std::string>> bad(workers);
     std::vector<std::thread> pool;
@@ -222,6 +224,8 @@ TEST_F(ManifestShippedTree, EverySoundFileDecodesToSomething) {
                 std::string error;
                 auto pcm = desktop_audio::decodeAudioFile(files[i], 22050, 1, &error);
                 if (!pcm || pcm->frames() == 0) bad[w].push_back(files[i] + " " + error);
+                // What a parent copies from the shipped sounds is taken as the user's own.
+                if (!QoHelpAudio::isSoundFile(files[i])) bad[w].push_back(files[i] + " is no sound file to the game");
             }
         });
     }

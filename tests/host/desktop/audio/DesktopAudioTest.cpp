@@ -59,3 +59,14 @@ TEST_F(DesktopAudioTest, HostAdapterServesTheGamesAudioCalls) {
     EXPECT_FALSE(host.engine().mixer().isLongPlaying());
     EXPECT_EQ(host.engine().mixer().activeEffects(), 0u);
 }
+
+// A headless run: no device, no audio thread, yet every call is served.
+TEST_F(DesktopAudioTest, WithoutOutputSoundsAreStillDecodedAndTracked) {
+    DesktopAudio audio(AudioOutput::None);
+    EXPECT_FALSE(audio.hasDevice());
+    ASSERT_TRUE(audio.playSound("tone.3gp", 1.0f, false));
+    ASSERT_TRUE(audio.playPool("tone.3gp", "tone", 0.4f));
+    audio.waitIdle();
+    EXPECT_TRUE(audio.mixer().isLongPlaying());
+    EXPECT_EQ(audio.mixer().activeEffects(), 1u);
+}

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the build tree into a scratch prefix and checks what lands there:
-# the program, the asset tree, icons, desktop entry, metainfo and docs, and no
-# build file (CMake's, make's, ninja's or the speech generator's cache).
+# the program, its sound decoder module, the asset tree, icons, desktop entry,
+# metainfo and docs, and no build file (CMake's, make's, ninja's or the speech
+# generator's cache); the installed program finds the module for its first sound.
 #   install_tree_test.sh BUILD-DIR
 set -u
 build="$1"
@@ -22,4 +23,15 @@ if [ -n "$junk" ]; then
     echo "$junk"
     status=1
 fi
+user="$prefix/run/user"
+"$prefix/bin/tamsel-crosswords" --headless --frames 240 --user-dir "$user" --share-dir "$prefix/run/share" \
+    > /dev/null 2>&1 || { echo "the installed program failed"; status=1; }
+# In the package's private library folder, which is not one the linker searches.
+module="$(find "$prefix/lib" -name tamsel-audio-decoder.so)"
+case "$module" in
+    "$prefix"/lib/*/tamsel-crosswords/tamsel-audio-decoder.so) ;;
+    *) echo "the sound decoder module is not in lib/<multiarch>/tamsel-crosswords: ${module:-missing}"; status=1 ;;
+esac
+grep -q "sound decoder loaded from $prefix/bin/../lib/.*/tamsel-audio-decoder.so" "$user/tamsel.log" ||
+    { echo "the installed program did not load its sound decoder:"; grep -i "decoder" "$user/tamsel.log"; status=1; }
 exit $status
