@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DefaultStyleSheet.h"
+#include "PageBounds.h"
 #include "PageContainer.h"
 #include "engine/Log.h"
 
@@ -48,6 +49,10 @@ public:
     ~LaidOutPage() override { _document.reset(); }
 
     bool layout(const std::string& html, litehtml::context& context) {
+        if (const std::string why = PageBounds::refusal(html); !why.empty()) {
+            eng::log("QOERROR::HtmlPageHost::layout %s; the page is not shown", why.c_str());
+            return false;
+        }
         _document = litehtml::document::createFromUTF8(html.c_str(), &_container, &context);
         if (!_document) {
             eng::log("QOERROR::HtmlPageHost::layout the page could not be parsed");
