@@ -28,7 +28,9 @@ const char* const kNotShownPage =
 /// How many tables the deepest element lies in (walked without recursion: the tree may be deep).
 int tableNesting(const litehtml::element::ptr& root) {
     int deepest = 0;
-    std::vector<std::pair<litehtml::element::ptr, int>> todo{{root, 0}};
+    // Filled by a call, not an initializer list: GCC 12 then warns of a free of a non-heap pointer.
+    std::vector<std::pair<litehtml::element::ptr, int>> todo;
+    todo.emplace_back(root, 0);
     while (!todo.empty()) {
         const auto [element, outer] = todo.back();
         todo.pop_back();
