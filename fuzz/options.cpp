@@ -5,8 +5,9 @@
 #include "RobotOptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> args = fuzz::parts(data, size);
-    if (size == 0) args.clear();
+    std::vector<std::string> parts = fuzz::parts(data, size);
+    if (size == 0) parts.clear();
+    eng::ArgReader args(parts);
     std::string error;
     RobotOptions robot;
     ProgramOptions options;

@@ -2,6 +2,7 @@
 #include "model/ClusterListFile.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -19,15 +20,24 @@ int knownKind(int kind) {
     return kind == ClusterListFile::kEnding || kind == ClusterListFile::kContaining ? kind : ClusterListFile::kStarting;
 }
 
-// The clusters of a list line, or false when line is not kind's.
-bool clustersOfLine(const std::string& line, const std::string& key, ClusterListFile::Clusters& out) {
-    if (!QoStr::hasPrefix(line, key + kSeparator)) return false;
+constexpr int kUnknownLinesLogged = 3;  // then one line counts the rest: a planted file cannot flood the log
+constexpr size_t kLoggedKeyBytes = 40;
+
+bool isLineOf(const std::string& line, const std::string& key) {
+    return line.size() >= key.size() + 2 && line.compare(0, key.size(), key) == 0 &&
+           line.compare(key.size(), 2, kSeparator) == 0;
+}
+
+// Adds the clusters of kind's line to out, each once (seen holds out's clusters); false when line is not kind's.
+bool clustersOfLine(const std::string& line, const std::string& key, ClusterListFile::Clusters& out,
+                    std::unordered_set<std::string>& seen) {
+    if (!isLineOf(line, key)) return false;
     std::string rest = line.substr(key.size() + 2);
     const size_t more = rest.find(kSeparator);
     if (more != std::string::npos) rest.resize(more);
     for (const std::string& piece : QoStr::split(rest, ";")) {
-        const std::string cluster = QoStr::trim(QoStr::replace(piece, "\r", ""));
-        if (!cluster.empty() && std::find(out.begin(), out.end(), cluster) == out.end()) out.push_back(cluster);
+        std::string cluster = QoStr::trim(QoStr::replace(piece, "\r", ""));
+        if (!cluster.empty() && seen.insert(cluster).second) out.push_back(std::move(cluster));
     }
     return true;
 }
@@ -69,15 +79,22 @@ ClusterListFile::Clusters ClusterListFile::read(int kind) { return readAll()[kno
 
 std::vector<ClusterListFile::Clusters> ClusterListFile::readAll() {
     std::vector<Clusters> lists(3);
+    std::vector<std::unordered_set<std::string>> seen(3);
     std::string text;
     if (!readFile(text)) return lists;
+    size_t unknown = 0;
     for (const std::string& line : QoStr::split(text, "\n")) {
         bool known = false;
         for (int kind = kStarting; kind <= kContaining && !known; ++kind)
-            known = clustersOfLine(line, kKeys[kind], lists[kind]);
-        if (!known && QoStr::contains(line, kSeparator))
-            eng::log("Error ----!!!!!!!--> list not found for p_key  %s", line.substr(0, line.find(kSeparator)).c_str());
+            known = clustersOfLine(line, kKeys[kind], lists[kind], seen[kind]);
+        if (known || !QoStr::contains(line, kSeparator)) continue;
+        if (++unknown <= kUnknownLinesLogged)
+            eng::log("Error ----!!!!!!!--> list not found for p_key  %s",
+                     line.substr(0, std::min(line.find(kSeparator), kLoggedKeyBytes)).c_str());
     }
+    if (unknown > kUnknownLinesLogged)
+        eng::log("Error ----!!!!!!!--> and %zu more lines of no known list in %s", unknown - kUnknownLinesLogged,
+                 path().c_str());
     return lists;
 }
 
@@ -111,17 +128,19 @@ bool ClusterListFile::write(int kind, const Clusters& clusters) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    Clusters ignored;
-    auto own = std::find_if(lines.begin(), lines.end(),
-                            [&](const std::string& l) { return clustersOfLine(l, key, ignored); });
-    if (own != lines.end())
-        *own = line;
-    else if (QoStr::trim(text).empty())
+    // The list's first line takes the clusters and its later lines go: the file then holds what the editor showed.
+    const auto first = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return isLineOf(l, key); });
+    if (first != lines.end()) {
+        *first = line;
+        lines.erase(std::remove_if(first + 1, lines.end(), [&](const std::string& l) { return isLineOf(l, key); }),
+                    lines.end());
+    } else if (QoStr::trim(text).empty()) {
         lines = {line};
-    else if (lines.back().empty())
+    } else if (lines.back().empty()) {
         lines.insert(lines.end() - 1, line);  // the file's last line break stays last
-    else
+    } else {
         lines.push_back(line);
+    }
 
     std::string joined;
     for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];

@@ -26,13 +26,14 @@ public:
     /// The clusters of kind from every line of its key, in file order, each once; a carriage return or
     /// blanks around a cluster are not part of it. Empty (logged) when the file cannot be read.
     static Clusters read(int kind);
-    /// The three lists, by kind, as read gives them; a list line of no known key is logged.
+    /// The three lists, by kind, as read gives them; the first lines of no known key are logged, the others
+    /// counted on one more line.
     static std::vector<Clusters> readAll();
     /// Why text cannot be stored as a cluster of clusters in place of the one at index (-1: a new one):
     /// a user-facing sentence, or "" when it can. text is taken trimmed.
     static std::string refusal(const std::string& text, const Clusters& clusters, int index);
-    /// Stores clusters (empty ones left out) as kind's line: the first line of its key is replaced,
-    /// or the line appended. False (logged, nothing written) when the file exists but cannot be read
+    /// Stores clusters (empty ones left out) as kind's one line: the first line of its key is replaced and
+    /// its later lines removed (read had joined them), or the line appended. False (logged, nothing written) when the file exists but cannot be read
     /// or the write fails.
     static bool write(int kind, const Clusters& clusters);
 };

@@ -207,8 +207,9 @@ Outcome attempt(VoModel* model, const Pass& pass, CrossWordList& fallback) {
     return Outcome::Done;
 }
 
-WordBO* firstGameWord(const Candidates& c) {
-    for (const auto& word : c.all)
+// "cat" when the level's own candidates hold it: the first game keeps to the level's colour.
+WordBO* firstGameWord(const WordList& candidates) {
+    for (const auto& word : candidates)
         if (textEquals(word->getWord(), "cat")) return word.get();
     return nullptr;
 }
@@ -290,7 +291,7 @@ void CrosswordsGenerator::create(const Settings& settings, int depth) {
     }
     const Strings& previous = settings.previous;
     if (previous.empty() && level == 0) {
-        if (WordBO* cat = firstGameWord(candidates)) return model->setCrosswords({CrossWordBO::createWithWord(cat)});
+        if (WordBO* cat = firstGameWord(*game->candidates)) return model->setCrosswords({CrossWordBO::createWithWord(cat)});
     }
 
     const std::vector<Candidate> described = describe(*game->candidates, previous);

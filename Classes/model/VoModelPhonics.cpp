@@ -2,6 +2,7 @@
 // kept in "clusters-user.txt" (one file for every profile).
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Log.h"
 #include "model/ClusterKinds.h"
@@ -36,6 +37,25 @@ private:
     std::unordered_map<std::string, PhonicGroup*> _byKey;
 };
 
+enum class Place { Start, End, Anywhere };
+
+// The clusters of one list that word holds at place, in the list's (sorted) order, each once. The word's
+// own pieces are looked up, so a list of 200,000 clusters costs a word no more than a list of ten.
+std::vector<std::string> clustersIn(const std::string& word, const std::unordered_set<std::string>& clusters,
+                                    Place place) {
+    std::vector<std::string> found;
+    if (clusters.empty()) return found;
+    for (size_t begin = 0; begin < word.size() && (place != Place::Start || begin == 0); ++begin) {
+        for (size_t end = place == Place::End ? word.size() : begin + 1; end <= word.size(); ++end) {
+            std::string piece = word.substr(begin, end - begin);
+            if (clusters.count(piece)) found.push_back(std::move(piece));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 void sortEveryGroup(std::vector<eng::RefPtr<PhonicGroup>>& groups) {
     for (auto& group : groups) group->sortWords();
 }
@@ -59,25 +79,25 @@ void VoModel::createLettersGroups() {
     GroupIndex index(_phonicsGroups, _topPhonicGroups.get());
     loadWordListClusters();
     auto join = [](const char* prefix, const std::string& cluster) { return prefix + cluster; };
+    struct List {
+        const char* prefix;
+        std::unordered_set<std::string> clusters;
+        Place place;
+    };
+    const List lists[] = {
+        {kStartClusters, {_startingClusters.begin(), _startingClusters.end()}, Place::Start},
+        {kEndClusters, {_endingClusters.begin(), _endingClusters.end()}, Place::End},
+        {kContainsClusters, {_containingClusters.begin(), _containingClusters.end()}, Place::Anywhere},
+    };
     for (const auto& word : getWordList()) {
         const std::string w = word->getWord();
         for (const char* c : kBuiltInVowelClusters)
             if (QoStr::contains(w, c)) index.groupFor(c, join(kVowelClusters, c))->addWord(word.get());
         for (const char* c : kBuiltInConsonantClusters)
             if (QoStr::contains(w, c)) index.groupFor(c, join(kConsonantClusters, c))->addWord(word.get());
-        for (const std::string& c : _startingClusters)
-            if (QoStr::hasPrefix(w, c)) {
-                const std::string label = join(kStartClusters, c);
-                index.groupFor(label, label)->addWord(word.get());
-            }
-        for (const std::string& c : _endingClusters)
-            if (QoStr::hasSuffix(w, c)) {
-                const std::string label = join(kEndClusters, c);
-                index.groupFor(label, label)->addWord(word.get());
-            }
-        for (const std::string& c : _containingClusters)
-            if (QoStr::contains(w, c)) {
-                const std::string label = join(kContainsClusters, c);
+        for (const auto& [prefix, clusters, place] : lists)
+            for (const std::string& c : clustersIn(w, clusters, place)) {
+                const std::string label = join(prefix, c);
                 index.groupFor(label, label)->addWord(word.get());
             }
     }

@@ -4,6 +4,8 @@
 
 #include <tinyxml2.h>
 
+#include <unordered_map>
+
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "engine/XmlEscape.h"
@@ -16,6 +18,8 @@ const char* const QoProfilesXMLHelper::kHeader = "<?xml version=\"1.0\" encoding
 const char* const QoProfilesXMLHelper::kFooter = "\n</ProfilesAndReports>\n";
 
 namespace {
+constexpr int kRenamesLogged = 3;  // then one line counts the rest: a planted file cannot flood the log
+
 // The attribute's text as the writer would keep it, or fallback (logged with message when
 // one is given) when absent.
 std::string attributeOr(const tinyxml2::XMLElement* element, const char* name, const char* fallback,
@@ -97,6 +101,10 @@ bool QoProfilesXMLHelper::parseUsers(const std::string& text, std::map<std::stri
     const tinyxml2::XMLElement* root = rootOf(doc, text);
     if (!root) return false;
     std::map<std::string, std::string> nameOf;  // as written in the file → as kept
+    // The last number each renamed name took: names are only added, so the next free one lies beyond it,
+    // and a file of many names that clean alike is read in linear time.
+    std::unordered_map<std::string, int> lastNumber;
+    int renamed = 0;
     for (auto* e = root->FirstChildElement("User"); e; e = e->NextSiblingElement("User")) {
         const char* written = e->Attribute("name");
         const std::string raw = written ? written : "";
@@ -111,15 +119,21 @@ bool QoProfilesXMLHelper::parseUsers(const std::string& text, std::map<std::stri
         } else {
             if (users.count(name)) {
                 const std::string base = name;
-                for (int n = 2; users.count(name); ++n) name = base + " " + std::to_string(n);
-                eng::log("QOERROR::QoProfilesXMLHelper::parseUsers: two users read as \"%s\", the second is now \"%s\"",
-                         base.c_str(), name.c_str());
+                int& n = lastNumber.emplace(base, 1).first->second;
+                do {
+                    name = base + " " + std::to_string(++n);
+                } while (users.count(name));
+                if (++renamed <= kRenamesLogged)
+                    eng::log("QOERROR::QoProfilesXMLHelper::parseUsers: two users read as \"%s\", the second is now \"%s\"",
+                             base.c_str(), name.c_str());
             }
             nameOf.emplace(raw, name);
             users.emplace(name, id);
         }
         if (currentUser.empty() && e->BoolAttribute("currentUser", false)) currentUser = name;
     }
+    if (renamed > kRenamesLogged)
+        eng::log("QOERROR::QoProfilesXMLHelper::parseUsers: and %d more users renamed so", renamed - kRenamesLogged);
     return true;
 }
 

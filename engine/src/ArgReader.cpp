@@ -9,17 +9,16 @@ namespace eng {
 
 int ArgReader::take(const std::string& name, std::string& value) {
     int found = 0;
-    for (std::size_t i = 0; i < _args.size();) {
-        if (_args[i] != name) {
-            ++i;
-            continue;
-        }
-        if (i + 1 < _args.size()) {
+    for (std::size_t i = 0; i < _args.size(); ++i) {
+        if (_taken[i] || _args[i] != name) continue;
+        _taken[i] = true;
+        // Only the argument right after it on the command line: one taken already is another's value or
+        // an option, and what a taken option leaves is no value of this one.
+        if (i + 1 < _args.size() && !_taken[i + 1]) {
             value = _args[i + 1];
-            _args.erase(_args.begin() + static_cast<long>(i), _args.begin() + static_cast<long>(i) + 2);
+            _taken[++i] = true;
             found = 1;
         } else {
-            _args.erase(_args.begin() + static_cast<long>(i));
             found = -1;
         }
     }
@@ -27,9 +26,13 @@ int ArgReader::take(const std::string& name, std::string& value) {
 }
 
 bool ArgReader::flag(const std::string& name) {
-    const auto end = std::remove(_args.begin(), _args.end(), name);
-    const bool present = end != _args.end();
-    _args.erase(end, _args.end());
+    bool present = false;
+    for (std::size_t i = 0; i < _args.size(); ++i) {
+        if (!_taken[i] && _args[i] == name) {
+            _taken[i] = true;
+            present = true;
+        }
+    }
     return present;
 }
 
@@ -80,8 +83,16 @@ bool ArgReader::fail(const std::string& message) {
     return false;
 }
 
+std::vector<std::string> ArgReader::rest() const {
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < _args.size(); ++i)
+        if (!_taken[i]) left.push_back(_args[i]);
+    return left;
+}
+
 bool ArgReader::finish() {
-    if (!_args.empty()) fail("unknown argument " + quoted(_args.front()) + " (see --help)");
+    const std::vector<std::string> left = rest();
+    if (!left.empty()) fail("unknown argument " + quoted(left.front()) + " (see --help)");
     return _error.empty();
 }
 

@@ -19,7 +19,8 @@ public:
     virtual bool isAvailable(const std::string& program) const = 0;
 };
 
-/// The real launcher: posix_spawnp, reaped by a detached waiter thread.
+/// The real launcher: posix_spawnp with every descriptor above 2 closed in the child, reaped by a
+/// detached waiter thread.
 class SpawnLauncher : public DesktopLauncher {
 public:
     bool launch(const std::vector<std::string>& argv, ExitHandler onExit = {}) override;

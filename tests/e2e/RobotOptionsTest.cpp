@@ -11,13 +11,21 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// The robot's options taken from args; args keeps what is left for the program's options.
+bool extract(Args& args, RobotOptions& o, std::string& error) {
+    eng::ArgReader reader(args);
+    const bool taken = RobotOptions::extract(reader, o, error);
+    args = reader.rest();
+    return taken;
+}
+
 TEST(RobotOptionsTest, TakesItsOwnOptionsAndLeavesTheRest) {
     Args args{"--headless", "--robot", "--level", "4", "--crosswords", "3", "--letter-type", "cursive",
               "--layout", "keyboard", "--user-dir", "/tmp/u", "--single-word", "--digraphs", "--forced-order",
               "--alphabet", "gâteau"};
     RobotOptions o;
     std::string error;
-    ASSERT_TRUE(RobotOptions::extract(args, o, error)) << error;
+    ASSERT_TRUE(extract(args, o, error)) << error;
     EXPECT_EQ(args, (Args{"--headless", "--user-dir", "/tmp/u"}));
     EXPECT_TRUE(o.enabled);
     EXPECT_EQ(o.level, 4);
@@ -38,7 +46,7 @@ TEST(RobotOptionsTest, ErrandsTakeAUserNameAndAnExportScopeAndPeriod) {
         Args args{"--robot", "--add-user", "-Zoé \"=1\"", "--export", e.value};
         RobotOptions o;
         std::string error;
-        ASSERT_TRUE(RobotOptions::extract(args, o, error)) << error;
+        ASSERT_TRUE(extract(args, o, error)) << error;
         EXPECT_TRUE(args.empty());
         EXPECT_EQ(o.addUser, "-Zoé \"=1\"");  // a name, even one that looks like an option
         EXPECT_TRUE(o.exportWanted);
@@ -51,7 +59,7 @@ TEST(RobotOptionsTest, UnsetChoicesLeaveTheUsersSettings) {
     Args args{"--robot"};
     RobotOptions o;
     std::string error;
-    ASSERT_TRUE(RobotOptions::extract(args, o, error));
+    ASSERT_TRUE(extract(args, o, error));
     EXPECT_TRUE(args.empty());
     EXPECT_EQ(o.letterType, -1);
     EXPECT_EQ(o.layout, -1);
@@ -82,12 +90,14 @@ TEST(RobotOptionsTest, BadValuesAreRefusedWithAMessage) {
         {{"--robot", "--export", "current"}, "--export takes current|all:today|week|month|all"},
         {{"--robot", "--export", "me:today"}, "--export takes current|all:today|week|month|all"},
         {{"--robot", "--export", "all:year"}, "--export takes current|all:today|week|month|all"},
+        // A value is the argument right after its option, not what is left there once others were taken.
+        {{"--robot", "--focus", "--level", "2", "X"}, "--focus takes a group label"},
     };
     for (const auto& c : cases) {
         Args args = c.args;
         RobotOptions o;
         std::string error;
-        EXPECT_FALSE(RobotOptions::extract(args, o, error)) << c.args.back();
+        EXPECT_FALSE(extract(args, o, error)) << c.args.back();
         EXPECT_EQ(error, c.message) << c.args.back();
     }
 }

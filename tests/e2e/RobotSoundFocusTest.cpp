@@ -73,6 +73,18 @@ TEST(RobotSoundFocusTest, AClusterOfMyOwnIsSavedAndItsGroupComesRound) {
     EXPECT_EQ(shown[2], shown[0]);  // black and blue, then black again
 }
 
+// With 8 clusters the editor's add row lies below the view: the robot once gave up there, blaming the
+// sound-focus panel. A finger brings the row up, as a parent's would.
+TEST(RobotSoundFocusTest, AClusterIsAddedBelowAListLongerThanItsView) {
+    const std::string eight = "bl;br;cl;cr;dr;fl;fr;gl;";
+    testing_support::TempDir dir;
+    std::filesystem::create_directories(dir.file("user"));
+    std::ofstream(dir.file("user/clusters-user.txt"), std::ios::binary) << "MyListStartingWithKey::" + eight + "\n";
+    const auto run = runRobot(dir, "--cluster start:st");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(readFile(dir.file("user/clusters-user.txt")), "MyListStartingWithKey::" + eight + "st;\n");
+}
+
 TEST(RobotSoundFocusTest, RefusedClustersAreToldAndLeaveThePreparedFileByteForByte) {
     const std::string prepared = "MyListStartingWithKey::st;\r\nMyListEndingWithkey::nd;\n";
     for (const char* cluster : {"'start:s;t'", "'end:a::b'", "\"$(printf 'contains:e\\te')\""}) {

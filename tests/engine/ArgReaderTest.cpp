@@ -57,6 +57,31 @@ TEST(ArgReader, ABadValueIsOneLineNamingTheOption) {
     }
 }
 
+// "--focus --level 2 X" once gave --focus the X: taking --level closed the gap between them.
+TEST(ArgReader, AnOptionTakesOnlyTheArgumentRightAfterIt) {
+    {
+        eng::ArgReader args({"--name", "--level", "2", "X"});
+        long level = 0;
+        std::string name = "kept";
+        EXPECT_TRUE(args.number("--level", 1, 4, "1 to 4", level));
+        EXPECT_FALSE(args.text("--name", "a name", name));
+        EXPECT_EQ(name, "kept");
+        EXPECT_EQ(args.error(), "--name takes a name");
+        EXPECT_EQ(args.rest(), Args{"X"});
+    }
+    {
+        // Two readers of one command line in turn share it: the second sees the first's gaps.
+        eng::ArgReader args({"--path", "--fast", "--level", "2", "p"});
+        long level = 0;
+        std::string path = "kept";
+        EXPECT_TRUE(args.number("--level", 1, 4, "1 to 4", level));
+        EXPECT_TRUE(args.flag("--fast"));
+        EXPECT_FALSE(args.text("--path", "a path", path));
+        EXPECT_EQ(path, "kept");
+        EXPECT_EQ(args.error(), "--path takes a path");
+    }
+}
+
 TEST(ArgReader, ReadsTheArgumentsAfterTheProgramName) {
     char program[] = "tool", flag[] = "--check", value[] = "7";
     char* argv[] = {program, flag, value};

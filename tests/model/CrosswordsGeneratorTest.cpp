@@ -128,6 +128,24 @@ TEST_F(GeneratorTest, FirstLevelOneGameOfANewUserIsCatThenRandom) {
     EXPECT_LT(cats, 20);
 }
 
+// "cat" once opened the first game whatever its colour: as a green word, the first game of the pink level
+// is drawn from the pink words like any other.
+TEST(GeneratorFirstGameTest, CatOpensOnlyALevelWhoseColourItHas) {
+    for (const char* colour : {"blue", "violet", "green", "orange"}) {
+        model_testing::ModelFixture fixture(
+            wordList(words(colour, {"cat"}) + words("pink", {"sun", "hat", "map", "pig", "bed"})));
+        fixture.boot();
+        VoModel* model = VoModel::shared();
+        model->setLevel(static_cast<VoLevel>(0));
+        model->setForceOneWord(false);
+        ASSERT_TRUE(model->getPreviousCrosswords().empty());
+        CrosswordsGenerator::create(0);
+        ASSERT_EQ(model->getCrosswords().size(), 1u) << colour;
+        EXPECT_NE(firstWord(), "cat") << colour;
+        eng::AutoreleasePool::main().drain();
+    }
+}
+
 TEST_F(GeneratorTest, AFullHistoryStillLeavesWordsToDraw) {
     Strings history;
     for (int i = 0; i < 4; ++i)

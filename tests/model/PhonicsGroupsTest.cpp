@@ -106,6 +106,24 @@ TEST_F(PhonicsGroupsTest, ParentsListsMakeGroupsForMatchingClustersOnly) {
     EXPECT_EQ(model->getTopPhonicGroups()->getIndexForPhonicGroup("END_CLUSTERS_nd"), 9);
 }
 
+// A word's own pieces are looked up in the lists: the whole word counts as each kind, a piece held twice
+// puts the word in its group once.
+TEST_F(PhonicsGroupsTest, AClusterMayBeTheWholeWordAndAWordJoinsAGroupOnce) {
+    bootWithClusters("MyListStartingWithKey::hand;\nMyListEndingWithkey::hand;p;\nMyListContainingKey::e;hand;ee;\n");
+    const struct {
+        const char* group;
+        Strings words;
+    } cases[] = {
+        {"START_CLUSTERS_hand", {"hand"}},  {"END_CLUSTERS_hand", {"hand"}},     {"END_CLUSTERS_p", {"shop", "ship"}},
+        {"CONTAINS_CLUSTERS_e", {"street"}}, {"CONTAINS_CLUSTERS_ee", {"street"}}, {"CONTAINS_CLUSTERS_hand", {"hand"}},
+    };
+    for (const auto& c : cases) {
+        const PhonicGroup* group = findGroup(c.group);
+        ASSERT_NE(group, nullptr) << c.group;
+        EXPECT_EQ(wordsOf(group), c.words) << c.group;
+    }
+}
+
 TEST_F(PhonicsGroupsTest, MissingClustersFileIsCreatedWithOneSpace) {
     fixture.boot();
     EXPECT_EQ(eng::FileUtils::getInstance().getStringFromFile(fixture.userFile("clusters-user.txt")), " ");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "ProfilesFixture.h"
 #include "engine/Log.h"
 #include "profiles/ProfilesReports.h"
@@ -215,6 +216,22 @@ TEST_F(ProfilesFilesTest, LoadSaveLoadIsTheIdentityForDamagedFiles) {
         EXPECT_EQ(QoStr::validUtf8(text), text);
         EXPECT_EQ(QoProfilesXMLHelper::withoutControls(text, true), text);
     }
+}
+
+// Names that clean alike each take the next free number, past one a child already has; a planted
+// file of thousands of them is read in linear time and logs a few lines, then a count.
+TEST_F(ProfilesFilesTest, NamesThatCleanAlikeTakeTheNextFreeNumbersAndAreLoggedInShort) {
+    std::string file = "<ProfilesAndReports><User name=\"Ann\" id=\"0\"/><User name=\"Ann 3\" id=\"1\"/>";
+    for (int i = 1; i <= 5; ++i) file += "<User name=\"A&#" + std::to_string(i) + ";nn\" id=\"" + std::to_string(i + 1) + "\"/>";
+    writeUserFile("users.xml", file + "</ProfilesAndReports>");
+    LogCapture log;
+    auto store = boot();
+    EXPECT_THAT(store->getUsers(), ElementsAre("Ann", "Ann 2", "Ann 3", "Ann 4", "Ann 5", "Ann 6", "Ann 7"));
+    EXPECT_EQ(store->getUserId("Ann 3"), "1");
+    EXPECT_EQ(store->getUserId("Ann 4"), "3");
+    const std::string logged = log.text();
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 4) << logged;
+    EXPECT_NE(logged.find("and 2 more users renamed"), std::string::npos) << logged;
 }
 
 // Every load reversed the order of results with the same date.

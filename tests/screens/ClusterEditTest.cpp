@@ -134,7 +134,7 @@ TEST_F(ClusterEditTest, AClusterNoWordMatchesIsKeptWithAToastAndOtherListsStayBy
     tap(control(editor, 3, ClusterEdit::kAddTag));
     typeAndSave(editor, "BL");
     EXPECT_NE(closeToast().find("No word"), std::string::npos);
-    EXPECT_EQ(contents(), others + "MyListStartingWithKey::bl;st;BL;\nMyListStartingWithKey::st;");
+    EXPECT_EQ(contents(), others + "MyListStartingWithKey::bl;st;BL;");  // the list's lines saved as one
     EXPECT_FALSE(hasGroup("START_CLUSTERS_BL"));
 }
 

@@ -2,7 +2,8 @@
 // robot and the tools alike.
 //
 //   flag / text / number / choice   take an option (every occurrence, with the
-//                                   value after it; the last one wins)
+//                                   argument right after it on the command
+//                                   line as its value; the last one wins)
 //   wholeNumber                     checks a number inside a value ("1920x1080")
 //   fail                            records an error the caller found itself
 //   rest                            what no call took, in order
@@ -10,7 +11,9 @@
 //
 // A missing or bad value records one line, "NAME takes WHAT"; only the first
 // error recorded is kept, so one line names one bad argument. Take valued
-// options before flags, so that a value is never read as a flag.
+// options before flags, so that a value is never read as a flag. Readers of
+// one command line in turn (the robot's options, then the program's) share one
+// ArgReader: an argument taken by one is never the value of another's option.
 #pragma once
 
 #include <string>
@@ -22,8 +25,8 @@ namespace eng {
 class ArgReader {
 public:
     /// The arguments after the program's name.
-    explicit ArgReader(std::vector<std::string> args) : _args(std::move(args)) {}
-    ArgReader(int argc, char** argv) : _args(argv + (argc > 0 ? 1 : 0), argv + argc) {}
+    explicit ArgReader(std::vector<std::string> args) : _args(std::move(args)), _taken(_args.size(), false) {}
+    ArgReader(int argc, char** argv) : ArgReader(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc)) {}
 
     /// The option is present.
     bool flag(const std::string& name);
@@ -42,7 +45,7 @@ public:
     /// The first error, "" when none.
     const std::string& error() const { return _error; }
     /// The arguments no call took, in order.
-    const std::vector<std::string>& rest() const { return _args; }
+    std::vector<std::string> rest() const;
     /// True when no argument is left and no error was recorded; a leftover
     /// records 'unknown argument "X" (see --help)' with X quoted().
     bool finish();
@@ -52,11 +55,12 @@ public:
     static std::string quoted(const std::string& text);
 
 private:
-    // Removes every occurrence of name with the argument after it; value is the last one.
+    // Takes every occurrence of name with the argument after it; value is the last one.
     // Returns 0 when absent, 1 with a value, -1 when the last occurrence has none.
     int take(const std::string& name, std::string& value);
 
-    std::vector<std::string> _args;
+    std::vector<std::string> _args;  // as given; taken ones stay, so that "after it" keeps its meaning
+    std::vector<bool> _taken;
     std::string _error;
 };
 

@@ -22,8 +22,12 @@ bool parseWindow(const std::string& text, int& width, int& height) {
 const std::vector<std::string> ProgramOptions::kRedrawChoices = {"changed", "whole", "check"};
 
 bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions& out, std::string& error) {
-    out = ProgramOptions();
     eng::ArgReader reader(args);
+    return parse(reader, out, error);
+}
+
+bool ProgramOptions::parse(eng::ArgReader& reader, ProgramOptions& out, std::string& error) {
+    out = ProgramOptions();
     std::string window;
     if (reader.text("--window", "WIDTHxHEIGHT", window) && !parseWindow(window, out.width, out.height))
         reader.fail("--window takes WIDTHxHEIGHT, each 64 to 16384 (for example 1920x1080)");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ArgReader.h"
+
 struct ProgramOptions {
     /// What --redraw takes, in the order of the engine's Renderer::FrameDrawing.
     static const std::vector<std::string> kRedrawChoices;
@@ -23,7 +25,10 @@ struct ProgramOptions {
     std::string input;               // scripted input file ("" for none)
     std::string userDir, shareDir, assets;
 
-    /// Parses the arguments after the program name; false with error set on a bad one.
+    /// Parses the arguments after the program name that no other reader took; false with error set on a
+    /// bad one or on one left over.
+    static bool parse(eng::ArgReader& args, ProgramOptions& out, std::string& error);
+    /// parse over args alone.
     static bool parse(const std::vector<std::string>& args, ProgramOptions& out, std::string& error);
     /// The --help text.
     static std::string usage();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DefaultStyleSheet.h"
+#include "PageBounds.h"
 #include "PageContainer.h"
 #include "engine/Log.h"
 
@@ -27,7 +28,9 @@ const char* const kNotShownPage =
 /// How many tables the deepest element lies in (walked without recursion: the tree may be deep).
 int tableNesting(const litehtml::element::ptr& root) {
     int deepest = 0;
-    std::vector<std::pair<litehtml::element::ptr, int>> todo{{root, 0}};
+    // Filled by a call, not an initializer list: GCC 12 then warns of a free of a non-heap pointer.
+    std::vector<std::pair<litehtml::element::ptr, int>> todo;
+    todo.emplace_back(root, 0);
     while (!todo.empty()) {
         const auto [element, outer] = todo.back();
         todo.pop_back();
@@ -48,6 +51,10 @@ public:
     ~LaidOutPage() override { _document.reset(); }
 
     bool layout(const std::string& html, litehtml::context& context) {
+        if (const std::string why = PageBounds::refusal(html); !why.empty()) {
+            eng::log("QOERROR::HtmlPageHost::layout %s; the page is not shown", why.c_str());
+            return false;
+        }
         _document = litehtml::document::createFromUTF8(html.c_str(), &_container, &context);
         if (!_document) {
             eng::log("QOERROR::HtmlPageHost::layout the page could not be parsed");

@@ -2,8 +2,8 @@
 // page is parsed and laid out once with litehtml at the view's width (our
 // default style sheet first), and painted on request into RGBA bands. Pages
 // are local: pictures come from the page's folder, nothing is fetched. A page
-// that cannot be laid out (unparsable, or tables nested too deep to lay out in
-// time) is replaced by a one-line notice.
+// that cannot be laid out (past PageBounds on its raw text, unparsable, or
+// tables nested too deep to lay out in time) is replaced by a one-line notice.
 #pragma once
 
 #include <memory>

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     ProgramOptions options;
     std::string error;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    eng::ArgReader args(argc, argv);  // one reader for both: a value is only ever the argument after its option
     RobotOptions robotOptions;
     if (!RobotOptions::extract(args, robotOptions, error)) return fail(error);
     if (!ProgramOptions::parse(args, options, error)) return fail(error);

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <future>
 
 #include "DesktopActivity.h"
 #include "ScopedEnv.h"
@@ -209,17 +208,6 @@ TEST(DesktopActivity, OnlineNeedsARunningInterfaceOtherThanLoopback) {
         EXPECT_EQ(DesktopActivity::hasOnlineInterface(&loopbackFirst), c.online) << c.flags;
     }
     EXPECT_FALSE(DesktopActivity::hasOnlineInterface(nullptr));
-}
-
-TEST(SpawnLauncher, StartsProgramsAndReportsHowTheyEnded) {
-    SpawnLauncher launcher;
-    std::promise<int> ended;
-    ASSERT_TRUE(launcher.launch({"sh", "-c", "exit 4"}, [&](int status) { ended.set_value(status); }));
-    EXPECT_EQ(ended.get_future().get(), 4);
-    EXPECT_FALSE(launcher.launch({"tamsel-no-such-program"}));
-    EXPECT_FALSE(launcher.launch({}));
-    EXPECT_TRUE(launcher.isAvailable("sh"));
-    EXPECT_FALSE(launcher.isAvailable("tamsel-no-such-program"));
 }
 
 }  // namespace

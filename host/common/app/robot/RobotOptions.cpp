@@ -37,8 +37,7 @@ bool wordOfLetters(const std::string& word) {
 
 }  // namespace
 
-bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, std::string& error) {
-    eng::ArgReader reader(args);
+bool RobotOptions::extract(eng::ArgReader& reader, RobotOptions& out, std::string& error) {
     bool robotOption = reader.text("--shots", "a file prefix", out.shots);
     robotOption |= reader.text("--add-user", "a name", out.addUser);
     std::string exportValue;
@@ -74,7 +73,6 @@ bool RobotOptions::extract(std::vector<std::string>& args, RobotOptions& out, st
     // Without --robot they would be ignored silently, and a check would wait for a robot that never plays.
     if (robotOption && !out.enabled) reader.fail("the robot's options need --robot");
     if (!reader.error().empty()) return error = reader.error(), false;
-    args = reader.rest();
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ArgReader.h"
+
 struct RobotOptions {
     bool enabled = false;
     int level = 1;            // the home screen's level button, 1 to 4
@@ -34,8 +36,9 @@ struct RobotOptions {
     /// Whether the robot goes through the sound-focus panel (--focus or --cluster).
     bool usesSoundFocus() const { return !focus.empty() || clusterKind >= 0; }
 
-    /// Removes the robot's options from args into out; false with a message for a bad value.
-    static bool extract(std::vector<std::string>& args, RobotOptions& out, std::string& error);
+    /// Takes the robot's options from args into out, leaving the others to the program's options;
+    /// false with a message for a bad value.
+    static bool extract(eng::ArgReader& args, RobotOptions& out, std::string& error);
     /// The help text of the robot's options.
     static std::string usage();
 };

@@ -251,7 +251,8 @@ void RobotPlayer::update() {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
                                "completion", "fireworks' end", "next crossword", "alphabet screen",
                                "errand", "sound-focus panel"};
-        return giveUp(std::string("timed out waiting for the ") + names[static_cast<int>(_state)]);
+        const char* what = _state == State::SoundFocus ? _soundFocus.waitingFor() : names[static_cast<int>(_state)];
+        return giveUp(std::string("timed out waiting for the ") + what);
     }
     switch (_state) {
     case State::Alphabet:

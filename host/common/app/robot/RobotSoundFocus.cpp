@@ -91,10 +91,9 @@ bool RobotSoundFocus::tapSwitch(eng::Node* home, int segment) {
     return button != nullptr;
 }
 
-bool RobotSoundFocus::tapRow(QoScrollNode* list, int row) {
+bool RobotSoundFocus::scrollToward(QoScrollNode* list, eng::Node* cell) {
     eng::ui::ScrollView* scroll = scrollOf(list);
-    eng::Node* cell = rowCell(list, row);
-    if (!scroll || !cell) return false;
+    if (!scroll) return false;
     const eng::Size size = scroll->getContentSize();
     const eng::Vec2 bottom = scroll->convertToWorldSpace({0, 0});
     const eng::Vec2 top = scroll->convertToWorldSpace({size.width, size.height});
@@ -105,8 +104,29 @@ bool RobotSoundFocus::tapRow(QoScrollNode* list, int row) {
     const eng::Vec2 stroke(0, kStrokeShare * size.height);
     if (y < bottom.y + margin) drag(middle - stroke, middle + stroke);
     else if (y > top.y - margin) drag(middle + stroke, middle - stroke);
-    else tap(cell);
+    else return false;
     return true;
+}
+
+bool RobotSoundFocus::tapRow(QoScrollNode* list, int row) {
+    eng::Node* cell = rowCell(list, row);
+    if (!cell || !scrollOf(list)) return false;
+    if (!scrollToward(list, cell)) tap(cell);
+    return true;
+}
+
+const char* RobotSoundFocus::waitingFor() const {
+    switch (_phase) {
+    case Phase::OpenPanel: return "sound-focus panel";
+    case Phase::MyLists: case Phase::WordList: return "sound-focus panel's switch";
+    case Phase::OpenKind: return "\"My Lists\" rows";
+    case Phase::AddRow: return "list editor's \"Add Letter Cluster\" row";
+    case Phase::FocusField: case Phase::Type: return "list editor's field";
+    case Phase::Save: return "list editor's \"Save\" button";
+    case Phase::Toast: return "list editor's answer";
+    case Phase::Focus: return "sound-focus families and their groups";
+    }
+    return "sound-focus panel";
 }
 
 RobotSoundFocus::Result RobotSoundFocus::step(eng::Node* home, long frame) {
@@ -154,6 +174,8 @@ RobotSoundFocus::Result RobotSoundFocus::clusterStep(QoScrollNode* list, long fr
         eng::Node* footer = rowCell(list, static_cast<int>(editor->getRowCount()) - 1);
         eng::Node* add = footer ? footer->getChildByTag(ClusterEdit::kAddTag) : nullptr;
         if (!add) return fail("the list editor has no \"Add Letter Cluster\" button");
+        // Below a long list the add row is out of view: a finger brings it up first.
+        if (scrollToward(list, footer)) return Result::Busy;
         tap(add);
         next(Phase::FocusField, frame);
         return Result::Busy;

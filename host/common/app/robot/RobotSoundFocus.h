@@ -31,6 +31,8 @@ public:
     /// is saved and, with --focus, once the group was picked; Failed with failure() saying why.
     Result step(eng::Node* home, long frame);
     const std::string& failure() const { return _failure; }
+    /// What the current step waits for on screen ("list editor's field"), for a timeout's reason.
+    const char* waitingFor() const;
 
 private:
     enum class Phase { OpenPanel, MyLists, OpenKind, AddRow, FocusField, Type, Save, Toast, WordList, Focus };
@@ -43,6 +45,8 @@ private:
     Result decide(eng::Node* home, long frame);
     /// The list on show in the panel once nothing slides, or null.
     QoScrollNode* settledList(eng::Node* home) const;
+    /// Drags list one stroke toward bringing cell whole into view; false (nothing done) when it is in view.
+    bool scrollToward(QoScrollNode* list, eng::Node* cell);
     /// Taps the row cell of tag row in list, first dragging the list until it stands in view.
     bool tapRow(QoScrollNode* list, int row);
     bool tapSwitch(eng::Node* home, int segment);

@@ -142,6 +142,33 @@ TEST_F(HtmlPageHostTest, TablesNestedTooDeepShowANoticeInsteadOfHoldingTheScreen
     }
 }
 
+// Found by fuzzing: 20,000 nested elements held the screen for a minute and then overflowed the stack
+// in litehtml, 20,000 list items took seconds. Such pages never reach it: the notice stands in.
+TEST_F(HtmlPageHostTest, PagesPastTheBoundsShowANoticeWithoutBeingParsed) {
+    auto repeated = [](const std::string& part, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += part;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string html;
+        const char* logged;
+    } cases[] = {
+        {"20,000 nested elements", repeated("<div>", 20000) + "deep" + repeated("</div>", 20000), "nest more than"},
+        {"20,000 nested, never closed", repeated("<span>", 20000) + "deep", "nest more than"},
+        {"20,000 list items", "<ul>" + repeated("<li>item</li>", 20000) + "</ul>", "more than 4000 elements"},
+        {"a megabyte of text", "<p>" + std::string(1 << 20, 'a') + "</p>", "bytes (at most"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        auto page = pages.layout(c.html, "", 300, 1);
+        ASSERT_TRUE(page) << c.name;
+        EXPECT_TRUE(log.has(c.logged)) << c.name << ": " << log.text();
+        EXPECT_GT(paintAll(*page).inkRows(), 4) << c.name << ": the notice is written on the page";
+    }
+}
+
 // The view paints a whole page at once: however tall a page says it is, it is cut at a height whose
 // pictures fit in memory, and its top still paints.
 TEST_F(HtmlPageHostTest, AnEndlessPageIsCutAtAHeightThatFitsInMemory) {
