@@ -22,6 +22,7 @@
 #include "screens/PhonicsTopViewNode.h"
 #include "screens/PlayScreens.h"
 #include "screens/QoForParentNode.h"
+#include "screens/ScreenPictures.h"
 #include "screens/ScreenScene.h"
 #include "screens/SettingsNode.h"
 #include "screens/WordCrosswordChoose.h"
@@ -37,6 +38,7 @@ const char* const kResetDrawKey = "HomeLayer.resetDraw";
 eng::Scene* HomeLayer::createScene() { return ScreenScene::withLayer(create(), kLayerTag); }
 
 HomeLayer* HomeLayer::create() {
+    ScreenPictures::install();
     auto* layer = new HomeLayer();
     return eng::finishCreate(layer, layer->init());
 }
