@@ -22,21 +22,12 @@ math(EXPR picture_hd "${picture_units} * 2")
 
 set(picture_tool "${TAMSEL_ART_TOOLS}/pictures/pictures.py")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${picture_tool}")
-execute_process(
+tamsel_tool_lines(picture_lines "Word pictures ${picture_table}"
     COMMAND "${Python3_EXECUTABLE}" "${picture_tool}" list "${picture_table}"
-            "${CMAKE_CURRENT_SOURCE_DIR}/pictures/own" "${TAMSEL_EMOJI_DIR}"
-    OUTPUT_VARIABLE picture_lines ERROR_VARIABLE picture_warnings
-    COMMAND_ERROR_IS_FATAL ANY)
-if(picture_warnings)
-    message(WARNING "${picture_warnings}")
-endif()
+            "${CMAKE_CURRENT_SOURCE_DIR}/pictures/own" "${TAMSEL_EMOJI_DIR}")
 
 set(picture_outputs)
-string(REPLACE "\n" ";" picture_lines "${picture_lines}")
 foreach(line IN LISTS picture_lines)
-    if(line STREQUAL "")
-        continue()
-    endif()
     string(REPLACE "|" ";" fields "${line}")
     list(GET fields 0 image)
     list(GET fields 1 kind)

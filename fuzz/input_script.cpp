@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     window.freshScene();
-    long last = -1;
+    std::int64_t last = -1;
     for (const auto& event : script.events()) {
         if (event.frame == last) continue;
         last = event.frame;

@@ -1,7 +1,7 @@
-// AppMapper: the per-application constants and switches that the toolkit,
-// the sound classes and the screens ask for. Static; sits above the model and
-// the stores and below the toolkit, audio and screens, so that all of them can
-// ask it without depending on the screens.
+// AppMapper: the per-application constants and switches that the sound
+// classes, the user and settings screens and the screens ask for. Static; sits
+// above the model and the stores and below audio and the screens, so that all
+// of them can ask it without depending on the screens (the toolkit never does).
 #pragma once
 
 #include <functional>

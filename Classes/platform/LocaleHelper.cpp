@@ -36,16 +36,18 @@ std::string LocaleHelper::localizeHTML(const std::string& path) {
     return QoStr::replace(path, "en.html", localized);
 }
 
+namespace {
+std::unordered_map<int, std::string>& picturesByTag() {
+    static std::unordered_map<int, std::string> pictures;
+    return pictures;
+}
+}  // namespace
+
+void LocaleHelper::setPicturesByTag(std::unordered_map<int, std::string> pictures) {
+    picturesByTag() = std::move(pictures);
+}
+
 std::string LocaleHelper::pngByTag(int tag) {
-    static const std::unordered_map<int, const char*> pictures = {
-        {19800003, "background.png"},      {19900001, "background.png"},
-        {19890002, "bt-level_1.png"},      {19890003, "bt-level_2.png"},
-        {19890004, "bt-level_3.png"},      {19890005, "bt-level_4.png"},
-        {19890006, "bt-focus_on_sound.png"}, {19890007, "bt-alphabet.png"},
-        {19890008, "bt-theme.png"},        {19890009, "settings_button.png"},
-        {19900002, "title.png"},           {19900003, "star_rate.png"},
-        {19900005, "parents_button.png"},  {19900007, "users_button-top.png"},
-    };
-    const auto it = pictures.find(tag);
-    return it == pictures.end() ? "default.png" : it->second;
+    const auto it = picturesByTag().find(tag);
+    return it == picturesByTag().end() ? "default.png" : it->second;
 }

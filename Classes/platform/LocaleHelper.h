@@ -1,9 +1,11 @@
 // LocaleHelper: the locale facts of this English-only version (languages,
-// title, localised file names). Stateless; the model's language is asked
+// title, localised file names). Stateless but for the screens' pictures by tag,
+// which they install; the model's language is asked
 // through QoAppHooks::modelLanguage so the platform stays below the model.
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 class LocaleHelper {
 public:
@@ -30,4 +32,6 @@ public:
     static std::string localizeHTML(const std::string& path);
     /// The picture of a start-up or home screen node tag; "default.png" for any other tag.
     static std::string pngByTag(int tag);
+    /// The table pngByTag answers from: the screens own it (ScreenPictures) and install it.
+    static void setPicturesByTag(std::unordered_map<int, std::string> pictures);
 };

@@ -65,10 +65,10 @@ std::string QoHelp::stringFromValueMap(const eng::ValueMap& map, const std::stri
 
 bool QoHelp::valueMapHasKey(const eng::ValueMap& map, const std::string& key) { return map.count(key) != 0; }
 
-long QoHelp::timeSinceZero() { return static_cast<long>(std::time(nullptr)); }
+std::int64_t QoHelp::timeSinceZero() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 namespace {
-std::tm localTime(long t) {
+std::tm localTime(std::int64_t t) {
     const std::time_t time = static_cast<std::time_t>(t);
     std::tm tm{};
     localtime_r(&time, &tm);
@@ -76,19 +76,19 @@ std::tm localTime(long t) {
 }
 }  // namespace
 
-std::string QoHelp::shortDateWithTimeStamp(long t) {
+std::string QoHelp::shortDateWithTimeStamp(std::int64_t t) {
     const std::tm tm = localTime(t);
     return addZeroIfOneDigit(tm.tm_mon + 1) + "-" + addZeroIfOneDigit(tm.tm_mday) + "-" +
            std::to_string(tm.tm_year + 1900 - 2000);
 }
 
-std::string QoHelp::dateFromTimeStamp(long t) {
+std::string QoHelp::dateFromTimeStamp(std::int64_t t) {
     const std::tm tm = localTime(t);
     return addZeroIfOneDigit(tm.tm_mon + 1) + "/" + addZeroIfOneDigit(tm.tm_mday) + "/" +
            std::to_string(tm.tm_year + 1900);
 }
 
-std::string QoHelp::hourAPFromTimeStamp(long t) {
+std::string QoHelp::hourAPFromTimeStamp(std::int64_t t) {
     const std::tm tm = localTime(t);
     const bool pm = tm.tm_hour > 12;
     return std::to_string(pm ? tm.tm_hour - 12 : tm.tm_hour) + ":" + addZeroIfOneDigit(tm.tm_min) + (pm ? " PM" : " AM");

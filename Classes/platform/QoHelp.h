@@ -5,6 +5,7 @@
 // tamsel_platform_scene, so the layers without a scene graph link this alone.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,13 @@ public:
 
     // ---- time -------------------------------------------------------------------
     /// Now, in seconds since the Unix epoch.
-    static long timeSinceZero();
+    static std::int64_t timeSinceZero();
     /// "MM-DD-Y" with Y the year minus 2000 without leading zeros (03-07-24).
-    static std::string shortDateWithTimeStamp(long t);
+    static std::string shortDateWithTimeStamp(std::int64_t t);
     /// "MM/DD/YYYY".
-    static std::string dateFromTimeStamp(long t);
+    static std::string dateFromTimeStamp(std::int64_t t);
     /// "H:MM AM" for hours 0-12, "H:MM PM" with the hour less 12 for 13-23.
-    static std::string hourAPFromTimeStamp(long t);
+    static std::string hourAPFromTimeStamp(std::int64_t t);
     /// n in decimal, with a leading "0" when n is below 10.
     static std::string addZeroIfOneDigit(int n);
 

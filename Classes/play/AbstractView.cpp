@@ -33,8 +33,6 @@
 namespace {
 
 const char* const kMusic = "forest_background_sound";
-const char* const kRedrawStep2 = "AbstractView.redraw2";
-const char* const kRedrawStep3 = "AbstractView.redraw3";
 
 AbstractView::SceneFactory& homeFactory() {
     static AbstractView::SceneFactory factory;
@@ -76,8 +74,7 @@ void AbstractView::newNotification(const std::string& name) {
     } else if (name == QoEvents::kActStart) {
         QoSound::shared()->resumeBackgroundMusic();
     } else if (name == QoEvents::kActStop) {
-        unschedule(kRedrawStep2);
-        unschedule(kRedrawStep3);
+        _redraw.cancel();
         _redrawing = false;
     }
 }
@@ -124,10 +121,7 @@ void AbstractView::resetDraw() {
     _helpShown = false;
     // Frames go now and come back later so the engine drops the old textures first.
     eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    scheduleOnce([this](float) {
-        PlayPictures::addFrames();
-        scheduleOnce([this](float) { endResetDrawWithDelay(); }, 0.2f, kRedrawStep3);
-    }, 0.3f, kRedrawStep2);
+    _redraw.start({{0.3f, [] { PlayPictures::addFrames(); }}, {0.2f, [this] { endResetDrawWithDelay(); }}});
 }
 
 void AbstractView::endResetDrawWithDelay() {

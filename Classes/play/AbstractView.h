@@ -20,6 +20,7 @@
 #include "model/ModelListener.h"
 #include "platform/QoNotificationListener.h"
 #include "play/LetterSprite.h"
+#include "toolkit/QoTimedSteps.h"
 #include "toolkit/QoViewNode.h"
 
 namespace eng {
@@ -180,6 +181,7 @@ protected:
     float _keyboardTop = 0;
     float _keyboardOverflow = 0;
     eng::Size _laidOutSize;
+    QoTimedSteps _redraw{this, "AbstractView.redraw"};
     bool _listeningToTouches = false;
 };
 

@@ -13,18 +13,6 @@
 #include "play/CursivePick.h"
 #include "play/LetterSprite.h"
 
-namespace {
-
-/// The touch box of a tile in world space: 6 more to the left and below, 1 more to the right.
-bool hits(const LetterSprite* tile, const eng::Vec2& p, const eng::Vec2& origin) {
-    const eng::Vec2 c = tile->getPosition();
-    const float w = tile->getContentSize().width * tile->getScaleX();
-    const float h = tile->getContentSize().height * tile->getScaleY();
-    return eng::Rect(c.x - w / 2 - 6 + origin.x, c.y - h / 2 - 6 + origin.y, w + 7, h + 6).containsPoint(p);
-}
-
-}  // namespace
-
 AlphabetTouchController* AlphabetTouchController::create(AlphabetView* view) {
     auto* controller = new AlphabetTouchController(view);
     controller->autorelease();
@@ -63,7 +51,8 @@ LetterSprite* AlphabetTouchController::checkLetterUnderPoint(eng::Touch* touch) 
     auto pick = [&](const std::vector<LetterSprite*>& candidates) -> LetterSprite* {
         std::vector<LetterSprite*> found;
         for (LetterSprite* tile : candidates) {
-            if (!tile->isVisible() || !hits(tile, p, o)) continue;
+            if (!tile->isVisible()) continue;
+            if (!tile->getTouchBox(o, tile->getScaleX(), tile->getScaleY()).containsPoint(p)) continue;
             if (!cursive) return tile;
             found.push_back(tile);
         }

@@ -115,6 +115,12 @@ eng::Size LetterSprite::positionDigraphLetters(const eng::Vector<eng::Sprite*>& 
     return {cell->getContentSize().width * _cellScale, tallest};
 }
 
+eng::Rect LetterSprite::getTouchBox(const eng::Vec2& origin, float scaleX, float scaleY) const {
+    const eng::Vec2 c = getPosition();
+    const float w = getContentSize().width * scaleX, h = getContentSize().height * scaleY;
+    return eng::Rect(c.x - w / 2 - 6 + origin.x, c.y - h / 2 - 6 + origin.y, w + 7, h + 6);
+}
+
 eng::Rect LetterSprite::getInkBox() const {
     bool any = false;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;

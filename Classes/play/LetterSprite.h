@@ -50,6 +50,9 @@ public:
     /// Where the glyphs on show put ink (pixels of alpha above 40), in the tile's own (child)
     /// coordinates; zero when nothing shows.
     eng::Rect getInkBox() const;
+    /// Where a touch picks the tile, in world space (the board starts at origin): its glyphs at
+    /// scaleX × scaleY, 6 more to the left and below, 1 more to the right.
+    eng::Rect getTouchBox(const eng::Vec2& origin, float scaleX, float scaleY) const;
     /// Made visible: the letter type is applied again; made invisible: every child hides.
     void setVisible(bool visible) override;
     /// Children follow, the digraph frame at half the value.

@@ -55,10 +55,7 @@ LetterSprite* TouchController::checkLetterUnderPoint(eng::Touch* touch) {
     std::vector<LetterSprite*> hits;
     for (LetterSprite* tile : _view->getLettersAndDigraphsSprites()) {
         if (!tile->isVisible()) continue;
-        const eng::Vec2 c = tile->getPosition();
-        const float w = tile->getContentSize().width * r, h = tile->getContentSize().height * r;
-        const eng::Rect box(c.x - w / 2 - 6 + o.x, c.y - h / 2 - 6 + o.y, w + 7, h + 6);
-        if (!box.containsPoint(p)) continue;
+        if (!tile->getTouchBox(o, r, r).containsPoint(p)) continue;
         if (!cursive) return tile;
         hits.push_back(tile);
     }

@@ -31,7 +31,7 @@ bool ActivityCellNode::initWithResult(ActivityResult* result, const eng::Size& s
     const QoDevice* device = QoDevice::shared();
     const float font = device->getFontSize();
     const float c = device->getCellPadding(), p = device->getPadding();
-    const long date = result->getDate();
+    const std::int64_t date = result->getDate();
     auto label = [&](const std::string& text, float fontSize, const eng::Color3B& color, int tag) {
         eng::Label* l = QoNodeMaker::labelWithSize(eng::Size::ZERO, text, fontSize, color);
         if (l) addChild(l, kLabelZ, tag);

@@ -62,7 +62,7 @@ void ProfileExportAll::rebuildScrollView() {
     });
 }
 
-long ProfileExportAll::sinceForRow(unsigned row, long now) {
+std::int64_t ProfileExportAll::sinceForRow(unsigned row, std::int64_t now) {
     switch (row) {
         case kTodayRow: return ProfilesReports::sinceDateForPeriod(ProfilesReports::Period::Today, now);
         case kWeekRow: return ProfilesReports::sinceDateForPeriod(ProfilesReports::Period::LastWeek, now);
@@ -76,7 +76,7 @@ void ProfileExportAll::tagDidClick(QoCellLayout*, unsigned row) {
     exportPeriod(sinceForRow(row, QoHelp::timeSinceZero()));
 }
 
-ProfileExportAll::Outcome ProfileExportAll::exportPeriod(long since) {
+ProfileExportAll::Outcome ProfileExportAll::exportPeriod(std::int64_t since) {
     _sinceDate = since;
     ProfilesReports* store = VoModel::shared()->getProfiles();
     const std::string html = store ? store->getHTMLReportAndSinceDate(_currentUserOnly, since) : std::string();

@@ -7,6 +7,7 @@
 // link stops the export before anything is written or removed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "profiles/ProfilesReports.h"
@@ -31,7 +32,7 @@ public:
     /// A period row: its reports are exported.
     void tagDidClick(QoCellLayout* cell, unsigned row) override;
     /// Exports the period starting at since (0: all time); the parent is told the outcome in a toast.
-    Outcome exportPeriod(long since);
+    Outcome exportPeriod(std::int64_t since);
     /// Writes the CSV and html (the inside of the HTML page), zips them through the host and tells the parent:
     /// at once when it failed, else once the host says how the archive was offered.
     Outcome exportReportsViaActivity(const std::string& html);
@@ -46,10 +47,10 @@ public:
     /// An export waits for the host to say how its archive was offered.
     static bool isOfferPending();
     /// The row's period, counted back from now.
-    static long sinceForRow(unsigned row, long now);
+    static std::int64_t sinceForRow(unsigned row, std::int64_t now);
 
     bool isCurrentUserOnly() const { return _currentUserOnly; }
-    long getSinceDate() const { return _sinceDate; }
+    std::int64_t getSinceDate() const { return _sinceDate; }
 
 protected:
     ProfileExportAll() = default;
@@ -60,6 +61,6 @@ private:
     /// Shows the outcome's toast; archive is the archive's path, or the folder a failure concerns.
     static Outcome tell(Outcome outcome, const std::string& archive);
 
-    long _sinceDate = 0;
+    std::int64_t _sinceDate = 0;
     bool _currentUserOnly = false;
 };

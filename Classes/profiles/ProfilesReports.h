@@ -4,6 +4,7 @@
 // makes exactly one, owned by the model. Reports never carry the counter.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,19 +32,19 @@ public:
     // ---- reports (ProfilesReportsExport.cpp) ------------------------------------
     enum class Period { Today, LastWeek, LastMonth, AllTime };
     /// The start of period counted back from now in calendar days from local midnight; 0 for all time.
-    static long sinceDateForPeriod(Period period, long now);
+    static std::int64_t sinceDateForPeriod(Period period, std::int64_t now);
     /// "who-MM-DD-Y" (just who when since is 0), who the current user or "All Students";
     /// "/", the folder separator, "?" and "*" replaced by "_".
-    std::string getReportTitleAndSinceDate(bool currentUserOnly, long since) const;
+    std::string getReportTitleAndSinceDate(bool currentUserOnly, std::int64_t since) const;
     /// title as a file name: blanks and every character outside A-Z a-z 0-9 . _ - as "_",
     /// no leading dot, at most 80 characters, "report" when nothing is left.
     static std::string exportFileName(const std::string& title);
     /// The CSV file (byte-order mark, header line, one line a result not older than since) of the user
     /// with id text userId, or of every user when userId is empty (then only the current user's results
     /// stay loaded afterwards).
-    std::string toCSV(const std::string& userId, long since);
+    std::string toCSV(const std::string& userId, std::int64_t since);
     /// The inside of the HTML report (head and body) for the current user or for everyone.
-    std::string getHTMLReportAndSinceDate(bool currentUserOnly, long since);
+    std::string getHTMLReportAndSinceDate(bool currentUserOnly, std::int64_t since);
     /// The whole HTML file around what getHTMLReportAndSinceDate made.
     static std::string htmlDocument(const std::string& report);
 
@@ -52,7 +53,7 @@ private:
     /// Sets the counter in memory, creating its result when missing.
     void storeWordCount(int count);
     /// The results selected for a report, in id, list and newest-first order, counters left out.
-    std::vector<const ActivityResult*> reportResults(const std::string& userId, long since) const;
+    std::vector<const ActivityResult*> reportResults(const std::string& userId, std::int64_t since) const;
     /// Loads every user's results for an all-users report, runs build, then reloads the current user's.
     std::string withAllUsersLoaded(bool allUsers, const std::function<std::string()>& build);
 };

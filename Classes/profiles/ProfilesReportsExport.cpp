@@ -49,19 +49,19 @@ std::string fill(const std::string& format, const std::vector<std::string>& valu
 
 // Local midnight daysBack calendar days before now's date: mktime settles
 // daylight-saving changes, so a day is not taken to be 86400 s.
-long localMidnight(long now, int daysBack) {
+std::int64_t localMidnight(std::int64_t now, int daysBack) {
     const time_t t = static_cast<time_t>(now);
     std::tm local{};
     localtime_r(&t, &local);
     local.tm_hour = local.tm_min = local.tm_sec = 0;
     local.tm_mday -= daysBack;
     local.tm_isdst = -1;
-    return static_cast<long>(std::mktime(&local));
+    return static_cast<std::int64_t>(std::mktime(&local));
 }
 
 }  // namespace
 
-long ProfilesReports::sinceDateForPeriod(Period period, long now) {
+std::int64_t ProfilesReports::sinceDateForPeriod(Period period, std::int64_t now) {
     switch (period) {
         case Period::Today: return localMidnight(now, 0);
         case Period::LastWeek: return localMidnight(now, 7);
@@ -71,7 +71,7 @@ long ProfilesReports::sinceDateForPeriod(Period period, long now) {
     return 0;
 }
 
-std::string ProfilesReports::getReportTitleAndSinceDate(bool currentUserOnly, long since) const {
+std::string ProfilesReports::getReportTitleAndSinceDate(bool currentUserOnly, std::int64_t since) const {
     const std::string who = currentUserOnly ? getCurrentUser() : tr("All Students");
     std::string title = since == 0 ? who : who + "-" + QoHelp::shortDateWithTimeStamp(since);
     for (const std::string& unsafe : {std::string("/"), QoSystem::folderSeparator(), std::string("?"), std::string("*")})
@@ -92,7 +92,7 @@ std::string ProfilesReports::exportFileName(const std::string& title) {
     return name.empty() ? "report" : name;
 }
 
-std::vector<const ActivityResult*> ProfilesReports::reportResults(const std::string& userId, long since) const {
+std::vector<const ActivityResult*> ProfilesReports::reportResults(const std::string& userId, std::int64_t since) const {
     std::vector<const ActivityResult*> selected;
     for (const auto& [id, lists] : getActivitiesMap()) {
         if (!userId.empty() && !QoHelp::stringEquals(id, userId)) continue;
@@ -113,7 +113,7 @@ std::string ProfilesReports::withAllUsersLoaded(bool allUsers, const std::functi
     return report;
 }
 
-std::string ProfilesReports::toCSV(const std::string& userId, long since) {
+std::string ProfilesReports::toCSV(const std::string& userId, std::int64_t since) {
     return withAllUsersLoaded(userId.empty(), [&] {
         // The byte-order mark makes spreadsheets read the file as UTF-8.
         std::string csv = "\xEF\xBB\xBFUser,Date,Word,Details\n";
@@ -127,7 +127,7 @@ std::string ProfilesReports::toCSV(const std::string& userId, long since) {
     });
 }
 
-std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, long since) {
+std::string ProfilesReports::getHTMLReportAndSinceDate(bool currentUserOnly, std::int64_t since) {
     return withAllUsersLoaded(!currentUserOnly, [&] {
         const std::string title = fill(tr("%s Report"), {LocaleHelper::getAppTitle()});
         std::string text = "\n<head><meta http-equiv=\"content-type\" content=\"text/html;charset=UTF-8\"><title>" +

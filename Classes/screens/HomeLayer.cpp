@@ -22,6 +22,7 @@
 #include "screens/PhonicsTopViewNode.h"
 #include "screens/PlayScreens.h"
 #include "screens/QoForParentNode.h"
+#include "screens/ScreenPictures.h"
 #include "screens/ScreenScene.h"
 #include "screens/SettingsNode.h"
 #include "screens/WordCrosswordChoose.h"
@@ -32,13 +33,12 @@
 
 namespace {
 const char* const kResetDrawKey = "HomeLayer.resetDraw";
-const char* const kResetDrawFirstKey = "HomeLayer.resetDrawWithDelayFirst";
-const char* const kResetDrawLastKey = "HomeLayer.resetDrawWithDelay";
 }
 
 eng::Scene* HomeLayer::createScene() { return ScreenScene::withLayer(create(), kLayerTag); }
 
 HomeLayer* HomeLayer::create() {
+    ScreenPictures::install();
     auto* layer = new HomeLayer();
     return eng::finishCreate(layer, layer->init());
 }
@@ -331,13 +331,12 @@ void HomeLayer::delayResetDraw(float seconds) {
 }
 
 void HomeLayer::resetDraw() {
-    scheduleOnce([this](float) { resetDrawWithDelayFirst(); }, 0.3f, kResetDrawFirstKey);
+    _redraw.start({{0.3f, [this] { resetDrawWithDelayFirst(); }}, {0.1f, [this] { resetDrawWithDelay(); }}});
 }
 
 void HomeLayer::resetDrawWithDelayFirst() {
     setContentSize(QoDevice::shared()->getWinSize());
     if (eng::Node* particles = getChildByTag(kParticleTag)) reorderChild(particles, 1);
-    scheduleOnce([this](float) { resetDrawWithDelay(); }, 0.1f, kResetDrawLastKey);
 }
 
 void HomeLayer::resetDrawWithDelay() {
@@ -363,8 +362,7 @@ void HomeLayer::resetDrawWithDelay() {
 
 void HomeLayer::unscheduleRedrawCalls() {
     unschedule(kResetDrawKey);
-    unschedule(kResetDrawFirstKey);
-    unschedule(kResetDrawLastKey);
+    _redraw.cancel();
 }
 
 // ---- back key and music ---------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "screens/HomeTags.h"
 #include "toolkit/QoHomeLayer.h"
 #include "toolkit/QoPaneList.h"
+#include "toolkit/QoTimedSteps.h"
 #include "toolkit/QoViewNode.h"
 
 class PhonicGroup;
@@ -161,6 +162,7 @@ private:
     static eng::Size scaledSize(const eng::Node* node);
 
     bool _panelOpen = false;
+    QoTimedSteps _redraw{this, "HomeLayer.redraw"};
     bool _chooserPending = false;
     VoLevel _chooserLevel = LEVEL_1;
 };

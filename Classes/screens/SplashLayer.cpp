@@ -19,6 +19,7 @@
 #include "platform/QoSystemContext.h"
 #include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
+#include "screens/ScreenPictures.h"
 #include "screens/ScreenScene.h"
 
 namespace {
@@ -28,6 +29,7 @@ const char* const kDepartureKey = "SplashLayer.afterSplash";
 eng::Scene* SplashLayer::createScene() { return ScreenScene::withLayer(create(), kLayerTag); }
 
 SplashLayer* SplashLayer::create() {
+    ScreenPictures::install();
     auto* layer = new SplashLayer();
     return eng::finishCreate(layer, layer->init());
 }

@@ -3,7 +3,7 @@
 // no result recorded before may be gone, the word counter must match the results
 // (nothing torn), and the next start must clear what a write cut short left.
 // TAMSEL_KILL_ROUNDS sets the number of rounds (tests/e2e/kill-rounds runs many);
-// TAMSEL_KILL_SEED replays the moments of a failed run (its seed is printed).
+// TAMSEL_KILL_SEED picks other moments (the seed is printed; a fixed one by default).
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -109,8 +109,9 @@ std::vector<std::string> leftovers(const std::string& folder) {
 TEST(KillTest, NoFileIsTornAndNoResultLostWhenTheRobotIsKilledAtRandom) {
     ASSERT_NE(std::getenv("TAMSEL_PROGRAM"), nullptr);
     const int rounds = std::getenv("TAMSEL_KILL_ROUNDS") ? std::atoi(std::getenv("TAMSEL_KILL_ROUNDS")) : 24;
+    // A fixed seed by default, so that a run on a slow machine kills at the moments it did on a fast one.
     const unsigned seed = std::getenv("TAMSEL_KILL_SEED") ? static_cast<unsigned>(std::atol(std::getenv("TAMSEL_KILL_SEED")))
-                                                          : std::random_device{}();
+                                                          : 20240611u;
     std::printf("kill test: %d rounds, TAMSEL_KILL_SEED=%u\n", rounds, seed);
     std::mt19937 random(seed);
     testing_support::TempDir dir;

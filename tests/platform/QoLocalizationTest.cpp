@@ -109,14 +109,12 @@ TEST(LocaleHelper, FactsOfTheEnglishVersion) {
     hooks.modelLanguage = saved;
 }
 
-TEST(LocaleHelper, PicturesByTag) {
-    struct Case { int tag; const char* png; };
-    const Case cases[] = {
-        {19800003, "background.png"}, {19900001, "background.png"}, {19890002, "bt-level_1.png"},
-        {19890005, "bt-level_4.png"}, {19890009, "settings_button.png"}, {19900007, "users_button-top.png"},
-        {19900004, "default.png"},    {19900006, "default.png"},    {0, "default.png"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(LocaleHelper::pngByTag(c.tag), c.png) << c.tag;
+TEST(LocaleHelper, PicturesByTagComeFromTheInstalledTableAndDefaultOtherwise) {
+    LocaleHelper::setPicturesByTag({{7, "seven.png"}});
+    EXPECT_EQ(LocaleHelper::pngByTag(7), "seven.png");
+    EXPECT_EQ(LocaleHelper::pngByTag(8), "default.png");
+    LocaleHelper::setPicturesByTag({});
+    EXPECT_EQ(LocaleHelper::pngByTag(7), "default.png");
 }
 
 }  // namespace

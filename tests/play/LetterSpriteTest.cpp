@@ -39,6 +39,18 @@ TEST_F(LetterSpriteTest, SingleLetterShowsOnlyTheGlyphsOfItsTypeAfterBeingHidden
     EXPECT_EQ(tile->getChildByTag(LetterSprite::kLowerTag)->getPosition(), eng::Vec2(0, -3));
 }
 
+TEST_F(LetterSpriteTest, TheTouchBoxReachesSixPastTheLeftAndBottomAndOnePastTheRight) {
+    LetterSprite* tile = LetterSprite::createWithLetter(LetterBO::create("b", "b.png"), 1.f);
+    ASSERT_NE(tile, nullptr);
+    tile->setPosition(eng::Vec2(200, 100));
+    const eng::Size s = tile->getContentSize();
+    const eng::Rect box = tile->getTouchBox(eng::Vec2(10, 20), 2.f, 0.5f);
+    EXPECT_FLOAT_EQ(box.getMinX(), 200 - s.width - 6 + 10);
+    EXPECT_FLOAT_EQ(box.getMaxX(), 200 + s.width + 1 + 10);
+    EXPECT_FLOAT_EQ(box.getMinY(), 100 - s.height / 4 - 6 + 20);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 100 + s.height / 4 + 20);
+}
+
 TEST_F(LetterSpriteTest, MissingGlyphOrRecordFailsTheTile) {
     EXPECT_EQ(LetterSprite::createWithLetter(LetterBO::create("#", "#.png"), 1.f), nullptr);
     EXPECT_EQ(LetterSprite::createWithLetter(nullptr, 1.f), nullptr);

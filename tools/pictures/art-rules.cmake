@@ -68,6 +68,25 @@ function(tamsel_rasterise svg out_var)
     set(${out_var} ${${out_var}} ${_pngs} ${arg_ALSO} PARENT_SCOPE)
 endfunction()
 
+# tamsel_tool_lines(<out-var> <what> COMMAND <tool...>)
+# Runs a picture tool at configure time and gives its output as a list of
+# lines without the empty ones; each line's fields stay "|"-separated. A tool
+# that fails stops the configure with its message; what it writes to stderr
+# on success is shown as a warning.
+function(tamsel_tool_lines out_var what)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "COMMAND")
+    execute_process(COMMAND ${arg_COMMAND}
+        OUTPUT_VARIABLE output RESULT_VARIABLE result ERROR_VARIABLE error)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${what}: ${error}")
+    elseif(error)
+        message(WARNING "${what}: ${error}")
+    endif()
+    string(REPLACE "\n" ";" lines "${output}")
+    list(FILTER lines EXCLUDE REGEX "^$")
+    set(${out_var} ${lines} PARENT_SCOPE)
+endfunction()
+
 # tamsel_picture_table(<table.json> <out-var>)
 # Splits a picture table (tools/ui/ui_art.py) into one piece per picture at
 # configure time, then one rule per picture draws its SVG and its PNGs.
@@ -79,19 +98,10 @@ function(tamsel_picture_table table out_var)
     get_filename_component(area "${area}" NAME)
     set(pieces "${TAMSEL_ART_WORK}/${area}-${stem}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table} ${TAMSEL_UI_CODE})
-    execute_process(
-        COMMAND "${Python3_EXECUTABLE}" "${TAMSEL_ART_TOOLS}/ui/ui_art.py" split
-                "${table}" "${pieces}"
-        OUTPUT_VARIABLE lines RESULT_VARIABLE result ERROR_VARIABLE error)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Picture table ${table}: ${error}")
-    endif()
+    tamsel_tool_lines(lines "Picture table ${table}"
+        COMMAND "${Python3_EXECUTABLE}" "${TAMSEL_ART_TOOLS}/ui/ui_art.py" split "${table}" "${pieces}")
     set(_drawn)
-    string(REPLACE "\n" ";" lines "${lines}")
     foreach(line IN LISTS lines)
-        if(line STREQUAL "")
-            continue()
-        endif()
         string(REPLACE "|" ";" fields "${line}")
         list(POP_FRONT fields id)
         tamsel_rasterise("${pieces}/${id}.svg" _drawn RASTERS ${fields}

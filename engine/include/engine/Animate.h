@@ -8,6 +8,8 @@
 // animation is retained; the original frame is read when the action starts.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Action.h"
 
 namespace eng {
@@ -31,7 +33,7 @@ private:
     explicit Animate(Animation* animation);
     Animation* _animation;
     SpriteFrame* _originalFrame = nullptr;  // retained while running
-    long _shown = -1;
+    std::int64_t _shown = -1;
 };
 
 }  // namespace eng

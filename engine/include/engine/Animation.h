@@ -23,7 +23,7 @@ public:
     float getDelayPerUnit() const { return _delay; }
     unsigned getLoops() const { return _loops; }
     /// Seconds for all loops.
-    float getDuration() const { return _delay * static_cast<float>(_frames.size() * _loops); }
+    float getDuration() const { return _delay * static_cast<float>(_frames.size()) * static_cast<float>(_loops); }
     void setRestoreOriginalFrame(bool restore) { _restoreOriginalFrame = restore; }
     bool getRestoreOriginalFrame() const { return _restoreOriginalFrame; }
 

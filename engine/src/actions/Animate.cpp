@@ -2,6 +2,7 @@
 #include "engine/Animate.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Animation.h"
 #include "engine/Log.h"
@@ -41,14 +42,15 @@ void Animate::update(float t) {
     Sprite* sprite = dynamic_cast<Sprite*>(_target);
     if (!sprite) return;
     const auto& frames = _animation->getFrames();
-    const long count = static_cast<long>(frames.size());
-    const long total = count * static_cast<long>(_animation->getLoops());
+    const std::int64_t count = static_cast<std::int64_t>(frames.size());
+    const std::int64_t total = count * static_cast<std::int64_t>(_animation->getLoops());
     if (t >= 1 && _animation->getRestoreOriginalFrame() && _originalFrame) {
         sprite->setSpriteFrame(_originalFrame);
         return;
     }
     // The nudge keeps a step that lands on a frame boundary from showing the earlier frame.
-    const long step = std::min(total - 1, static_cast<long>(std::floor(t * static_cast<float>(total) + 1e-4f)));
+    const std::int64_t step =
+        std::min(total - 1, static_cast<std::int64_t>(std::floor(t * static_cast<float>(total) + 1e-4f)));
     if (step == _shown) return;
     _shown = step;
     sprite->setSpriteFrame(frames.at(static_cast<std::size_t>(step % count)));

@@ -5,6 +5,7 @@
 #include "FrameDamage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace eng {
 
@@ -31,9 +32,9 @@ Fingerprint& Fingerprint::addBytes(const void* data, std::size_t size) {
 
 namespace {
 // Two areas closer than this many pixels of extra redraw are redrawn as one.
-constexpr long kMergeSlack = 64 * 64;
+constexpr std::int64_t kMergeSlack = 64 * 64;
 
-long areaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+std::int64_t areaOf(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
 SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect u;
@@ -58,7 +59,7 @@ void FrameDamage::addArea(SDL_Rect box) {
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < _areas.size(); ++i) {
-            const long extra = areaOf(unionOf(box, _areas[i])) - areaOf(box) - areaOf(_areas[i]);
+            const std::int64_t extra = areaOf(unionOf(box, _areas[i])) - areaOf(box) - areaOf(_areas[i]);
             if (!SDL_HasIntersection(&box, &_areas[i]) && extra > kMergeSlack) continue;
             box = unionOf(box, _areas[i]);
             _areas.erase(_areas.begin() + static_cast<long>(i));

@@ -4,15 +4,16 @@
 #include "StillPixels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace eng {
 
 namespace {
 // Kept pixels cost memory: more than a quarter of the frame is no small animation.
-constexpr long kMostKeptShare = 4;
+constexpr std::int64_t kMostKeptShare = 4;
 
-long areaOf(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+std::int64_t areaOf(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -59,7 +60,7 @@ StillPixels::Plan StillPixels::plan(const FrameDamage& damage, std::size_t calls
     if (_reused.empty() && again) {
         std::size_t keep = still;
         while (keep > 0 && !startsCall(keep)) --keep;
-        long total = 0;
+        std::int64_t total = 0;
         for (const SDL_Rect& area : areas) total += areaOf(area);
         if (keep > 0 && total * kMostKeptShare <= areaOf(frame)) {
             plan.keepAt = callAt(keep);

@@ -145,7 +145,7 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         const std::string digits = event.relative ? frameText.substr(1) : frameText;
         std::size_t used = 0;
         try {
-            event.frame = std::stol(digits, &used);
+            event.frame = std::stoll(digits, &used);
         } catch (...) {
             used = 0;
         }
@@ -224,10 +224,10 @@ bool InputScript::load(const std::string& path, std::string& error) {
     return true;
 }
 
-void InputScript::deliver(long frame, eng::EventDispatcher& dispatcher) {
+void InputScript::deliver(std::int64_t frame, eng::EventDispatcher& dispatcher) {
     for (; _next < _events.size(); ++_next) {
         const Event& e = _events[_next];
-        if (frame < (e.relative ? _lastFrame + e.frame : e.frame)) return;
+        if (e.relative ? frame - _lastFrame < e.frame : frame < e.frame) return;  // never sums: +N may be huge
         const std::vector<int> ids{0};
         std::vector<eng::Vec2> at{e.point};
         switch (e.kind) {

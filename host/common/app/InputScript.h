@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ class InputScript {
 public:
     enum class Kind { Down, Move, Up, Key, Text, Scroll, Tap, Wait, Quit };
     struct Event {
-        long frame = 0;          // absolute, or frames after the previous event when relative
+        std::int64_t frame = 0;  // absolute, or frames after the previous event when relative
         bool relative = false;   // written "+N"
         Kind kind = Kind::Down;
         eng::Vec2 point;         // design units (touches, scrolls)
@@ -45,7 +46,7 @@ public:
     bool load(const std::string& path, std::string& error);
     /// Delivers the events that are due at frame (touch id 0; a key is pressed and released; a
     /// letter is typed text; a tap presses and releases at its node's centre and logs "input: tap PATH at (X, Y), opacity O").
-    void deliver(long frame, eng::EventDispatcher& dispatcher);
+    void deliver(std::int64_t frame, eng::EventDispatcher& dispatcher);
     const std::vector<Event>& events() const { return _events; }
     /// True once every event has been delivered.
     bool isFinished() const { return _next >= _events.size(); }
@@ -63,5 +64,5 @@ public:
 private:
     std::vector<Event> _events;
     std::size_t _next = 0;   // first event not yet delivered
-    long _lastFrame = 0;     // frame of the last delivery
+    std::int64_t _lastFrame = 0;  // frame of the last delivery
 };

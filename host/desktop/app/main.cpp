@@ -2,6 +2,7 @@
 // tree, hands the desktop's host parts to the game's start-up and its page host to the engine,
 // and runs the game's delegate, replaying scripted input and writing a screenshot when asked.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -87,11 +88,11 @@ int main(int argc, char** argv) {
     renderer->setFrameDrawing(drawing);
     RobotPlayer robot(robotOptions);
     for (bool more = true; more;) {
-        script.deliver(static_cast<long>(director->getTotalFrames()), *director->getEventDispatcher());
+        script.deliver(static_cast<std::int64_t>(director->getTotalFrames()), *director->getEventDispatcher());
         robot.update();
         const auto& events = script.events();
         app.setKeepAwake(robot.isEnabled() ||
-                         (!events.empty() && static_cast<long>(director->getTotalFrames()) <= events.back().frame));
+                         (!events.empty() && static_cast<std::int64_t>(director->getTotalFrames()) <= events.back().frame));
         more = app.step();
         if (homeReady && !homeLogged) {
             // The start-up benchmark waits for this line; the frame just drawn showed the home screen.

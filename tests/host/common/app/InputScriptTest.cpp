@@ -123,4 +123,18 @@ TEST(InputScriptTest, RelativeFramesAndTapsRunInFileOrderEachAfterThePrevious) {
     dispatcher.removeAllEventListeners();
 }
 
+TEST(InputScriptTest, AWaitTooLongToCountIsNeverDue) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("5 key enter\n+9223372036854775807 key enter\n", error)) << error;
+    eng::EventDispatcher dispatcher;
+    int released = 0;
+    auto* keys = eng::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](eng::KeyCode, eng::Event*) { ++released; };
+    dispatcher.addEventListenerWithFixedPriority(keys, 1);
+    for (std::int64_t now = 0; now < 40; ++now) script.deliver(now, dispatcher);
+    EXPECT_EQ(released, 1);  // frame 5 + the wait would wrap past every frame number
+    dispatcher.removeAllEventListeners();
+}
+
 }  // namespace
