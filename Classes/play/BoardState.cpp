@@ -16,11 +16,13 @@ void BoardState::build(const CrossWordList& words, Rules rules) {
     clearCells();
     for (int w = 0; w < static_cast<int>(_words.size()); ++w) addCells(w);
     _solutions.assign(_words.size(), Solution());
+    _tries.assign(_words.size(), Tries());
 }
 
 void BoardState::clearCells() {
     _cells.clear();
     _solutions.assign(_solutions.size(), Solution());
+    _tries.assign(_tries.size(), Tries());
 }
 
 bool BoardState::holds(const CrossWordList& words, Rules rules) const {
@@ -223,4 +225,19 @@ bool BoardState::hasSeenSolution(const std::string& text) const {
     for (std::size_t w = 0; w < _solutions.size() && w < _words.size(); ++w)
         if (_solutions[w].seen && QoHelp::stringEquals(_words[w]->getWordBO()->getWord(), text)) return true;
     return false;
+}
+
+void BoardState::noteTry(int index, bool right, bool typed) {
+    if (!validCell(index)) return;
+    const auto word = static_cast<std::size_t>(_cells[static_cast<std::size_t>(index)].word);
+    if (word >= _tries.size()) return;
+    Tries& tries = _tries[word];
+    if (!right)
+        ++tries.wrong;
+    else
+        (typed ? tries.typed : tries.dragged) = true;
+}
+
+BoardState::Tries BoardState::tries(int word) const {
+    return word >= 0 && word < static_cast<int>(_tries.size()) ? _tries[static_cast<std::size_t>(word)] : Tries();
 }

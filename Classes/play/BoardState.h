@@ -88,6 +88,19 @@ public:
     /// The last judged letter completed the crossword; cleared by build only.
     bool isDone() const { return _done; }
 
+    // ---- the tries, for the report ------------------------------------------------------
+    /// How the child's tries on one word went.
+    struct Tries {
+        int wrong = 0;
+        bool typed = false;    // a letter of it was typed
+        bool dragged = false;  // a letter of it was dragged
+    };
+    /// A letter was tried on the cell: a wrong one counts against the cell's word, a right one notes
+    /// how it came. Nothing for an index out of range.
+    void noteTry(int index, bool right, bool typed);
+    /// The word's tries since the crossword was built (none for an unknown word).
+    Tries tries(int word) const;
+
     // ---- what letters say ---------------------------------------------------------------
     /// The phonic a keyboard letter says here: the sound of its first occurrence still waiting
     /// (the first occurrence when all are placed, the letter itself when it occurs nowhere);
@@ -117,5 +130,6 @@ private:
     Rules _rules;
     std::vector<Cell> _cells;
     std::vector<Solution> _solutions;  // one per word
+    std::vector<Tries> _tries;         // one per word
     bool _done = false;
 };

@@ -224,10 +224,12 @@ void TouchController::touchesEnded(const std::vector<eng::Touch*>& touches) {
             eng::Sprite* cell = _view->getCellSprite(index);
             if (!testOverPlaceHolder(cell, p) || !board.acceptsLetters(index)) continue;
             if (QoHelp::stringEquals(board.expectedText(index), tile->getLetter())) {
+                _view->noteTry(index, true, false);
                 _view->setLetterCompletedForPlaceHolder(index, !placed, tile);
                 placed = true;
                 continue;
             }
+            _view->noteTry(index, false, false);
             showError(index);
         }
         if (placed) {

@@ -261,7 +261,10 @@ void VoView::reinitBoard() {
     rules.digraphs = model->isDigraphsEnabledForCurrentCrossword();
     rules.forcedOrder = model->getForceWordLetterOrder();
     // A redraw of the crossword on screen keeps what the child did; only a new one starts empty.
-    if (!_board.holds(model->getCrosswords(), rules)) _board.build(model->getCrosswords(), rules);
+    if (!_board.holds(model->getCrosswords(), rules)) {
+        _board.build(model->getCrosswords(), rules);
+        _wordClockStart = QoHelp::timeSinceZero();
+    }
     initData();
     _touchController->reinitBorderForPlaceHolders();
     QoDevice* device = QoDevice::shared();

@@ -70,6 +70,8 @@ public:
 
     // ---- the parts ---------------------------------------------------------------------
     const BoardState& getBoardState() const { return _board; }
+    /// A letter tried on a cell, for the word's report: wrong or right, typed or dragged.
+    void noteTry(int cell, bool right, bool typed) { _board.noteTry(cell, right, typed); }
     SolutionPane* getSolutionPane() const { return _pane; }
     CrosswordFinish& getFinish() { return _finish; }
     TouchController* getTouchController() const { return _touchController; }
@@ -160,8 +162,8 @@ private:
     float boardLetterScale() const;
     eng::Sprite* makeSparkle(int cell);
     void celebrate(const BoardState::Verdict& verdict, int cell, bool firstDrop);
-    /// Records the word and one more completed word in a single save.
-    void saveInReports(const std::string& word);
+    /// Records the word with how its tries went, and one more completed word, in a single save.
+    void saveInReports(const std::string& word, const BoardState::Tries& tries);
     /// Speaks a word, the user's own recording first.
     void playAudioWord(const std::string& word);
     bool testImageTouch(eng::Touch* touch);
@@ -184,6 +186,7 @@ private:
     float _boardWidth = 0, _boardHeight = 0;
     float _paneWidth = 0, _paneHeight = 0;
     float _solutionScale = 1, _gridScale = 1, _pictureScale = 1;
+    long _wordClockStart = 0;  // when the crossword came, or its last word was finished (seconds)
     eng::Vector<eng::Sprite*> _cells;
     eng::Vector<ImageSprite*> _boardPictures;
     eng::Vector<LetterSprite*> _placedLetters;

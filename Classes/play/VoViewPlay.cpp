@@ -152,7 +152,7 @@ void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool first
         return;
     }
     const std::string text = _board.words()[static_cast<std::size_t>(verdict.word)]->getWordBO()->getWord();
-    saveInReports(text);
+    saveInReports(text, _board.tries(verdict.word));
     updateWordsCompleted();
     const bool done = verdict.crosswordCompleted;
     const bool replay = _board.isSingleWord() && (model->getLevel() == LEVEL_1 || model->getUseDigraph());
@@ -206,7 +206,7 @@ void VoView::celebrate(const BoardState::Verdict& verdict, int index, bool first
     }
 }
 
-void VoView::saveInReports(const std::string& word) {
+void VoView::saveInReports(const std::string& word, const BoardState::Tries& tries) {
     ProfilesReports* profiles = VoModel::shared()->getProfiles();
     if (!profiles) {
         eng::log("QOERROR::VoView::saveInReports no profiles store, %s not recorded", word.c_str());
@@ -219,6 +219,14 @@ void VoView::saveInReports(const std::string& word) {
     if (VoModel::shared()->getCrosswords().size() > 1) details += "crossword ";
     if (_board.hasSeenSolution(word)) details += "solution";
     result->setDetails(details);
+    const long now = QoHelp::timeSinceZero();
+    WordFacts facts;
+    facts.wrongTries = tries.wrong;
+    facts.input = WordFacts::inputOf(tries.typed, tries.dragged);
+    facts.level = static_cast<int>(VoModel::shared()->getLevel()) + 1;
+    facts.seconds = static_cast<int>(std::max(0L, now - _wordClockStart));
+    _wordClockStart = now;
+    result->setWordFacts(facts);
     profiles->recordCompletedWord(result);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/Label.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
+#include "platform/QoLocalization.h"
+#include "platform/QoStr.h"
 #include "profiles/ActivityResult.h"
 #include "profiles/NameFit.h"
 #include "toolkit/QoNodeMaker.h"
@@ -22,6 +24,17 @@ ActivityCellNode* ActivityCellNode::create(ActivityResult* result, const eng::Si
 
 std::string ActivityCellNode::summaryText(const std::string& summary, bool tablet) {
     return NameFit::cutToLetters(summary, tablet ? kTabletSummaryLetters : kPhoneSummaryLetters);
+}
+
+std::string ActivityCellNode::factsText(const ActivityResult& result) {
+    const auto& facts = result.getWordFacts();
+    if (!facts) return "";
+    auto tr = [](const char* key) { return QoLocalization::getString(key, ""); };
+    const std::string tries = std::to_string(facts->wrongTries);
+    return QoStr::replace(tr("Level %s"), "%s", std::to_string(facts->level)) + " \u00B7 " +
+           QoStr::replace(tr(facts->wrongTries == 1 ? "%s wrong try" : "%s wrong tries"), "%s", tries) + " \u00B7 " +
+           tr(WordFacts::inputName(facts->input)) + " \u00B7 " + std::to_string(facts->seconds / 60) + ":" +
+           QoHelp::addZeroIfOneDigit(facts->seconds % 60);
 }
 
 bool ActivityCellNode::initWithResult(ActivityResult* result, const eng::Size& size) {
@@ -48,7 +61,18 @@ bool ActivityCellNode::initWithResult(ActivityResult* result, const eng::Size& s
     time->setPosition(c + wTime / 2, upper);
     day->setPosition(c + wTime + p / 2 + wDate / 2, upper);
     const float wordStart = c + wTime + p / 2 + p + wDate;
-    NameFit::fitLabel(word, size.width - wordStart - c);
+    float wordEnd = size.width - c;
+    const std::string factsLine = factsText(*result);
+    if (!factsLine.empty()) {
+        if (eng::Label* facts = label(factsLine, 0.7f * font, kLight, kFactsTag)) {
+            // The word is the child's own text: it keeps at least a third of the line.
+            NameFit::fitLabel(facts, 2 * (size.width - wordStart - c) / 3);
+            const float wFacts = facts->getContentSize().width;
+            facts->setPosition(size.width - c - 2 * p - wFacts / 2, upper);
+            wordEnd = size.width - c - 2 * p - wFacts - p;
+        }
+    }
+    NameFit::fitLabel(word, wordEnd - wordStart);
     word->setPosition(wordStart + word->getContentSize().width / 2, upper);
     NameFit::fitLabel(summary, size.width - 2 * c - 2 * p);
     summary->setPosition(size.width - c - summary->getContentSize().width / 2 - 2 * p, 0.25f * size.height);

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "profiles/QoResult.h"
+#include "profiles/WordFacts.h"
 
 class QoProfilesActivities;
 
@@ -27,6 +29,10 @@ public:
     void setName(const std::string& name) { _name = name; }
     void setDate(int32_t date) { _date = date; }
     void setDetails(const std::string& details) { _details = details; }
+
+    /// How the word went, when the play screen told (never part of toXML: it has a file of its own).
+    const std::optional<WordFacts>& getWordFacts() const { return _facts; }
+    void setWordFacts(const WordFacts& facts) { _facts = facts; }
 
     /// Takes a reference to sub, makes this its parent and appends it.
     void addResult(aResult* sub);
@@ -50,5 +56,6 @@ private:
     int32_t _date = 0;
     std::string _details;
     std::vector<eng::RefPtr<aResult>> _subResults;
+    std::optional<WordFacts> _facts;
     QoProfilesActivities* _parent = nullptr;
 };

@@ -151,10 +151,13 @@ ProfileExportAll::Outcome ProfileExportAll::exportReportsViaActivity(const std::
     const std::string userId = _currentUserOnly && store ? store->getCurrentUserStringId() : "";
     // The files of the archive, in its order. A file of the same name that this program did not write
     // stays: the new one takes the next free name.
-    const std::vector<std::pair<std::string, std::string>> reports = {
+    std::vector<std::pair<std::string, std::string>> reports = {
         {freePath(getCSVDirectory(), title, ".csv"), store ? store->toCSV(userId, _sinceDate) : std::string()},
         {freePath(getCSVDirectory(), title, ".html"), ProfilesReports::htmlDocument(html)},
     };
+    if (store)
+        for (auto& extra : store->exportExtraFiles(userId, _sinceDate))
+            reports.emplace_back(freePath(getCSVDirectory(), title + extra.nameEnd, extra.extension), std::move(extra.text));
     std::vector<std::string> written;
     for (const auto& [path, text] : reports) {
         if (!writeShared(path, text)) {

@@ -48,6 +48,23 @@ public:
     /// The whole HTML file around what getHTMLReportAndSinceDate made.
     static std::string htmlDocument(const std::string& report);
 
+    // ---- word-by-word reports (ProfilesReportsFacts.cpp) ------------------------
+    /// One file an export adds beside the CSV and the HTML: what its name adds to the title, and its text.
+    struct ExportFile {
+        std::string nameEnd;
+        std::string extension;
+        std::string text;
+    };
+    /// Each finished word not older than since of userId (everyone when empty), one fact a column:
+    /// user, ISO date, time, word, level, wrong tries, input, seconds, solution viewed, crossword.
+    /// Every line has the header's ten fields; a word finished before facts were kept leaves its
+    /// four fact fields empty. Quoted as toCSV quotes.
+    std::string wordFactsCSV(const std::string& userId, long since);
+    /// A whole HTML page: the totals of each day and user, then the words as in wordFactsCSV.
+    std::string wordFactsHTML(const std::string& userId, long since);
+    /// The files the export adds: "-words.csv" and "-words.html".
+    std::vector<ExportFile> exportExtraFiles(const std::string& userId, long since);
+
 private:
     ProfilesReports() = default;
     /// Sets the counter in memory, creating its result when missing.

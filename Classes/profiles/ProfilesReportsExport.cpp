@@ -3,49 +3,22 @@
 // starts defused, HTML texts are escaped, file names keep a portable alphabet.
 #include <ctime>
 
-#include "engine/XmlEscape.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoHelp.h"
-#include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystem.h"
 #include "profiles/ProfilesReports.h"
+#include "profiles/ReportText.h"
 
 namespace {
 
 const size_t kMaxFileNameBytes = 80;
 
-std::string tr(const std::string& key) { return QoLocalization::getString(key, ""); }
+using ReportText::fill;
+using ReportText::html;
+using ReportText::tr;
 
-// A spreadsheet runs a cell that starts with one of these as a formula.
-bool startsLikeAFormula(const std::string& text) {
-    return !text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos;
-}
-
-std::string csvField(const std::string& text) {
-    std::string field = "\"";
-    if (startsLikeAFormula(text)) field += '\'';
-    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + "\",";
-}
-
-std::string html(const std::string& text) {
-    std::string out = eng::escapeXml(text);
-    return QoStr::replace(out, "'", "&#39;");
-}
-
-// The markers are filled in order, each once: a value that holds "%s" itself stays as it is.
-std::string fill(const std::string& format, const std::vector<std::string>& values) {
-    std::string out;
-    std::size_t from = 0;
-    for (const std::string& value : values) {
-        const std::size_t at = format.find("%s", from);
-        if (at == std::string::npos) break;
-        out += format.substr(from, at - from) + value;
-        from = at + 2;
-    }
-    return out + format.substr(from);
-}
+std::string csvField(const std::string& text) { return ReportText::csvField(text) + ","; }
 
 // Local midnight daysBack calendar days before now's date: mktime settles
 // daylight-saving changes, so a day is not taken to be 86400 s.

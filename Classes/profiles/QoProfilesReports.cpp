@@ -13,6 +13,7 @@
 #include "platform/QoStr.h"
 #include "profiles/QoProfilesXMLHelper.h"
 #include "profiles/ReportWriter.h"
+#include "profiles/WordFactsFile.h"
 
 namespace {
 const char* const kUndefined = "undefined";
@@ -66,6 +67,10 @@ std::string QoProfilesReports::reportsPath(const std::string& idText) {
     return QoFileHelper::userPathForFile("reports" + std::to_string(idNumber(idText)) + ".xml");
 }
 
+std::string QoProfilesReports::wordFactsPath(const std::string& idText) {
+    return QoFileHelper::userPathForFile(WordFactsFile::fileName(idNumber(idText)));
+}
+
 std::string QoProfilesReports::cleanUserName(const std::string& name) {
     // Normalised again after the cut: a control between a letter and its accent kept them apart.
     return QoStr::nfc(QoProfilesXMLHelper::withoutControls(QoStr::nfc(name), false));
@@ -98,8 +103,9 @@ bool QoProfilesReports::loadUsers() {
     return copied;
 }
 
-std::vector<eng::RefPtr<QoProfilesActivities>> QoProfilesReports::readReportsFile(const std::string& path) {
+std::vector<eng::RefPtr<QoProfilesActivities>> QoProfilesReports::readReportsFile(const std::string& idText) {
     ReportWriter::shared().wait();  // a queued write holds newer results than the file
+    const std::string path = reportsPath(idText);
     std::vector<eng::RefPtr<QoProfilesActivities>> lists;
     std::string pending;
     const bool isPending = ReportWriter::shared().pendingText(path, pending);
@@ -109,6 +115,11 @@ std::vector<eng::RefPtr<QoProfilesActivities>> QoProfilesReports::readReportsFil
         eng::log("QOERROR::QoProfilesReports: cannot parse %s", path.c_str());
         QoProfilesXMLHelper::backUp(path);
         lists.clear();
+    }
+    const std::string facts = wordFactsPath(idText);
+    if (QoFileHelper::fileExistAtPath(facts) && !WordFactsFile::attach(QoFileHelper::readStringFile(facts), lists)) {
+        eng::log("QOERROR::QoProfilesReports: cannot parse %s", facts.c_str());
+        QoProfilesXMLHelper::backUp(facts);
     }
     return lists;
 }
@@ -130,7 +141,7 @@ void QoProfilesReports::loadActivitiesForCurrentUser() {
         eng::log("QOERROR::QoProfilesReports::loadActivitiesForCurrentUser: no default report for %s", path.c_str());
     }
     ActivitiesMap activities;
-    for (auto& list : readReportsFile(path)) activities[list->getUserId()].push_back(list);
+    for (auto& list : readReportsFile(std::to_string(getCurrentUserId()))) activities[list->getUserId()].push_back(list);
     replaceActivities(std::move(activities));
 }
 
@@ -138,7 +149,7 @@ void QoProfilesReports::loadActivitiesForAllUsers() {
     ActivitiesMap activities;
     for (const auto& user : _users) {
         ActivitiesMap fileMap;
-        for (auto& list : readReportsFile(reportsPath(user.second))) fileMap[list->getUserId()].push_back(list);
+        for (auto& list : readReportsFile(user.second)) fileMap[list->getUserId()].push_back(list);
         for (auto& entry : fileMap) activities.emplace(entry.first, std::move(entry.second));
     }
     replaceActivities(std::move(activities));
@@ -156,10 +167,25 @@ std::string reportsXML(const QoProfilesReports::ActivitiesMap& activities) {
     }
     return xml + QoProfilesXMLHelper::kFooter;
 }
+
+WordFactsFile::Lists allLists(const QoProfilesReports::ActivitiesMap& activities) {
+    WordFactsFile::Lists lists;
+    for (const auto& entry : activities) lists.insert(lists.end(), entry.second.begin(), entry.second.end());
+    return lists;
+}
 }  // namespace
 
 void QoProfilesReports::saveCurrentUserActivitiesToDisk() {
-    ReportWriter::shared().write(reportsPath(std::to_string(getCurrentUserId())), reportsXML(_activities));
+    const std::string id = std::to_string(getCurrentUserId());
+    ReportWriter::shared().write(reportsPath(id), reportsXML(_activities));
+    // Only a child who has finished words since the facts were kept gets the second file.
+    const WordFactsFile::Lists lists = allLists(_activities);
+    const bool anyFacts = std::any_of(lists.begin(), lists.end(), [](const auto& list) {
+        const auto& results = list->getResults();
+        return std::any_of(results.begin(), results.end(), [](const auto& r) { return r->getWordFacts().has_value(); });
+    });
+    if (anyFacts || QoFileHelper::fileExistAtPath(wordFactsPath(id)))
+        ReportWriter::shared().write(wordFactsPath(id), WordFactsFile::toXML(lists));
 }
 
 bool QoProfilesReports::waitForWrites() { return ReportWriter::shared().wait(); }
@@ -270,12 +296,14 @@ void QoProfilesReports::removeReportsOf(const std::string& idText) {
     ReportWriter::shared().wait();  // a queued write would bring back or undo what goes here
     if (!idShared(idText)) {
         eng::FileUtils::getInstance().removeFile(path);
+        eng::FileUtils::getInstance().removeFile(wordFactsPath(idText));
         return;
     }
     ActivitiesMap others;
-    for (auto& list : readReportsFile(path))
+    for (auto& list : readReportsFile(idText))
         if (list->getUserId() != idText) others[list->getUserId()].push_back(list);
     writeFile(reportsXML(others), path);
+    writeFile(WordFactsFile::toXML(allLists(others)), wordFactsPath(idText));
 }
 
 void QoProfilesReports::deleteUser(const std::string& name) {

@@ -1,5 +1,6 @@
 // QoProfilesReports: the users of the device, the current user and the results
-// held in memory, with their files "users.xml" and "reports%i.xml". Counted;
+// held in memory, with their files "users.xml", "reports%i.xml" and the words'
+// facts beside each report, "wordfacts%i.xml". Counted;
 // engine core and platform helpers only, never the scene graph. Invariants:
 // names are unique, NFC and free of control characters when added here; every
 // file is replaced atomically, the report files by a background job that the
@@ -85,8 +86,10 @@ protected:
 private:
     static std::string usersPath();
     static std::string reportsPath(const std::string& idText);
-    /// The lists of one report file, attached to this store; empty (logged, backed up) when unreadable.
-    std::vector<eng::RefPtr<QoProfilesActivities>> readReportsFile(const std::string& path);
+    /// The file of the words' facts beside idText's report file.
+    static std::string wordFactsPath(const std::string& idText);
+    /// The lists of idText's report file with their words' facts; empty (logged, backed up) when unreadable.
+    std::vector<eng::RefPtr<QoProfilesActivities>> readReportsFile(const std::string& idText);
     void replaceActivities(ActivitiesMap activities);
     /// Some user other than except has name, compared in NFC (older files may hold other forms).
     bool nameTaken(const std::string& name, const std::string& except = std::string()) const;

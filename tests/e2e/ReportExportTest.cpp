@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -102,17 +104,35 @@ TEST_P(ReportExportTest, TheArchiveHoldsReadableReportsAndTheDraftCarriesIt) {
                                     dir.file("read.out"));
     ASSERT_EQ(read, 0) << report;
     const std::string stem = fs::path(archive).stem().string();
-    std::vector<std::string> rows;
-    for (const std::string& line : lines(report))
-        if (line.rfind("row: ", 0) == 0) rows.push_back(line.substr(5));
-    EXPECT_EQ(lines(report).at(0), "entries: " + stem + ".csv " + stem + ".html");
+    std::map<std::string, std::vector<std::string>> rowsOf;  // file name → its CSV rows
+    std::string file;
+    for (const std::string& line : lines(report)) {
+        if (line.rfind("file: ", 0) == 0) file = line.substr(6);
+        if (line.rfind("row: ", 0) == 0) rowsOf[file].push_back(line.substr(5));
+    }
+    EXPECT_EQ(lines(report).at(0),
+              "entries: " + stem + "-words.csv " + stem + "-words.html " + stem + ".csv " + stem + ".html");
+    const std::vector<std::string>& rows = rowsOf[stem + ".csv"];
     ASSERT_EQ(rows.size(), 3u) << report;  // the header and two completed one-word crosswords
     EXPECT_EQ(rows[0], "[\"User\", \"Date\", \"Word\", \"Details\"]");
     for (std::size_t i = 1; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].rfind("[" + json(std::string("'") + kName) + ", ", 0), 0u) << rows[i];
         EXPECT_NE(rows[i].find("\"Solution Viewed: No, Crossword,  No\", \"\"]"), std::string::npos) << rows[i];
     }
-    EXPECT_NE(report.find("\nhtml: ok\n"), std::string::npos) << report;
+    // The word-by-word CSV: ten facts a row, an ISO date, the robot's drags at level 1.
+    const std::vector<std::string>& words = rowsOf[stem + "-words.csv"];
+    ASSERT_EQ(words.size(), 3u) << report;
+    EXPECT_EQ(words[0], "[\"User\", \"Date\", \"Time\", \"Word\", \"Level\", \"Wrong tries\", \"Input\", "
+                        "\"Seconds\", \"Solution viewed\", \"Crossword\"]");
+    const std::string user = "[" + json(std::string("'") + kName) + ", ";
+    const std::regex facts(R"("\d{4}-\d{2}-\d{2}", "\d{2}:\d{2}", "[a-z]+", "1", "\d+", "dragged", "\d+", "no", "no"\])");
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        ASSERT_EQ(words[i].rfind(user, 0), 0u) << words[i];
+        EXPECT_TRUE(std::regex_match(words[i].substr(user.size()), facts)) << words[i];
+    }
+    std::size_t pages = 0;
+    for (const std::string& line : lines(report)) pages += line == "html: ok" ? 1 : 0;
+    EXPECT_EQ(pages, 2u) << report;
     EXPECT_NE(report.find("\nscripts: 0\n"), std::string::npos) << report;
     EXPECT_NE(report.find(json(kName).substr(1, json(kName).size() - 2)), std::string::npos) << report;
     EXPECT_NE(report.find(GetParam().everyone ? "All Time Reports" : "Report for "), std::string::npos) << report;
@@ -121,6 +141,9 @@ TEST_P(ReportExportTest, TheArchiveHoldsReadableReportsAndTheDraftCarriesIt) {
     ASSERT_EQ(std::system(("unzip -q -o '" + archive + "' -d " + dir.file("open")).c_str()), 0);
     const auto [tidy, tidyOut] = run("tidy -q -e '" + dir.file("open/" + stem + ".html") + "'", dir.file("tidy.out"));
     EXPECT_EQ(tidy, 0) << tidyOut;
+    const auto [tidyWords, tidyWordsOut] =
+        run("tidy -q -e '" + dir.file("open/" + stem + "-words.html") + "'", dir.file("tidy-words.out"));
+    EXPECT_EQ(tidyWords, 0) << tidyWordsOut;
 
     ASSERT_TRUE(waitForFile(dir.file("draft"))) << "xdg-email was not run";
     const std::string draft = readFile(dir.file("draft"));

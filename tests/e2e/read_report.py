@@ -2,6 +2,7 @@
 """Reads an exported report archive the way a parent's programs would and
 prints what they see, for the export end-to-end test:
   entries: NAME NAME            the archive's file names, sorted
+  file: NAME                    before what is read from each file
   row: JSON                     each CSV row as Python's csv module reads it
   html: ok | html: ERROR        html5lib's strict parser on the HTML page
   scripts: N                    script elements in the page
@@ -22,6 +23,7 @@ def main(archive):
         print("entries: " + " ".join(names))
         for name in names:
             data = z.read(name).decode("utf-8-sig")
+            print("file: " + name)
             if name.endswith(".csv"):
                 for row in csv.reader(io.StringIO(data, newline="")):
                     print("row: " + json.dumps(row, ensure_ascii=False))

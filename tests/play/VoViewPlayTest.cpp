@@ -171,6 +171,39 @@ TEST_F(VoViewPlayTest, ADigraphGetsOneWideCellAndItsOwnTileThatPlacesOverIt) {
     model->setUseDigraph(false);
 }
 
+// The report learns each word's wrong drops (a crossing counts for its own word only), that it
+// was dragged, the level and the seconds, all through the real drag path.
+TEST_F(VoViewPlayTest, AFinishedWordIsRecordedWithItsWrongDropsItsInputAndItsLevel) {
+    VoModel::shared()->setLevel(LEVEL_2);
+    ASSERT_NE(show({{"gem", "g,j,e,e,m,m", 0, 1, false}, {"go", "g,g,o,oa", 6, 0, true}}), nullptr);
+    advance(1.2f);
+    auto tileOf = [this](const std::string& letter) -> LetterSprite* {
+        for (LetterSprite* t : view->getLettersSprite())
+            if (t->isVisible() && t->getLetter() == letter) return t;
+        return nullptr;
+    };
+    auto dropOn = [&](const std::string& letter, int word, std::size_t index) {
+        LetterSprite* tile = tileOf(letter);
+        ASSERT_NE(tile, nullptr) << letter;
+        drag(tile->getParent()->convertToWorldSpace(tile->getPosition()), sprite(word, index)->getPosition());
+        advance(1.5f);  // the tile is home again
+    };
+    dropOn("m", 1, 1);  // letters of the crossword: the others do not leave the keyboard
+    dropOn("e", 1, 1);
+    dropOn("o", 0, 1);  // gem's, not go's
+    dropOn("g", 1, 0);
+    dropOn("o", 1, 1);
+    ASSERT_NE(lastResult(), nullptr);
+    ASSERT_EQ(lastResult()->getName(), "go");
+    const auto& facts = lastResult()->getWordFacts();
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->wrongTries, 2);
+    EXPECT_EQ(facts->input, WordFacts::Input::Dragged);
+    EXPECT_EQ(facts->level, 2);
+    EXPECT_GE(facts->seconds, 0);
+    VoModel::shared()->setLevel(LEVEL_1);
+}
+
 // A single word has a far taller drop zone than a crossword's cells, but never taller than the board.
 TEST_F(VoViewPlayTest, ASingleWordHasATallerDropZone) {
     ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}}), nullptr);

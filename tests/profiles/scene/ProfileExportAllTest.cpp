@@ -92,7 +92,7 @@ protected:
     DesktopActivity* _activity = nullptr;
 };
 
-TEST_F(ProfileExportAllTest, TheArchiveHoldsBothFilesAndTheDraftCarriesItWhileAParentsFilesStay) {
+TEST_F(ProfileExportAllTest, TheArchiveHoldsTheReportsAndTheDraftCarriesItWhileAParentsFilesStay) {
     fs::create_directories(_share + "/export");
     fs::create_directories(_share + "/csv");
     std::ofstream(_share + "/export/holiday.zip") << "mine";
@@ -100,9 +100,10 @@ TEST_F(ProfileExportAllTest, TheArchiveHoldsBothFilesAndTheDraftCarriesItWhileAP
     exportBy(ProfileScrollMenu::kExportAllRow, ProfileExportAll::kAllTimeRow);
 
     const std::string archive = fs::weakly_canonical(_share + "/export/All_Students.zip").string();
-    EXPECT_EQ(entries(archive), (std::vector<std::string>{"All_Students.csv", "All_Students.html"}));
-    EXPECT_FALSE(fs::exists(_share + "/csv/All_Students.csv"));  // zipped, then gone
-    EXPECT_FALSE(fs::exists(_share + "/csv/All_Students.html"));
+    EXPECT_EQ(entries(archive), (std::vector<std::string>{"All_Students.csv", "All_Students.html",
+                                                          "All_Students-words.csv", "All_Students-words.html"}));
+    for (const char* loose : {"All_Students.csv", "All_Students.html", "All_Students-words.csv", "All_Students-words.html"})
+        EXPECT_FALSE(fs::exists(_share + "/csv/" + loose)) << loose;  // zipped, then gone
     EXPECT_TRUE(fs::exists(_share + "/export/holiday.zip"));
     EXPECT_TRUE(fs::exists(_share + "/csv/budget.csv"));
     ASSERT_EQ(_launcher.launched.size(), 1u);
