@@ -106,6 +106,7 @@ void AppMapper::deleteReports(const std::string& name) {
 }
 
 std::string AppMapper::supportEmailAddress() { return TAMSEL_SUPPORT_EMAIL; }
+std::string AppMapper::supportContactText() { return TAMSEL_SUPPORT_CONTACT; }
 
 void AppMapper::onQoSettingsChange() { VoModel::shared()->qoSettingsHasBeenUpdated(); }
 void AppMapper::sceneReady() {

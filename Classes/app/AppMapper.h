@@ -57,8 +57,10 @@ public:
     static void deleteUser(const std::string& name);
     /// Removes the user's results only.
     static void deleteReports(const std::string& name);
-    /// The address "Email Us" writes to.
+    /// The address "Email Us" writes to, set by the build; "" when the build set none.
     static std::string supportEmailAddress();
+    /// What "Email Us" tells when there is no address: how to reach the makers, set by the build.
+    static std::string supportContactText();
 
     // ---- hooks ---------------------------------------------------------------
     /// The parents changed a setting: the model rereads them.

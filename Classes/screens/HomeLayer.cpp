@@ -225,9 +225,13 @@ void HomeLayer::doProfiles() {
 
 void HomeLayer::doParents() {
     prepareForUIVIew();
-    showListPanel(QoForParentNode::createView(QoDevice::shared()->getModalTableSize(), false, QO_Scroll_Main,
-                                              QoLocalization::getString("For Parents", "For Parents"), false),
-                  kParentsPanelTag, "For Parents");
+    QoForParentNode* list = QoForParentNode::createView(QoDevice::shared()->getModalTableSize(), false, QO_Scroll_Main,
+                                                        QoLocalization::getString("For Parents", "For Parents"), false);
+    // The users and reports panel takes this one's place, with its own lock; on the next frame, as
+    // the row that asked is still handling its touch.
+    if (list)
+        list->setReportsOpener([this] { scheduleOnce([this](float) { doProfiles(); }, 0, "HomeLayer.openReports"); });
+    showListPanel(list, kParentsPanelTag, "For Parents");
 }
 void HomeLayer::doPhonics() {
     prepareForUIVIew();

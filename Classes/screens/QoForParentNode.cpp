@@ -1,4 +1,4 @@
-// QoForParentNode: the rows, the help page and the support e-mail.
+// QoForParentNode: the rows, the reports, the help page and the support e-mail.
 #include "screens/QoForParentNode.h"
 
 #include "app/AppMapper.h"
@@ -27,7 +27,6 @@ bool QoForParentNode::initView(const eng::Size& size, bool asSubView, QO_Scroll_
 float QoForParentNode::heightForRowAtIndex(unsigned row) {
     const QoDevice* device = QoDevice::shared();
     if (row == kSuggestionRow) return 1.9f * device->getCellHeaderHeight();
-    if (row == kClosingRow) return 1.5f * device->getCellFooterHeight();
     return QoScrollNode::heightForRowAtIndex(row);
 }
 
@@ -35,6 +34,10 @@ void QoForParentNode::rebuildScrollView() {
     QoScrollNode::rebuildScrollView();
     buildRows([this](QoCellLayout* cell, unsigned row) {
         switch (row) {
+            case kReportsRow:
+                if (!_openReports) return cell->updateCell(row, "", QO_Cell_Plain);
+                cell->setDelegate(this);
+                return cell->updateCell(row, AppMapper::localized("Reports"), QO_Cell_SubList);
             case kHelpRow:
                 cell->setDelegate(this);
                 return cell->updateCell(row, AppMapper::localized("Help"), QO_Cell_SubList);
@@ -49,13 +52,19 @@ void QoForParentNode::rebuildScrollView() {
                 return;
             }
             case kTopRow: return cell->updateCell(row, "", QO_Cell_Header);
-            default: return cell->updateCell(row, "", QO_Cell_Plain);
+            default: return cell->updateCell(row, "", QO_Cell_Footer);
         }
     });
 }
 
+void QoForParentNode::setReportsOpener(std::function<void()> open) {
+    _openReports = std::move(open);
+    rebuildScrollView();
+}
+
 void QoForParentNode::tagDidClick(QoCellLayout*, unsigned row) {
     if (row == kHelpRow) openHelp();
+    if (row == kReportsRow && _openReports) _openReports();
 }
 
 void QoForParentNode::openHelp() {
@@ -69,6 +78,10 @@ void QoForParentNode::openHelp() {
 
 void QoForParentNode::sendEmail() {
     const std::string address = AppMapper::supportEmailAddress();
+    if (address.empty()) {
+        QoMessageToast::showInRunningScene(AppMapper::localized("Email Us"), AppMapper::supportContactText());
+        return;
+    }
     if (QoSystemContext::shared()->canSendEmail() && QoAppHelper::sendEmail(address)) return;
     QoMessageToast::showInRunningScene(AppMapper::localized("No e-mail program"),
                                        QoStr::replace(AppMapper::localized("Please write to us at %s"), "%s", address));

@@ -1,9 +1,11 @@
-// QoForParentNode: the "For Parents" list: a help page (pushed as a sub-list)
-// and "Email Us", which opens the e-mail composer to the support address, or,
-// without one, tells the address in a toast. Invariant: five fixed rows; only
-// the help row and the button react.
+// QoForParentNode: the "For Parents" list: the users and reports (opened by
+// whoever made the list, so the home screen's own panel and its lock answer),
+// a help page (pushed as a sub-list) and "Email Us", which opens the e-mail
+// composer to the build's support address or tells how to reach the makers.
+// Invariant: six fixed rows; only the two sub-list rows and the button react.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "toolkit/QoCellLayout.h"
@@ -11,25 +13,39 @@
 
 class QoForParentNode : public QoScrollNode, public QoCellProtocol {
 public:
-    enum Row : unsigned { kTopRow = 0, kHelpRow = 1, kSuggestionRow = 2, kEmailRow = 3, kClosingRow = 4 };
-    static constexpr unsigned kRows = 5;
+    enum Row : unsigned {
+        kTopRow = 0,
+        kReportsRow = 1,
+        kHelpRow = 2,
+        kSuggestionRow = 3,
+        kEmailRow = 4,
+        kClosingRow = 5
+    };
+    static constexpr unsigned kRows = 6;
     static constexpr int kButtonZ = 1;
 
     static QoForParentNode* createView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
                                        const std::string& title, bool parentCheck);
     bool initView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type, const std::string& title,
                   bool parentCheck);
+    /// What the Reports row does (the home screen opens its users and reports panel); without one
+    /// the row is not shown as touchable.
+    void setReportsOpener(std::function<void()> open);
     void rebuildIndex() override { _rowCount = kRows; }
     void rebuildScrollView() override;
     float heightForRowAtIndex(unsigned row) override;
     bool isFooterAtIndex(unsigned row) override { return row == kClosingRow; }
     bool isHeaderAtIndex(unsigned row) override { return row == kTopRow || row == kSuggestionRow; }
-    /// The help row pushes the help page.
+    /// The Reports row opens the reports, the help row pushes the help page.
     void tagDidClick(QoCellLayout* cell, unsigned row) override;
-    /// "Email Us": the composer to the support address, or a toast naming it.
+    /// "Email Us" to the build's address: the composer, or a toast naming the address when there is
+    /// none; without an address a toast tells how to reach the makers and no composer is called.
     void sendEmail();
     void openHelp();
 
 protected:
     QoForParentNode() = default;
+
+private:
+    std::function<void()> _openReports;
 };
