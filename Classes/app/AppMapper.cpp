@@ -1,9 +1,11 @@
 // Application constants, switches and the hooks that need only the model.
 #include "app/AppMapper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Value.h"
 #include "model/VoModel.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoFileHelper.h"
@@ -79,6 +81,13 @@ void AppMapper::loadUser(unsigned index) {
 }
 
 bool AppMapper::isRootUser(const std::string& name) { return store() && store()->isRootUser(name); }
+
+bool AppMapper::isChildLockSet(const std::string& name) {
+    if (!store()) return false;
+    const std::vector<std::string> users = store()->getUsers();
+    if (std::find(users.begin(), users.end(), name) == users.end()) return false;
+    return VoModel::shared()->isParentsCheckSetForUser(eng::Value(store()->getUserId(name)).asInt());
+}
 
 int AppMapper::addUserAndIsCurrentUser(const std::string& name, bool makeCurrent) {
     if (!store()) return -1;

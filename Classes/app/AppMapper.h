@@ -49,6 +49,8 @@ public:
     /// Makes user number index current, saves the users file and tells the model; nothing past the end.
     static void loadUser(unsigned index);
     static bool isRootUser(const std::string& name);
+    /// The user's child lock is ticked (false for no such user).
+    static bool isChildLockSet(const std::string& name);
     /// Adds name made unique (nothing when that is empty); the new id, or -1.
     static int addUserAndIsCurrentUser(const std::string& name, bool makeCurrent);
     /// Renames oldName to newName made unique (the user's own name when only blanks differ).

@@ -301,6 +301,14 @@ void VoModel::setParentsCheckForReports(bool b) {
     _parentsCheckForReports = b;
 }
 
+bool VoModel::isParentsCheckSetForUser(int id) const {
+    if (id == getCurrentUserId()) return getParentsCheckForReports();
+    std::string path = QoFileHelper::userPathForFile(getModelSettingsFileNameForUser(id));
+    if (!QoFileHelper::fileExistAtPath(path)) path = QoFileHelper::pathForFileAndInUserDir(kDefaultsFile, false);
+    if (path.empty() || !QoFileHelper::fileExistAtPath(path)) return true;
+    return QoHelp::boolFromValueMap(eng::FileUtils::getInstance().getValueMapFromFile(path), "parentsCheckForReports", true);
+}
+
 void VoModel::setDidShowAutoHelpforVoView() {
     _hasShowAutoHelpforVoView = true;
     setInternalSettingBool("hasShowAutoHelpforVoView", true);

@@ -173,6 +173,9 @@ public:
     /// Stores b under "parentsCheckForReports" (saved).
     void setParentsCheckForReports(bool b);
     bool getParentsCheckForReports() const { return _parentsCheckForReports; }
+    /// Whether user id's "Child lock this dialog" is ticked: read from its game settings file, or
+    /// the shipped default for a user who never played (locked when unreadable).
+    bool isParentsCheckSetForUser(int id) const;
     /// Mark the automatic help as shown, in the field and in the file (saved).
     void setDidShowAutoHelpforVoView();
     bool hasShowAutoHelpforVoView() const { return _hasShowAutoHelpforVoView; }

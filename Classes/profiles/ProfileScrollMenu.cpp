@@ -112,7 +112,10 @@ void ProfileScrollMenu::push(QoScrollNode* list) {
 }
 
 void ProfileScrollMenu::loadChangeUser() {
-    push(QoUserListNode::createView(getSize(), true, _scrollViewType, AppMapper::localized("Select User"), false));
+    QoUserListNode* list = QoUserListNode::createView(getSize(), true, _scrollViewType, AppMapper::localized("Select User"), false);
+    // The menu shows its rows only once a lock it was opened with has been answered.
+    if (list) list->setParentsAnswered(_parentCheckNeeded);
+    push(list);
 }
 
 void ProfileScrollMenu::loadUserReport() {

@@ -92,8 +92,9 @@ void QoUserListNode::editUser(unsigned index, bool isNew) {
         editor = QoUserEdit::createNewUser(getSize(), true, QO_Scroll_Main, AppMapper::localized("New User"), false);
     } else {
         const std::string& name = users[index];
+        const bool ask = !_parentsAnswered && AppMapper::isChildLockSet(name);
         editor = QoUserEdit::createEditUser(getSize(), true, QO_Scroll_Main, NameFit::cutToLetters(name, QoUserEdit::kTitleLetters),
-                                            false, name, AppMapper::isRootUser(name));
+                                            ask, name, AppMapper::isRootUser(name));
     }
     QoScrollController* controller = getScrollNodeController();
     if (!editor || !controller) return;

@@ -1,7 +1,8 @@
 // QoUserListNode: the list of the device's users, each with "Edit" and
 // "Select", and a "+" in the title bar that opens a new-user editor. Reads and
-// changes users only through AppMapper. Invariant: "No User" shows only when
-// the store has no user, and then has no button.
+// changes users only through AppMapper. Invariants: "No User" shows only when
+// the store has no user, and then has no button; a locked user's editor asks
+// the grown-ups' question unless the panel was opened behind it.
 #pragma once
 
 #include <string>
@@ -26,8 +27,12 @@ public:
     void rebuildScrollView() override;
     bool isHeaderAtIndex(unsigned) override { return false; }
     bool isFooterAtIndex(unsigned row) override { return row == _footerRow; }
-    /// Pushes an editor for user number index, or a new-user editor when isNew or past the end.
+    /// Pushes an editor for user number index, or a new-user editor when isNew or past the end. A
+    /// user whose child lock is ticked is edited (renamed or deleted) only after the grown-ups'
+    /// question, unless it was answered to open this panel.
     void editUser(unsigned index, bool isNew);
+    /// The grown-ups' question was answered to open the panel this list belongs to.
+    void setParentsAnswered(bool answered) { _parentsAnswered = answered; }
     /// Makes user number index current and closes the whole panel.
     void selectUser(unsigned index);
 
@@ -45,4 +50,5 @@ private:
 
     unsigned _messageRow = 0;
     unsigned _footerRow = 1;
+    bool _parentsAnswered = false;
 };

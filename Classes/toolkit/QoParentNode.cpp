@@ -8,6 +8,9 @@
 
 #include "engine/Actions.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
 #include "engine/Random.h"
@@ -148,6 +151,26 @@ void QoParentNode::buildKeypad(eng::Node* panel) {
         addKey(std::to_string(digit), digit, index % 3, index / 3, 1, [this, digit] { didAddFigure(digit); });
     }
     addKey(QoLocalization::getString("erase", ""), kEraseKeyTag, 1, 3, 2, [this] { didErase(); });
+}
+
+void QoParentNode::onEnter() {
+    eng::Node::onEnter();
+    if (_listening) return;  // paused off screen, resumed by the engine
+    _listening = true;
+    // A parent at a keyboard types the answer: digits and Backspace, kept from whatever lies below.
+    eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
+    keys->onText = [this](const std::string& text, eng::Event* event) {
+        event->stopPropagation();
+        eng::RefPtr<QoParentNode> keep(this);  // a right answer takes the check off the screen
+        for (const char c : text)
+            if (c >= '0' && c <= '9' && !_solved) didAddFigure(c - '0');
+    };
+    keys->onKeyPressed = [this](eng::KeyCode key, eng::Event* event) {
+        if (key != eng::KeyCode::BACKSPACE && key != eng::KeyCode::DELETE) return;
+        event->stopPropagation();
+        didErase();
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void QoParentNode::didAddFigure(int digit) {

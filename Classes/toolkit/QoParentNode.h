@@ -1,5 +1,5 @@
 // QoParentNode: the parents' check, a small multiplication question answered
-// on a ten-key keypad; tells its delegate once the typed number equals the
+// on a ten-key keypad or with the keyboard's digits; tells its delegate once the typed number equals the
 // product. Invariant: at most 8 digits are ever typed; a wrong answer changes
 // nothing but the shown number.
 #pragma once
@@ -34,6 +34,8 @@ public:
     bool initParentNode(QoParentNodeDelegate* delegate, const eng::Size& size, const eng::Color3B& mainColor,
                         const eng::Color3B& lightColor, bool flag);
 
+    /// Listens to the keyboard too: typed digits as the keys, Backspace or Delete as erase.
+    void onEnter() override;
     /// Appends a digit (0–9) unless 8 are already typed.
     void didAddFigure(int digit);
     /// Removes the last typed digit, if any.
@@ -64,6 +66,7 @@ private:
     bool _portrait = false;
     bool _flag = false;
     bool _solved = false;
+    bool _listening = false;
     int _first = 0, _second = 0, _answer = 0;
     std::string _typed;
     QoParentNodeDelegate* _delegate = nullptr;

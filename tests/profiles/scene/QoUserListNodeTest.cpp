@@ -12,6 +12,7 @@
 #include "profiles/ProfileScrollMenu.h"
 #include "profiles/QoUserListNode.h"
 #include "toolkit/QoButton.h"
+#include "toolkit/QoParentNode.h"
 
 namespace profiles_scene_test {
 namespace {
@@ -25,10 +26,27 @@ protected:
         tapRow(ProfileScrollMenu::kChangeUserRow);
         return onShow<QoUserListNode>();
     }
+    /// The editor of a user; a locked user's (a user who never played has the shipped lock) first
+    /// asks the grown-ups' question, answered here on the keyboard.
     QoUserEdit* openEditor(QoUserListNode* list, unsigned user) {
         tap(row(list, user)->getChildByTag(QoUserListNode::kEditTag));
         settle();
-        return onShow<QoUserEdit>();
+        QoUserEdit* editor = onShow<QoUserEdit>();
+        if (editor && editor->isInParentCheckin()) answer(editor);
+        return editor;
+    }
+    static void answer(QoNode* view) {
+        QoParentNode* check = view->getParentCheck();
+        ASSERT_NE(check, nullptr);
+        input()->handleTextInput(std::to_string(check->getAnswer()));
+        advance(0.1f);
+    }
+    /// Writes user id's game settings with its child lock ticked or not.
+    void lockOf(int id, bool locked) {
+        const std::string plist = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                                              "<key>parentsCheckForReports</key><") +
+                                  (locked ? "true" : "false") + "/></dict></plist>\n";
+        ASSERT_TRUE(eng::FileUtils::getInstance().writeStringToFile(plist, userFile("userData" + std::to_string(id) + ".plist")));
     }
     QoUserEdit* openNewEditor(QoUserListNode* list) {
         tap(list->getAddButton());
@@ -174,6 +192,53 @@ TEST_F(QoUserListNodeTest, SelectMakesTheUserCurrentAndTheHomeScreenShowsIt) {
     auto* name = dynamic_cast<eng::Label*>(home()->getChildByTag(HomeLayer::kUsersTag)->getChildByTag(HomeLayer::kUserNameTag));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "Bob");
+}
+
+// From an unlocked child's panel, a locked child is renamed or deleted only after the question,
+// answered on the keyboard (digits, Backspace); an unlocked one is edited at once, and so is
+// everyone once the panel itself was opened behind the question.
+TEST_F(QoUserListNodeTest, ALockedChildAsksTheQuestionFromAnyChildsPanel) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n\t<User name=\"Bob\" id=\"1\"/>\n"
+                  "\t<User name=\"Cy\" id=\"2\"/>\n");
+    lockOf(1, true);
+    lockOf(2, false);
+    QoUserListNode* list = openList();  // Ann's lock is off: no question for the panel
+    ASSERT_NE(list, nullptr);
+    tap(row(list, 1)->getChildByTag(QoUserListNode::kEditTag));
+    settle();
+    QoUserEdit* bob = onShow<QoUserEdit>();
+    ASSERT_NE(bob, nullptr);
+    ASSERT_TRUE(bob->isInParentCheckin());
+    QoParentNode* check = bob->getParentCheck();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(row(bob, bob->getDeleteRow()), nullptr) << "no delete button before the answer";
+    check->setFactors(6, 7);  // a drawn question could be answered by the 9 typed first
+    input()->handleTextInput("9x");
+    EXPECT_EQ(check->getTyped(), "9");
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);
+    EXPECT_EQ(check->getTyped(), "");
+    answer(bob);
+    EXPECT_FALSE(bob->isInParentCheckin());
+    type(bob, "by");
+    save(bob);
+    settle();
+    EXPECT_EQ(store()->getUsers(), (std::vector<std::string>{"Ann", "Bobby", "Cy"}));
+
+    tap(row(onShow<QoUserListNode>(), 2)->getChildByTag(QoUserListNode::kEditTag));
+    settle();
+    ASSERT_NE(onShow<QoUserEdit>(), nullptr);
+    EXPECT_FALSE(onShow<QoUserEdit>()->isInParentCheckin()) << "Cy is not locked";
+    panel()->dismiss();
+    settle();
+
+    QoModalNode* locked = openPanel(true);
+    ASSERT_NE(locked, nullptr);
+    answer(onShow());
+    tapRow(ProfileScrollMenu::kChangeUserRow);
+    tap(row(onShow<QoUserListNode>(), 1)->getChildByTag(QoUserListNode::kEditTag));
+    settle();
+    ASSERT_NE(onShow<QoUserEdit>(), nullptr);
+    EXPECT_FALSE(onShow<QoUserEdit>()->isInParentCheckin()) << "answered once for this panel";
 }
 
 TEST_F(QoUserListNodeTest, HostileNamesAreCutToFitAndTheirButtonsStayReachable) {
