@@ -10,6 +10,7 @@
 #include "engine/Create.h"
 #include "model/ClusterKinds.h"
 #include "model/TextMatch.h"
+#include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 
 namespace {
@@ -117,5 +118,7 @@ std::string PhonicGroup::getUSPhonicDescription(const std::string& label) {
 }
 
 std::string PhonicGroup::getDisplayName() const {
-    return getUSPhonicDescription(_phonic) + " (" + std::to_string(_words.size()) + ")";
+    // The language file turns the fixed description (the key) into a text for parents.
+    const std::string description = getUSPhonicDescription(_phonic);
+    return QoLocalization::getString(description, description) + " (" + std::to_string(_words.size()) + ")";
 }

@@ -27,7 +27,7 @@ public:
     static std::string getPhonicDescription(const std::string& label);
     /// The text shown for a label: a fixed description, or the cluster by rule, or the label itself.
     static std::string getUSPhonicDescription(const std::string& label);
-    /// "<description> (<word count>)".
+    /// The description as the language file gives it to parents, then the word count: "sh: the sound in ship (12)".
     std::string getDisplayName() const;
 
 private:

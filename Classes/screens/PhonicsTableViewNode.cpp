@@ -44,7 +44,9 @@ void PhonicsTableViewNode::rebuildScrollView() {
         if (isHeaderAtIndex(row) || isFooterAtIndex(row))
             return cell->updateCell(row, "", isHeaderAtIndex(row) ? QO_Cell_Header : QO_Cell_Footer);
         cell->setDelegate(this);
-        cell->updateCell(row, _familyTitles[row - 1], QO_Cell_SubList);
+        // The family's title is its key: the language file gives parents its text.
+        const std::string& key = _familyTitles[row - 1];
+        cell->updateCell(row, QoLocalization::getString(key, key), QO_Cell_SubList);
     });
 }
 

@@ -80,8 +80,9 @@ Snapshot inspect(const std::string& folder, std::vector<std::string>& problems) 
         const bool plist = name.size() > 6 && name.compare(name.size() - 6, 6, ".plist") == 0;
         if (!xml && !plist) continue;
         tinyxml2::XMLDocument doc;
+        const char* root = !xml ? "plist" : name.rfind("wordfacts", 0) == 0 ? "WordFacts" : "ProfilesAndReports";
         if (doc.LoadFile(entry.path().c_str()) != tinyxml2::XML_SUCCESS || !doc.RootElement() ||
-            std::string(doc.RootElement()->Name()) != (xml ? "ProfilesAndReports" : "plist")) {
+            std::string(doc.RootElement()->Name()) != root) {
             problems.push_back(name + " does not parse: " + readFile(entry.path()).substr(0, 200));
             continue;
         }

@@ -30,7 +30,7 @@ TEST_F(PhonicsTopViewNodeTest, AFamilyOpensItsGroupsAndAPickStartsThatGroupsGame
 
     const int family = model->getTopPhonicGroups()->getIndexForPhonicGroup("ʃ");
     ASSERT_GE(family, 0);
-    EXPECT_EQ(row(families, family + 1)->getTitle(), "Consonant::Digraphs Sounds");
+    EXPECT_EQ(row(families, family + 1)->getTitle(), "Consonant teams: sh, th, ch, ng, ck, wh");
     tapRow(families, family + 1);
     auto* groups = shown<QoPaneList>();
     ASSERT_NE(groups, nullptr);
@@ -38,7 +38,7 @@ TEST_F(PhonicsTopViewNodeTest, AFamilyOpensItsGroupsAndAPickStartsThatGroupsGame
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     ASSERT_EQ(groups->getRowCount(), names.size());
     const auto sh = std::find_if(names.begin(), names.end(),
-                                 [](const std::string& n) { return n.rfind("sh sound - as in ship or tissue (", 0) == 0; });
+                                 [](const std::string& n) { return n.rfind("sh: the sound in ship or tissue (", 0) == 0; });
     ASSERT_NE(sh, names.end());
 
     model->setUsePhonicGroup(false);
@@ -47,6 +47,44 @@ TEST_F(PhonicsTopViewNodeTest, AFamilyOpensItsGroupsAndAPickStartsThatGroupsGame
     ASSERT_NE(onStage<GameLayer>(GameLayer::kLayerTag), nullptr);
     EXPECT_TRUE(model->getUsePhonicGroup());
     EXPECT_EQ(model->getCurrentPhonicGroup()->getPhonic(), "ʃ");
+}
+
+// What parents read: every family and every list of the word lists, opened by touch, in words
+// and letters, without a key's "::", a phonetic symbol, or two lists that read alike.
+TEST_F(PhonicsTopViewNodeTest, ParentsReadEveryListAsWordsWithoutKeysOrSymbols) {
+    VoModel* model = VoModel::shared();
+    model->setIsMyPhonicsListsSelected(false);
+    showHome();
+    ASSERT_NE(openPanel(), nullptr);
+    auto* families = shown<PhonicsTableViewNode>();
+    ASSERT_NE(families, nullptr);
+    auto plain = [](const std::string& text) {
+        return text.find("::") == std::string::npos && text.find('/') == std::string::npos &&
+               std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    std::vector<std::string> seen;
+    const auto titles = families->getFamilyTitles();
+    for (std::size_t f = 0; f < titles.size(); ++f) {
+        const std::string family = row(families, static_cast<int>(f) + 1)->getTitle();
+        EXPECT_TRUE(plain(family)) << family;
+        EXPECT_EQ(family.find("Diphtong"), std::string::npos) << family;
+        if (families->getFamilyMembers(static_cast<unsigned>(f)).empty()) continue;
+        tapRow(families, static_cast<int>(f) + 1);
+        auto* groups = shown<QoPaneList>();
+        ASSERT_NE(groups, nullptr) << family;
+        for (unsigned r = 0; r < groups->getRowCount(); ++r) {
+            const std::string name = row(groups, static_cast<int>(r))->getTitle();
+            EXPECT_TRUE(plain(name)) << name;
+            const std::string withoutCount = name.substr(0, name.rfind(" ("));
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), withoutCount), 0) << name;
+            seen.push_back(withoutCount);
+        }
+        tap(groups->getTitleSprite(false)->getChildByTag(QoNode::kBackTag));
+        advance(0.5f);
+        families = shown<PhonicsTableViewNode>();
+        ASSERT_NE(families, nullptr);
+    }
+    EXPECT_GT(seen.size(), 40u);
 }
 
 // The panel's title names the list on show, across the switch, a new opening and a redraw.
