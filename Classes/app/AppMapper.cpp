@@ -80,6 +80,8 @@ void AppMapper::loadUser(unsigned index) {
     profiles->userSelectionUpdated();
 }
 
+std::string AppMapper::getCurrentUser() { return store() ? store()->getCurrentUser() : std::string(); }
+
 bool AppMapper::isRootUser(const std::string& name) { return store() && store()->isRootUser(name); }
 
 bool AppMapper::isChildLockSet(const std::string& name) {

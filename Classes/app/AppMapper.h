@@ -46,6 +46,8 @@ public:
     // ---- users (the profiles store's rules for the user screens) -------------------
     /// Every user name, in the store's name order.
     static std::vector<std::string> getUsers();
+    /// The current user's name ("" without a store).
+    static std::string getCurrentUser();
     /// Makes user number index current, saves the users file and tells the model; nothing past the end.
     static void loadUser(unsigned index);
     static bool isRootUser(const std::string& name);

@@ -3,6 +3,8 @@
 // fits when it is narrow enough and still one line high.
 #include "profiles/NameFit.h"
 
+#include <algorithm>
+
 #include "engine/Label.h"
 #include "platform/QoHelp.h"
 
@@ -50,6 +52,17 @@ void NameFit::fitLabel(eng::Label* label, float width) {
         else high = mid - 1;
     }
     label->setString(firstLetters(all, low) + "...");
+}
+
+void NameFit::shrinkThenCut(eng::Label* label, float width, float minScale) {
+    if (!label || width <= 0) return;
+    label->setString(oneLine(label->getString()));
+    label->setScale(1);
+    const float natural = label->getContentSize().width;
+    if (natural <= width) return;
+    const float scale = std::max(minScale, width / natural);
+    label->setScale(scale);
+    if (natural * scale > width) fitLabel(label, width / scale);
 }
 
 void NameFit::dressCell(QoCellLayout* cell, unsigned row, const std::string& title, QO_CellLayout_Type kind,

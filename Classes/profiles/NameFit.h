@@ -20,6 +20,9 @@ public:
     /// Makes the label's text one line (oneLine) and shortens it, ending with "...", until it is at
     /// most width design units wide and one line high.
     static void fitLabel(eng::Label* label, float width);
+    /// Fits the label in width design units on one line: its scale shrinks as far as minScale,
+    /// then the text is cut (fitLabel at that scale). The scale stays 1 when the text fits.
+    static void shrinkThenCut(eng::Label* label, float width, float minScale);
     /// Dresses cell for row with title cut (fitLabel) to width design units, laid out as the cell lays out its titles.
     static void dressCell(QoCellLayout* cell, unsigned row, const std::string& title, QO_CellLayout_Type kind,
                           float width);

@@ -37,7 +37,18 @@ public:
     void tagDidClick(QoCellLayout*, unsigned) override {}
     bool validateChar(QoKeyboard*, const std::string&) override { return true; }
     void keyBoardDidWrite(QoKeyboard*, const std::string& text) override { _editedName = text; }
-    std::string cleanedChar(QoKeyboard*, const std::string& text) override { return text; }
+    /// The typed text without emoji and cut to kMaxLetters letters; the parent is told, once each, when
+    /// either happened.
+    std::string cleanedChar(QoKeyboard*, const std::string& text) override;
+
+    /// What a typed name keeps: no emoji (the font has none, and pictures have no place in the
+    /// reports' files), at most maxLetters letters.
+    struct CleanName {
+        std::string text;
+        bool hadEmoji = false;
+        bool wasCut = false;
+    };
+    static CleanName cleanName(const std::string& typed, int maxLetters);
 
     /// The first "Delete": the button turns into the red confirmation.
     void askForDeletion();
@@ -70,6 +81,8 @@ private:
     bool _isNew = false;
     bool _deletionAsked = false;
     bool _done = false;
+    bool _toldEmoji = false;
+    bool _toldCut = false;
     std::string _name;
     std::string _editedName;
     QoKeyboard* _keyboard = nullptr;  // child of a cell

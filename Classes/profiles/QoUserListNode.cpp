@@ -6,6 +6,7 @@
 #include "engine/Create.h"
 #include "engine/Label.h"
 #include "engine/NineSliceSprite.h"
+#include "engine/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
@@ -69,19 +70,31 @@ void QoUserListNode::addRowButtons(eng::Node* cell, unsigned row) {
     cell->addChild(select, kButtonZ, kSelectTag);
 }
 
+float QoUserListNode::addCurrentMark(eng::Node* cell, float end) {
+    eng::Sprite* mark = eng::Sprite::create("qoui/qo-child-select-check.png");
+    if (!mark) return end;
+    mark->setColor(kAddTint);
+    const float gap = QoDevice::shared()->getButtonSpacer();
+    const eng::Size size = mark->getContentSize();
+    mark->setPosition(end - gap - size.width / 2, cell->getContentSize().height / 2);
+    cell->addChild(mark, kButtonZ, kCurrentMarkTag);
+    return end - gap - size.width;
+}
+
 void QoUserListNode::rebuildScrollView() {
     QoScrollNode::rebuildScrollView();
     addAddButton();
     const std::vector<std::string> users = AppMapper::getUsers();
+    const std::string current = AppMapper::getCurrentUser();
     buildRows([&](QoCellLayout* cell, unsigned row) {
         if (row >= _footerRow) return cell->updateCell(row, "", row == _footerRow ? QO_Cell_Footer : QO_Cell_Plain);
         if (users.empty()) return cell->updateCell(row, "No User", QO_Cell_Plain);
         addRowButtons(cell, row);
-        // A long name stops short of the buttons.
+        // A long name stops short of the buttons, and of the current child's mark.
         eng::Node* select = cell->getChildByTag(kSelectTag);
-        const float room = (select ? select->getBoundingBox().getMinX() : cell->getContentSize().width) -
-                           2 * QoDevice::shared()->getCellPadding();
-        NameFit::dressCell(cell, row, users[row], QO_Cell_Plain, room);
+        float end = select ? select->getBoundingBox().getMinX() : cell->getContentSize().width;
+        if (users[row] == current) end = addCurrentMark(cell, end);
+        NameFit::dressCell(cell, row, users[row], QO_Cell_Plain, end - 2 * QoDevice::shared()->getCellPadding());
     });
 }
 

@@ -1,5 +1,5 @@
 // QoUserListNode: the list of the device's users, each with "Edit" and
-// "Select", and a "+" in the title bar that opens a new-user editor. Reads and
+// "Select" (the current child ticked), and a "+" in the title bar that opens a new-user editor. Reads and
 // changes users only through AppMapper. Invariants: "No User" shows only when
 // the store has no user, and then has no button; a locked user's editor asks
 // the grown-ups' question unless the panel was opened behind it.
@@ -16,6 +16,8 @@ public:
     static constexpr int kAddButtonTag = 123;
     static constexpr int kEditTag = 1;
     static constexpr int kSelectTag = 2;
+    /// The tick beside the current child's buttons.
+    static constexpr int kCurrentMarkTag = 3;
     static constexpr int kButtonZ = 1;
     static constexpr unsigned kNeverShown = 9999;
 
@@ -47,6 +49,8 @@ protected:
 private:
     void addAddButton();
     void addRowButtons(eng::Node* cell, unsigned row);
+    /// Puts the current child's tick left of end in cell; answers where the name must end.
+    float addCurrentMark(eng::Node* cell, float end);
 
     unsigned _messageRow = 0;
     unsigned _footerRow = 1;

@@ -14,6 +14,7 @@
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
 #include "platform/QoHelpNodes.h"
+#include "profiles/NameFit.h"
 #include "profiles/ProfilesReports.h"
 #include "screens/HomeLayer.h"
 #include "screens/ScreenScene.h"
@@ -167,6 +168,9 @@ void HomeLayer::updateProfileUserName() {
     const std::string name = profiles ? profiles->getCurrentUser() : std::string();
     const eng::Size size = users->getContentSize();
     eng::Label* label = QoNodeMaker::labelWithSize(size, name, 32, eng::Color3B(34, 100, 141));
+    if (!label) return;
+    // A long name first gets smaller, then is cut with "...", inside the button's rounded frame.
+    NameFit::shrinkThenCut(label, 0.86f * size.width, 0.6f);
     label->setPosition(0.5f * size.width, 0.3f * size.height);
     users->addChild(label, kButtonZ, kUserNameTag);
 }

@@ -7,6 +7,9 @@
 
 #include "ProfilesPanelFixture.h"
 #include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "platform/QoStr.h"
+#include "engine/ui/EditBox.h"
 #include "engine/NineSliceSprite.h"
 #include "platform/QoDevice.h"
 #include "profiles/ProfileScrollMenu.h"
@@ -192,6 +195,63 @@ TEST_F(QoUserListNodeTest, SelectMakesTheUserCurrentAndTheHomeScreenShowsIt) {
     auto* name = dynamic_cast<eng::Label*>(home()->getChildByTag(HomeLayer::kUsersTag)->getChildByTag(HomeLayer::kUserNameTag));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "Bob");
+}
+
+// A name typed into the editor keeps at most 30 letters and no emoji, and the parent is told of
+// each once; the home button then fits it at every window shape (smaller first, then cut), and
+// Select User ticks the current child.
+TEST_F(QoUserListNodeTest, ATypedNameIsToldOfItsLimitsFitsItsButtonAndIsTickedAsCurrent) {
+    handMadeUsers("\t<User name=\"Ann\" id=\"0\" currentUser=\"true\"/>\n");
+    QoUserEdit* editor = openNewEditor(openList());
+    ASSERT_NE(editor, nullptr);
+    type(editor, "Zo\xF0\x9F\x98\x80\xE2\x9D\xA4\xEF\xB8\x8F");  // Zo, a grin and a red heart
+    EXPECT_EQ(editor->getEditedName(), "Zo");
+    EXPECT_EQ(editor->getKeyboard()->getEditBox()->getText(), "Zo") << "the field shows what is kept";
+    ASSERT_NE(toast(), nullptr);
+    EXPECT_EQ(toast()->getMessage(), "A name is written in letters, digits and signs: the emoji was left out.");
+    toast()->removeFromParent();
+    type(editor, "e Maximiliana-Wilhelmina Christophersen");
+    EXPECT_EQ(editor->getEditedName(), "Zoe Maximiliana-Wilhelmina Chr");
+    ASSERT_NE(toast(), nullptr);
+    EXPECT_EQ(toast()->getMessage(), "A name holds at most 30 letters: the rest was left out.");
+    toast()->removeFromParent();
+    save(editor);
+    settle();
+    const std::string name = "Zoe Maximiliana-Wilhelmina Chr";
+    ASSERT_EQ(store()->getCurrentUser(), name);
+
+    QoUserListNode* list = onShow<QoUserListNode>();
+    ASSERT_NE(list, nullptr);
+    for (unsigned r = 0; r < 2; ++r) {
+        const bool current = label(row(list, r)).rfind("Zoe", 0) == 0;
+        EXPECT_EQ(row(list, r)->getChildByTag(QoUserListNode::kCurrentMarkTag) != nullptr, current) << r;
+    }
+    panel()->dismiss();
+    settle();
+
+    const struct {
+        float w, h;
+    } windows[] = {{1024, 768}, {768, 1024}, {1920, 1080}};
+    // A short name as it is, a longer one smaller, the longest smaller and cut.
+    const struct {
+        std::string name;
+        bool shrunk, cut;
+    } names[] = {{"Mo", false, false}, {"Maximiliana", true, false}, {name, true, true}};
+    for (const auto& c : names) {
+        store()->updateUserName(store()->getCurrentUser(), c.name);
+        for (const auto& size : windows) {
+            SCOPED_TRACE(c.name + " at " + std::to_string(size.w));
+            showHome(size.w, size.h);
+            eng::Node* button = home()->getChildByTag(HomeLayer::kUsersTag);
+            auto* label = dynamic_cast<eng::Label*>(button->getChildByTag(HomeLayer::kUserNameTag));
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->getContentSize().width * label->getScale(), 0.86f * button->getContentSize().width + 0.5f);
+            EXPECT_GE(label->getScale(), 0.6f);
+            EXPECT_EQ(label->getScale() < 1.f, c.shrunk) << label->getScale();
+            EXPECT_EQ(label->getString() != c.name, c.cut) << label->getString();
+            EXPECT_EQ(QoStr::hasSuffix(label->getString(), "..."), c.cut);
+        }
+    }
 }
 
 // From an unlocked child's panel, a locked child is renamed or deleted only after the question,
