@@ -130,7 +130,27 @@ void QoSettingsScrollNode::rebuildScrollView() {
         }
         if (kind != QO_Cell_Plain && kind != QO_Cell_Header && kind != QO_Cell_Footer) cell->setDelegate(this);
         cell->updateCell(i, title, kind);
+        if (eng::Node* box = cell->getChildByTag(kSwitchTag)) fitTitleBeside(cell, box->getBoundingBox().getMinX());
     });
+}
+
+void QoSettingsScrollNode::fitTitleBeside(QoCellLayout* cell, float controlLeft) {
+    eng::Label* label = cell->getLabel();
+    if (!label || !label->getParent()) return;
+    const float padding = QoDevice::shared()->getCellPadding();
+    const float scale = label->getScale();
+    const float left = label->getPositionX() - label->getContentSize().width * scale / 2;
+    const float room = controlLeft - padding - left;
+    if (room <= 0 || label->getContentSize().width * scale <= room) return;
+    // Wrapped in the room left of the switch, smaller while the lines overflow the row.
+    const float height = cell->getContentSize().height;
+    label->setWidth(room / scale);
+    for (float font = label->getSystemFontSize(), least = 0.5f * font;
+         label->getContentSize().height * scale > height && font > least;) {
+        font *= 0.9f;
+        label->setSystemFontSize(font);
+    }
+    label->setPosition(left + label->getContentSize().width * scale / 2, height / 2);
 }
 
 void QoSettingsScrollNode::addSwitch(QoCellLayout* cell, unsigned row, const std::string& key) {

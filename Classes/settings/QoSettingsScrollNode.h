@@ -77,6 +77,9 @@ protected:
 private:
     /// Writes the store; a failure leaves the values in it and tells the parent with a toast.
     void save();
+    /// Keeps the row's title left of controlLeft (cell units): wrapped there, and smaller while it
+    /// does not fit the row's height.
+    static void fitTitleBeside(QoCellLayout* cell, float controlLeft);
     void addSwitch(QoCellLayout* cell, unsigned row, const std::string& key);
     QO_CellLayout_Type addValueLabel(QoCellLayout* cell, QoSpecifier* specifier, const std::string& title);
     void addTextField(QoCellLayout* cell, unsigned row, QoSpecifier* specifier, const std::string& title);

@@ -8,6 +8,7 @@
 
 #include "HomeFixture.h"
 #include "audio/QoSound.h"
+#include "engine/Label.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/QoNotification.h"
@@ -52,6 +53,34 @@ TEST_F(SettingsPanelsTest, TheSettingsButtonOpensTheListOnTheCurrentSettingsFile
     EXPECT_EQ(panel->getSettingsList()->getSchemaName(), "QoSettings");
     EXPECT_TRUE(home()->isPanelOpen());
     EXPECT_FALSE(QoSound::shared()->isBackgroundPlaying());
+}
+
+// Every switch row's title stays clear of its switch, and inside its row, at every window shape.
+TEST_F(SettingsPanelsTest, NoTitleRunsUnderItsSwitch) {
+    const struct {
+        float w, h;
+    } windows[] = {{1024, 768}, {768, 1024}, {1920, 1080}, {800, 480}, {480, 800}};
+    for (const auto& size : windows) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        showHome(size.w, size.h);
+        SettingsNode* panel = openSettings();
+        ASSERT_NE(panel, nullptr);
+        QoSettingsScrollNode* list = panel->getSettingsList();
+        ASSERT_NE(list, nullptr);
+        int switches = 0;
+        for (unsigned i = 0; i < list->getRowCount(); ++i) {
+            QoCellLayout* cell = row(list, static_cast<int>(i));
+            eng::Node* box = cell ? cell->getChildByTag(QoSettingsScrollNode::kSwitchTag) : nullptr;
+            if (!box || !cell->getLabel() || !cell->getLabel()->getParent()) continue;
+            ++switches;
+            const eng::Rect title = cell->getLabel()->getBoundingBox();
+            EXPECT_LT(title.getMaxX(), box->getBoundingBox().getMinX()) << cell->getTitle();
+            EXPECT_LE(title.getMaxY(), cell->getContentSize().height) << cell->getTitle();
+            EXPECT_GE(title.getMinY(), 0.f) << cell->getTitle();
+        }
+        EXPECT_GT(switches, 5);
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(SettingsPanelsTest, ClosingWritesTheSwitchesAndTheHomeScreenFollowsThem) {
