@@ -94,15 +94,14 @@ bool Backend::open(const Application::Config& config) {
         _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         return adoptRenderer();
     }
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                config.height, flags);
     if (!_window) {
         log("Backend: cannot open a window: %s", SDL_GetError());
         return false;
     }
-    _fullscreen = config.fullscreen;
+    if (config.fullscreen) toggleFullscreen();
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &ddpi, nullptr, nullptr) == 0)
         Director::getInstance()->setDpi(static_cast<int>(ddpi));
@@ -296,8 +295,27 @@ bool Backend::savePNG(const std::string& path) {
 
 void Backend::toggleFullscreen() {
     if (!_window) return;
+    // A borderless window the size of its display, not the window manager's full-screen state:
+    // without a window manager that state changes nothing but the size SDL reports, and the game
+    // drew a screen-sized frame into the old window. A move and a resize work with or without one.
+    if (!_fullscreen) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &bounds) != 0) {
+            log("Backend: no display bounds, the window stays as it is: %s", SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(_window, &_windowed.x, &_windowed.y);
+        SDL_GetWindowSize(_window, &_windowed.w, &_windowed.h);
+        SDL_SetWindowBordered(_window, SDL_FALSE);
+        SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(_window, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(_window, SDL_TRUE);
+        SDL_SetWindowSize(_window, _windowed.w, _windowed.h);
+        SDL_SetWindowPosition(_window, _windowed.x, _windowed.y);
+    }
     _fullscreen = !_fullscreen;
-    SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_RaiseWindow(_window);
 }
 
 void Backend::setTitle(const std::string& title) {

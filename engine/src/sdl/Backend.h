@@ -35,6 +35,7 @@ public:
     /// Sleeps until an event arrives or `seconds` pass (negative: until an event).
     void waitForEvent(double seconds);
     bool savePNG(const std::string& path);
+    /// Full screen as a borderless window the size of its display, or back to where the window was.
     void toggleFullscreen();
     void setTitle(const std::string& title);
     /// Keeps SDL text input on while a text field has focus.
@@ -65,6 +66,7 @@ private:
     std::map<SDL_FingerID, int> _fingers;
     int _nextFinger = 1;  // 0 is the mouse
     bool _fullscreen = false;
+    SDL_Rect _windowed{0, 0, 0, 0};  // where the window was before it went full screen
     bool _exposed = true;  // the window shows none of the surface yet: present all of it
     bool _initialised = false;
 };
