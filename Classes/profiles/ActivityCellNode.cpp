@@ -2,6 +2,8 @@
 // it is cut to the room left on its line so nothing runs off the row.
 #include "profiles/ActivityCellNode.h"
 
+#include <algorithm>
+
 #include "engine/Create.h"
 #include "engine/Label.h"
 #include "platform/QoDevice.h"
@@ -26,15 +28,17 @@ std::string ActivityCellNode::summaryText(const std::string& summary, bool table
     return NameFit::cutToLetters(summary, tablet ? kTabletSummaryLetters : kPhoneSummaryLetters);
 }
 
-std::string ActivityCellNode::factsText(const ActivityResult& result) {
+std::string ActivityCellNode::factsText(const ActivityResult& result, bool compact) {
     const auto& facts = result.getWordFacts();
     if (!facts) return "";
     auto tr = [](const char* key) { return QoLocalization::getString(key, ""); };
     const std::string tries = std::to_string(facts->wrongTries);
-    return QoStr::replace(tr("Level %s"), "%s", std::to_string(facts->level)) + " \u00B7 " +
-           QoStr::replace(tr(facts->wrongTries == 1 ? "%s wrong try" : "%s wrong tries"), "%s", tries) + " \u00B7 " +
-           tr(WordFacts::inputName(facts->input)) + " \u00B7 " + std::to_string(facts->seconds / 60) + ":" +
-           QoHelp::addZeroIfOneDigit(facts->seconds % 60);
+    const char* const dot = " \u00B7 ";
+    const std::string level = QoStr::replace(tr("Level %s"), "%s", std::to_string(facts->level));
+    const std::string time = std::to_string(facts->seconds / 60) + ":" + QoHelp::addZeroIfOneDigit(facts->seconds % 60);
+    if (compact) return level + dot + QoStr::replace(tr("%s wrong"), "%s", tries) + dot + time;
+    return level + dot + QoStr::replace(tr(facts->wrongTries == 1 ? "%s wrong try" : "%s wrong tries"), "%s", tries) +
+           dot + tr(WordFacts::inputName(facts->input)) + dot + time;
 }
 
 bool ActivityCellNode::initWithResult(ActivityResult* result, const eng::Size& size) {
@@ -62,15 +66,16 @@ bool ActivityCellNode::initWithResult(ActivityResult* result, const eng::Size& s
     day->setPosition(c + wTime + p / 2 + wDate / 2, upper);
     const float wordStart = c + wTime + p / 2 + p + wDate;
     float wordEnd = size.width - c;
-    const std::string factsLine = factsText(*result);
-    if (!factsLine.empty()) {
-        if (eng::Label* facts = label(factsLine, 0.7f * font, kLight, kFactsTag)) {
-            // The word is the child's own text: it keeps at least a third of the line.
-            NameFit::fitLabel(facts, 2 * (size.width - wordStart - c) / 3);
-            const float wFacts = facts->getContentSize().width;
-            facts->setPosition(size.width - c - 2 * p - wFacts / 2, upper);
-            wordEnd = size.width - c - 2 * p - wFacts - p;
-        }
+    if (eng::Label* facts = result->getWordFacts() ? label(factsText(*result, false), 0.7f * font, kLight, kFactsTag) : nullptr) {
+        // The word is the child's own text: it keeps its width up to half the room; the facts take the
+        // rest, in their short form when the long one does not fit.
+        const float room = size.width - c - 2 * p - wordStart;
+        const float wordRoom = std::min(word->getContentSize().width, room / 2) + p;
+        if (facts->getContentSize().width > room - wordRoom) facts->setString(factsText(*result, true));
+        NameFit::fitLabel(facts, room - wordRoom);
+        const float wFacts = facts->getContentSize().width;
+        facts->setPosition(size.width - c - 2 * p - wFacts / 2, upper);
+        wordEnd = size.width - c - 2 * p - wFacts - p;
     }
     NameFit::fitLabel(word, wordEnd - wordStart);
     word->setPosition(wordStart + word->getContentSize().width / 2, upper);

@@ -25,8 +25,8 @@ public:
     static ActivityCellNode* create(ActivityResult* result, const eng::Size& size);
     /// The summary as shown: cut to letters letters followed by "..." when longer.
     static std::string summaryText(const std::string& summary, bool tablet);
-    /// "Level 2 · 1 wrong try · dragged · 0:14"; "" for a result without facts.
-    static std::string factsText(const ActivityResult& result);
+    /// "Level 2 · 1 wrong try · dragged · 0:14", compact "Level 2 · 1 wrong · 0:14"; "" without facts.
+    static std::string factsText(const ActivityResult& result, bool compact);
     ActivityResult* getResult() const { return _result; }
 
 protected:

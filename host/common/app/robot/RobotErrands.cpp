@@ -7,17 +7,20 @@
 #include <cstdio>
 
 #include "InputScript.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "profiles/ProfileActivitiesViewNode.h"
 #include "profiles/ProfileExportAll.h"
 #include "profiles/ProfileScrollMenu.h"
 #include "profiles/QoUserEdit.h"
 #include "profiles/QoUserListNode.h"
 #include "screens/HomeTags.h"
+#include "screens/QoForParentNode.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoMessageToast.h"
 #include "toolkit/QoModalNode.h"
@@ -98,6 +101,10 @@ void RobotErrands::openUsersPanel() {
         eng::Node* layer = home();
         return layer && !panel() ? layer->getChildByTag(HomeTags::kUsersTag) : nullptr;
     });
+    answerCheck();
+}
+
+void RobotErrands::answerCheck() {
     add("the parents' check or the menu", [] {
         auto* menu = dynamic_cast<ProfileScrollMenu*>(listOnShow());
         if (!menu) return false;
@@ -176,6 +183,54 @@ void RobotErrands::exportReports(bool allUsers, int period) {
         tap(toast);
         return true;
     });
+}
+
+void RobotErrands::pictureReports(const std::string& prefix) {
+    auto parents = []() -> QoScrollNode* {
+        eng::Node* layer = home();
+        auto* view = layer ? dynamic_cast<QoModalNode*>(layer->getChildByTag(HomeTags::kParentsPanelTag)) : nullptr;
+        QoScrollController* lists = view ? view->getScrollController() : nullptr;
+        return lists && !lists->isSliding() ? lists->getCurrentView() : nullptr;
+    };
+    auto picture = [prefix](const char* name) {
+        eng::Application* app = eng::Application::getInstance();
+        const std::string path = prefix + "-" + name + ".png";
+        if (app) app->renderToPNG(path);
+        eng::log("robot: pictured %s", path.c_str());
+    };
+    add("the home screen's parents button", [picture] {
+        eng::Node* layer = home();
+        eng::Node* button = layer && !panel() ? layer->getChildByTag(HomeTags::kParentsTag) : nullptr;
+        eng::Node* users = layer ? layer->getChildByTag(HomeTags::kUsersTag) : nullptr;
+        if (!button || !InputScript::isSettled(button) || !users || !InputScript::isSettled(users)) return false;
+        picture("home");  // the child's name on its button
+        tap(button);
+        return true;
+    });
+    add("For Parents on show", [parents, picture] {
+        eng::Node* reports = rowOf(parents(), QoForParentNode::kReportsRow);
+        if (!reports || !InputScript::isSettled(reports)) return false;
+        picture("parents");
+        tap(reports);
+        return true;
+    });
+    answerCheck();
+    tapStep("\"View Current User Report\"", []() -> eng::Node* {
+        return rowOf(dynamic_cast<ProfileScrollMenu*>(listOnShow()), ProfileScrollMenu::kViewReportRow);
+    });
+    add("the report on show", [picture] {
+        auto* report = dynamic_cast<ProfileActivitiesViewNode*>(listOnShow());
+        eng::Node* first = rowOf(report, 0);
+        if (!first || !InputScript::isSettled(first)) return false;
+        picture("report");
+        return true;
+    });
+    tapStep("the report's close cross", []() -> eng::Node* {
+        QoScrollNode* report = listOnShow();
+        eng::Node* bar = report ? report->getTitleSprite(false) : nullptr;
+        return bar ? bar->getChildByTag(QoNode::kCloseTag) : nullptr;
+    });
+    add("the users panel to close", [] { return home() && !panel(); });
 }
 
 RobotErrands::Status RobotErrands::update() {

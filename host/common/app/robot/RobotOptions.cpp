@@ -40,6 +40,7 @@ bool wordOfLetters(const std::string& word) {
 bool RobotOptions::extract(eng::ArgReader& reader, RobotOptions& out, std::string& error) {
     bool robotOption = reader.text("--shots", "a file prefix", out.shots);
     robotOption |= reader.text("--add-user", "a name", out.addUser);
+    robotOption |= reader.text("--report-shots", "a file prefix", out.reportShots);
     std::string exportValue;
     if (reader.text("--export", kExportValues, exportValue)) {
         robotOption = true;
@@ -88,6 +89,9 @@ std::string RobotOptions::usage() {
            "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
            "                        (alphabet: -empty, -help, -word, -bin and -erased)\n"
            "  --add-user NAME       first add this user (typed in the users panel) and make it current\n"
+           "  --report-shots PREFIX after play picture the home screen (PREFIX-home.png), For Parents\n"
+           "                        (PREFIX-parents.png) and, through its Reports, the current user's\n"
+           "                        report (PREFIX-report.png)\n"
            "  --export WHO:PERIOD   last export the reports: WHO current or all, PERIOD today, week,\n"
            "                        month or all\n"
            "  --alphabet WORD       build WORD on the alphabet screen instead, then move, bin and erase letters\n"

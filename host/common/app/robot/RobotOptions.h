@@ -25,6 +25,7 @@ struct RobotOptions {
     bool forcedOrder = false; // force the letter order for the session
     std::string shots;        // prefix of the pictures of the first crossword ("" for none)
     std::string addUser;      // a user to add (and make current) first ("" for none)
+    std::string reportShots;  // after play: the parents' panel and the report pictured (prefix, "" for none)
     bool exportWanted = false;
     bool exportAllUsers = false;  // else the current user's report
     int exportPeriod = 0;         // 0 today, 1 last week, 2 last month, 3 all time

@@ -294,7 +294,8 @@ void RobotPlayer::update() {
         if (_state == State::WaitNext && !_plan.empty() && _plan.front().cell == view->getPlaceholderSprites().front())
             return;
         planBoard(view);
-        if (_completed >= _options.crosswords) return _options.exportWanted ? startExport() : finish();
+        if (_completed >= _options.crosswords)
+            return _options.exportWanted || !_options.reportShots.empty() ? startExport() : finish();
         _midShot = false;
         enter(State::Play, 30);
         return;
@@ -384,7 +385,8 @@ void RobotPlayer::startExport() {
         VoView* view = findView();
         return view ? view->getChildByTag(AbstractView::kGoBackQuestionTag) : nullptr;
     });
-    _errands.exportReports(_options.exportAllUsers, _options.exportPeriod);
+    if (!_options.reportShots.empty()) _errands.pictureReports(_options.reportShots);
+    if (_options.exportWanted) _errands.exportReports(_options.exportAllUsers, _options.exportPeriod);
     enter(State::Errand, 0);
 }
 
