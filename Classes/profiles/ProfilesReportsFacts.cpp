@@ -82,8 +82,8 @@ std::string ProfilesReports::wordFactsHTML(const std::string& userId, long since
                            "\">\n<head><meta charset=\"UTF-8\"><title>" + html(title) +
                            "</title>\n<style>body{font-family:Helvetica,sans-serif;margin:1.5em}"
                            "table{border-collapse:collapse;margin-bottom:2em}"
-                           "th,td{border:1px solid #8aa;padding:.3em .6em;text-align:left}"
-                           "th{background:#e3eef4}td.n{text-align:right}</style></head>\n<body>\n";
+                           "th,td{border:1px solid #8aa;padding:.3em .6em;text-align:left}td{white-space:nowrap}td:first-child{white-space:normal}"
+                           "th{background:#e3eef4}</style></head>\n<body>\n";
         page += "<h1>" + html(title) + "</h1>\n<p>" +
                 html(since == 0 ? tr("All Time Reports")
                                 : ReportText::fill(tr("Words finished since %s"), {localTime(since, "%Y-%m-%d")})) +
