@@ -3,6 +3,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "model/CrosswordRandom.h"
 #include "platform/QoHostActivity.h"
 #include "platform/QoSystem.h"
 
@@ -29,6 +30,8 @@ bool AppStartup::install(const QoHostParts& host, const std::string& userDir) {
     }
     return folder;
 }
+
+void AppStartup::seedRandom(std::uint64_t seed) { CrosswordRandom::seed(seed); }
 
 void AppStartup::uninstall(const QoHostParts& host) {
     if (host.activity) host.activity->setAudio(nullptr);

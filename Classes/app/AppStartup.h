@@ -5,6 +5,7 @@
 // supplies its parts (QoHostParts) and a main; nothing here is a host's own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/QoHostParts.h"
@@ -20,6 +21,9 @@ public:
     /// Installs the host's parts and the user folder with its log file; false (logged) when the
     /// folder cannot be created (the game then runs without saves or a log file).
     static bool install(const QoHostParts& host, const std::string& userDir);
+    /// Starts the game's own random choices (the crosswords made) from `seed`, so that a run
+    /// repeats; the engine's generator is seeded apart (eng::setRandomSeedForAllThreads).
+    static void seedRandom(std::uint64_t seed);
     /// Detaches the parts again, for a host whose parts end before the process (the sound first).
     static void uninstall(const QoHostParts& host);
 };

@@ -2,13 +2,25 @@
 // the main thread.
 #include "engine/Random.h"
 
+#include <atomic>
 #include <random>
 #include <utility>
 
 namespace eng {
 
+namespace {
+// The seed of threads yet to draw, with bit 32 set once one was given.
+std::atomic<std::uint64_t> gSharedSeed{0};
+constexpr std::uint64_t kGiven = std::uint64_t{1} << 32;
+
+std::uint32_t firstSeed() {
+    const std::uint64_t shared = gSharedSeed.load(std::memory_order_relaxed);
+    return (shared & kGiven) ? static_cast<std::uint32_t>(shared) : std::random_device{}();
+}
+}  // namespace
+
 static std::mt19937& generator() {
-    thread_local std::mt19937 g{std::random_device{}()};
+    thread_local std::mt19937 g{firstSeed()};
     return g;
 }
 
@@ -27,5 +39,10 @@ int randomInt(int lo, int hi) {
 }
 
 void setRandomSeed(std::uint32_t seed) { generator().seed(seed); }
+
+void setRandomSeedForAllThreads(std::uint32_t seed) {
+    gSharedSeed.store(kGiven | seed, std::memory_order_relaxed);
+    setRandomSeed(seed);
+}
 
 }  // namespace eng

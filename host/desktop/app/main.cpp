@@ -19,6 +19,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/ui/WebView.h"
 #include "app/AppMapper.h"
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
     if (options.help) return std::fputs((ProgramOptions::usage() + RobotOptions::usage()).c_str(), stdout), 0;
     if (options.version) return std::printf("tamsel-crosswords %s\n", TAMSEL_VERSION), 0;
 
+    if (options.seed >= 0) {
+        // Before any thread draws: bubbles, jiggles and crosswords then repeat run for run.
+        eng::setRandomSeedForAllThreads(static_cast<std::uint32_t>(options.seed));
+        AppStartup::seedRandom(static_cast<std::uint64_t>(options.seed));
+    }
     InputScript script;
     if (!options.input.empty() && !script.load(options.input, error)) return fail(error);
 

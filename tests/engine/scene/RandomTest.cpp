@@ -9,6 +9,12 @@
 
 namespace {
 
+std::vector<int> draw() {
+    std::vector<int> v;
+    for (int i = 0; i < 8; ++i) v.push_back(eng::randomInt(0, 1000000));
+    return v;
+}
+
 TEST(RandomTest, ValuesStayInTheirRangesAndCoverThem) {
     eng::setRandomSeed(1);
     std::set<int> seen;
@@ -31,17 +37,22 @@ TEST(RandomTest, ValuesStayInTheirRangesAndCoverThem) {
 }
 
 TEST(RandomTest, SeedingRepeatsThisThreadsSequenceOnly) {
-    auto draw = [] {
-        std::vector<int> v;
-        for (int i = 0; i < 8; ++i) v.push_back(eng::randomInt(0, 1000000));
-        return v;
-    };
     eng::setRandomSeed(42);
     std::vector<int> first = draw();
     eng::setRandomSeed(42);
     std::thread other([] { eng::setRandomSeed(7); eng::random01(); });
     other.join();
     EXPECT_EQ(draw(), first);
+}
+
+// A run given a seed repeats on every thread, the ones started later included.
+TEST(RandomTest, ASeedForAllThreadsReachesThreadsStartedLater) {
+    eng::setRandomSeedForAllThreads(9);
+    const std::vector<int> here = draw();
+    std::vector<int> there[2];
+    for (std::vector<int>& out : there) std::thread([&out] { out = draw(); }).join();
+    EXPECT_EQ(there[0], here);
+    EXPECT_EQ(there[1], here);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ ProgramOptions parsed(const std::vector<std::string>& args) {
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const ProgramOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
                                      "--input", "taps.txt", "--user-dir", "/tmp/u", "--share-dir", "/tmp/s",
-                                     "--assets", "/opt/a", "--fullscreen"});
+                                     "--assets", "/opt/a", "--fullscreen", "--seed", "4294967295"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.frames, 240);
@@ -26,6 +26,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.userDir, "/tmp/u");
     EXPECT_EQ(o.shareDir, "/tmp/s");
     EXPECT_EQ(o.assets, "/opt/a");
+    EXPECT_EQ(o.seed, 4294967295L);
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"--version"}).version);
     const ProgramOptions defaults = parsed({});
@@ -33,6 +34,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(defaults.height, 768);
     EXPECT_EQ(defaults.frames, -1);
     EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(defaults.seed, -1);
 }
 
 TEST(ProgramOptionsTest, RefusesBadArguments) {
@@ -42,6 +44,7 @@ TEST(ProgramOptionsTest, RefusesBadArguments) {
         {{"--frames", "0"}, "--frames"},          {{"--frames", "12abc"}, "--frames"},
         {{"--frames", "-5"}, "--frames"},         {{"--screenshot"}, "--screenshot"},
         {{"--assets", ""}, "--assets"},           {{"--bogus"}, "--bogus"},
+        {{"--seed", "4294967296"}, "--seed"},     {{"--seed", "-1"}, "--seed"},
     };
     for (const auto& [args, mention] : cases) {
         ProgramOptions out;
