@@ -63,6 +63,18 @@ bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const S
     return softblit::blendScaled(native->surface, src, _target, dst, clip(), modulation(color, blend));
 }
 
+void SdlRenderer::blendVisiblePart(TextureNative* native, const SDL_Rect& from, const float toSource[6], const SDL_Rect& box,
+                                   const softblit::Modulation& mod) {
+    // Clear texels change nothing: the copy shrinks to the picture's visible part. Only
+    // particles ask (small pictures, found once): a sprite's sheet would be scanned whole.
+    const SDL_Rect& visible = native->visibleRect();
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&from, &visible, &part)) return;
+    const float m[6] = {toSource[0], toSource[1], toSource[2], toSource[3],
+                        toSource[4] - static_cast<float>(part.x - from.x), toSource[5] - static_cast<float>(part.y - from.y)};
+    softblit::blendAffine(native->surface, part, _target, m, box, clip(), mod);
+}
+
 bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
                                   const Color4B& color, BlendMode blend) {
     if (!_target || blend == BlendMode::None || quad.size.width == 0 || quad.size.height == 0) return false;
@@ -84,16 +96,30 @@ bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const 
     return true;
 }
 
-bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, BlendMode blend) {
+bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend) {
     const float tw = static_cast<float>(native->surface->w), th = static_cast<float>(native->surface->h);
-    SDL_FPoint p[4], t[4];
+    SDL_FPoint t[4];
     for (int i = 0; i < 4; ++i) {
         if (v[i].color != v[0].color) return false;
-        p[i] = toPixels(v[i].position);
         t[i] = SDL_FPoint{v[i].texCoord.x * tw, v[i].texCoord.y * th};
     }
+    softblit::QuadPlacement q;
+    if (!softblit::placeQuad(native->surface, t, p, q)) return false;
+    if (q.flat) return true;
+    const SDL_Rect c = clip();
     SDL_RenderFlush(_renderer);
-    return softblit::blendQuad(native->surface, t, _target, p, clip(), modulation(v[0].color, blend));
+    const softblit::Modulation mod = modulation(v[0].color, blend);
+    if (!q.upright) {
+        blendVisiblePart(native, q.from, q.toSource, q.box, mod);
+    } else if (q.to.w > 0 && q.to.h > 0) {
+        // A particle grows through whole-pixel sizes slowly: each size is stretched once.
+        const bool stretched = q.to.w != q.from.w || q.to.h != q.from.h;
+        if (const ScaledCopies::Copy* copy = stretched ? _copies.find(*native, q.from, q.to.w, q.to.h) : nullptr)
+            softblit::blendCopy(copy->pixels.data(), copy->w, copy->h, copy->rows.data(), _target, q.to.x, q.to.y, c, mod);
+        else
+            softblit::blendScaled(native->surface, q.from, _target, q.to, c, mod);
+    }
+    return true;
 }
 
 float SdlRenderer::getPixelScale() const { return _scale; }
@@ -168,6 +194,7 @@ void SdlRenderer::drawFrame(Node* root) {
         _plan = _still.plan(_damage, _calls, areas, whole);
     }
     if (!_drawnAreas.empty()) redraw(root, _drawnAreas);
+    _copies.endFrame();
     if (_drawing == FrameDrawing::Checked && !(_drawnAreas.size() == 1 && SDL_RectEquals(&_drawnAreas[0], &whole))) {
         SDL_Surface* partial = SDL_DuplicateSurface(_target);
         if (partial) checkAgainstWhole(root, partial);
@@ -421,11 +448,12 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         return;
     }
     for (const SDL_Rect& area : _redrawing)
-        if (enterArea(area, pixels.data(), static_cast<int>(pixels.size()))) paintTriangles(texture, vertices, indices, blend);
+        if (enterArea(area, pixels.data(), static_cast<int>(pixels.size())))
+            paintTriangles(texture, vertices, pixels, indices, blend);
 }
 
-void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                                 BlendMode blend) {
+void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<SDL_FPoint>& pixels, const std::vector<int>& indices, BlendMode blend) {
     SDL_Texture* tex = texture ? texture->getNative()->textureFor(_renderer) : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -455,11 +483,14 @@ void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& 
         geometry(indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         return;
     }
+    const SDL_Rect c = clip();
     for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
         const int b = static_cast<int>(q * 4);
         const int* i = indices.data() + q * 6;
+        const SDL_Rect box = boxAround(pixels.data() + b, 4);
+        if (!SDL_HasIntersection(&box, &c)) continue;  // a quad outside this area changes none of it
         if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
-            !blitQuad(texture->getNative(), vertices.data() + b, blend))
+            !blitQuad(texture->getNative(), vertices.data() + b, pixels.data() + b, blend))
             geometry(i, 6);
     }
 }

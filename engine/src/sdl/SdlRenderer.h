@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "FrameDamage.h"
+#include "ScaledCopies.h"
+#include "SoftwareBlit.h"
 #include "StillPixels.h"
 #include "engine/Renderer.h"
 
@@ -50,8 +52,12 @@ private:
                     BlendMode blend, int flip);
     bool blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
                          const Color4B& color, BlendMode blend);
-    /// Blends one quad of `v` (four vertices) straight into the target; false if it is not a simple one.
-    bool blitQuad(TextureNative* native, const Vertex* v, BlendMode blend);
+    /// Blends one quad of `v` (four vertices at frame pixels `p`) straight into the target;
+    /// false if it is not a simple one.
+    bool blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend);
+    /// blendAffine of `from` under the current clip, cut to the texels that are not clear.
+    void blendVisiblePart(TextureNative* native, const SDL_Rect& from, const float toSource[6], const SDL_Rect& box,
+                          const softblit::Modulation& mod);
     /// The current scissor, cut to the part of the frame being redrawn.
     SDL_Rect clip() const;
     void applyClip();
@@ -74,8 +80,9 @@ private:
     void paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad, const AffineTransform& t,
                       const SDL_FPoint* pixels, const Color4B& color, BlendMode blend);
     void paintSolid(const AffineTransform& t, const SDL_FPoint* pixels, const Color4B& color);
-    void paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
-                        BlendMode blend);
+    /// `pixels` are the vertices in frame pixels.
+    void paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<SDL_FPoint>& pixels,
+                        const std::vector<int>& indices, BlendMode blend);
     /// Draws the frame whole again and counts it when `partial`'s pixels differ.
     void checkAgainstWhole(Node* root, const SDL_Surface* partial);
     /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
@@ -89,6 +96,7 @@ private:
     FrameDamage _damage;
     StillPixels _still;
     StillPixels::Plan _plan;
+    ScaledCopies _copies;  // particles' pictures at the sizes they are drawn at
     std::size_t _calls = 0;  // draw calls so far in this visit
     std::vector<SDL_Rect> _allAreas;  // every area this visit redraws
     bool _measuring = false;

@@ -79,6 +79,12 @@ struct Sse2 {
 };
 #endif
 
+// Texel steps in 16.16 fixed point, sampled at pixel centres, as the generic blitter does.
+Uint32 texelStep(int fromSide, int toSide) {
+    return static_cast<Uint32>((static_cast<Uint64>(fromSide) << 16) / static_cast<Uint64>(toSide));
+}
+}  // namespace
+
 #if defined(TAMSEL_AVX2)
 bool hasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -97,7 +103,6 @@ void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
 #endif
     for (; i < n; ++i) d[i] = modulatedPixel(s[i], d[i], m);
 }
-}  // namespace
 
 void blendRow(const Uint32* s, Uint32* d, int n) {
     int i = 0;
@@ -110,88 +115,13 @@ void blendRow(const Uint32* s, Uint32* d, int n) {
     for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
 }
 
-void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
-                 const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod) {
-    SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
-    if (!within(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&box, &visible, &area)) return;
-    const bool plain = !mod.additive && mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-    const float w = static_cast<float>(from.w), h = static_cast<float>(from.h);
-    // Each row's texels are gathered first, clear ones where the piece does not reach
-    // (a clear texel changes nothing), then blended as a contiguous row. Texel
-    // positions step from the box's edge, never the clip's, so a clip only chooses
-    // which of the whole piece's pixels land.
-    static thread_local std::vector<Uint32> texels;
-    texels.resize(static_cast<std::size_t>(area.w));
-    const int skip = area.x - box.x;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const float px = static_cast<float>(box.x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        const float u0 = m[0] * px + m[2] * py + m[4], v0 = m[1] * px + m[3] * py + m[5];
-        int first = area.w, last = -1;
-        for (int i = 0; i < area.w; ++i) {
-            const float step = static_cast<float>(skip + i), u = u0 + m[0] * step, v = v0 + m[1] * step;
-            if (!(u >= 0 && v >= 0 && u < w && v < h)) {  // NaN too
-                texels[static_cast<std::size_t>(i)] = 0;
-                continue;
-            }
-            int tx = from.x + static_cast<int>(u), ty = from.y + static_cast<int>(v);
-            texels[static_cast<std::size_t>(i)] =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + ty * src->pitch)[tx];
-            first = std::min(first, i);
-            last = i;
-        }
-        if (last < first) continue;
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch) + area.x + first;
-        if (plain)
-            blendRow(texels.data() + first, d, last - first + 1);
-        else
-            modulateRow(texels.data() + first, d, last - first + 1, mod);
-    }
-}
-
-bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, const SDL_FPoint p[4],
-               const SDL_Rect& clip, const Modulation& mod) {
-    auto parallel = [](const SDL_FPoint* q) {
-        return std::fabs(q[0].x + q[2].x - q[1].x - q[3].x) < 0.01f && std::fabs(q[0].y + q[2].y - q[1].y - q[3].y) < 0.01f;
-    };
-    const bool upright = (t[0].x == t[1].x && t[1].y == t[2].y) || (t[0].y == t[1].y && t[1].x == t[2].x);
-    if (!parallel(p) || !parallel(t) || !upright) return false;
-    const float tx0 = std::min(t[0].x, t[2].x), ty0 = std::min(t[0].y, t[2].y);
-    const float edges[4] = {tx0, ty0, std::fabs(t[2].x - t[0].x), std::fabs(t[2].y - t[0].y)};
-    int whole[4];
-    for (int i = 0; i < 4; ++i) {
-        whole[i] = static_cast<int>(std::lround(edges[i]));
-        if (std::fabs(edges[i] - static_cast<float>(whole[i])) > 1e-3f) return false;  // texel edges only
-    }
-    const SDL_Rect from{whole[0], whole[1], whole[2], whole[3]};
-    if (from.w <= 0 || from.h <= 0 || !within(src, from)) return false;
-    const SDL_FPoint e1{p[1].x - p[0].x, p[1].y - p[0].y}, e2{p[3].x - p[0].x, p[3].y - p[0].y};
-    const float det = e1.x * e2.y - e1.y * e2.x;
-    if (std::fabs(det) < 1e-6f) return true;  // flattened: nothing shows
-    // pixel → (s, q) along the quad's two edges → texels relative to `from`
-    const float sx = e2.y / det, sy = -e2.x / det, s0 = -(sx * p[0].x + sy * p[0].y);
-    const float qx = -e1.y / det, qy = e1.x / det, q0 = -(qx * p[0].x + qy * p[0].y);
-    const SDL_FPoint f1{t[1].x - t[0].x, t[1].y - t[0].y}, f2{t[3].x - t[0].x, t[3].y - t[0].y};
-    const float m[6] = {f1.x * sx + f2.x * qx, f1.y * sx + f2.y * qx, f1.x * sy + f2.x * qy, f1.y * sy + f2.y * qy,
-                        t[0].x - tx0 + f1.x * s0 + f2.x * q0, t[0].y - ty0 + f1.y * s0 + f2.y * q0};
-    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x), y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
-    }
-    const SDL_Rect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                       static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
-    blendAffine(src, from, dst, m, box, clip, mod);
-    return true;
-}
-
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                  const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, inside;
     if (!within(src, from) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return false;
     if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside)) return true;
-    // Texel steps in 16.16 fixed point, sampled at pixel centres, as the generic blitter does;
-    // counted from the piece's own edge, so a clip picks no other texels.
-    const Uint32 incX = static_cast<Uint32>((static_cast<Uint64>(from.w) << 16) / static_cast<Uint64>(to.w));
-    const Uint32 incY = static_cast<Uint32>((static_cast<Uint64>(from.h) << 16) / static_cast<Uint64>(to.h));
+    // Texel steps counted from the piece's own edge, so a clip picks no other texels.
+    const Uint32 incX = texelStep(from.w, to.w), incY = texelStep(from.h, to.h);
     const int skipX = inside.x - to.x, skipY = inside.y - to.y;
     static thread_local std::vector<Uint32> texels;
     if (from.w != to.w) texels.resize(static_cast<std::size_t>(inside.w));
@@ -214,6 +144,34 @@ bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
         modulateRow(s, d, inside.w, mod);
     }
     return true;
+}
+
+void scaleNearest(const SDL_Surface* src, const SDL_Rect& from, int w, int h, Uint32* out, Span* rows) {
+    const Uint32 incX = texelStep(from.w, w), incY = texelStep(from.h, h);
+    Uint32 posY = incY / 2;
+    for (int row = 0; row < h; ++row, posY += incY, out += w) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                        (from.y + static_cast<int>(posY >> 16)) * src->pitch) + from.x;
+        Uint32 posX = incX / 2;
+        Span span{w, 0};
+        for (int i = 0; i < w; ++i, posX += incX) {
+            out[i] = s[posX >> 16];
+            if (out[i] >> 24) span = Span{std::min(span.first, i), i + 1};
+        }
+        rows[row] = span.first < span.end ? span : Span{};
+    }
+}
+
+void blendCopy(const Uint32* pixels, int w, int h, const Span* rows, SDL_Surface* dst, int x, int y, const SDL_Rect& clip,
+               const Modulation& mod) {
+    SDL_Rect bounds{0, 0, dst->w, dst->h}, area{x, y, w, h}, visible, target;
+    if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;
+    for (int row = target.y - y; row < target.y - y + target.h; ++row) {
+        const int first = std::max(rows[row].first, target.x - x), end = std::min(rows[row].end, target.x + target.w - x);
+        if (first >= end) continue;
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + row) * dst->pitch) + x + first;
+        modulateRow(pixels + row * w + first, d, end - first, mod);
+    }
 }
 
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {

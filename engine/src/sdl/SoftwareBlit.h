@@ -27,25 +27,63 @@ bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
                  const SDL_Rect& clip, const Modulation& mod);
 
 /// Blends the `from` pixels of `src` mapped by any affine transform: `toSource` takes a
-/// dst pixel centre to src texel coordinates relative to `from`; nearest texel; only dst
-/// pixels inside `box` and `clip` are visited, each as the whole copy draws it. Unmodulated copies round as `blend` does.
+/// dst pixel centre to src texel coordinates relative to `from`; nearest texel, found in
+/// 16.16 fixed-point steps along each row; only dst pixels inside `box` and `clip` are
+/// visited, each as the whole copy draws it, and runs of clear texels are skipped.
+/// Unmodulated copies round as `blend` does.
 void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float toSource[6],
                  const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod = {});
 
-/// Blends a parallelogram: screen corners `p` (dst pixels) take the texels at `t` (src
-/// pixels), which must be the corners of an upright rectangle with whole-texel edges.
-/// Returns false, drawing nothing, for any other quad.
+/// Where a quad lands: screen corners `p` (dst pixels) taking the texels at `t` (src pixels).
+struct QuadPlacement {
+    SDL_Rect from{};        // the texels, an upright rectangle of whole texels
+    float toSource[6]{};    // blendAffine's mapping onto `from`
+    SDL_Rect box{};         // the dst pixels the quad may touch
+    bool upright = false;   // neither turned by half a pixel at its size nor mirrored: drawn as `to`
+    SDL_Rect to{};          // its edges rounded, when upright (may be empty)
+    bool flat = false;      // no area: nothing shows
+};
+
+/// Places a parallelogram whose texel corners `t` are those of an upright rectangle
+/// with whole-texel edges inside `src`; false for any other quad.
+bool placeQuad(const SDL_Surface* src, const SDL_FPoint t[4], const SDL_FPoint p[4], QuadPlacement& out);
+
+/// Blends the quad `placeQuad` accepts: an upright one as blendScaled draws its `to`, any
+/// other through blendAffine. Returns false, drawing nothing, for a quad it refuses.
 bool blendQuad(const SDL_Surface* src, const SDL_FPoint t[4], SDL_Surface* dst, const SDL_FPoint p[4],
+               const SDL_Rect& clip, const Modulation& mod);
+
+/// The texels of a copy: in each row, the pixels from `first` up to `end` may be other than clear.
+struct Span {
+    int first = 0, end = 0;
+};
+
+/// Writes `from` of `src` stretched to w × h into `out` (rows of w), picking each texel
+/// as blendScaled does, and each row's span of texels that are not clear into `rows` (h).
+/// `from` must lie inside `src`, w and h be positive.
+void scaleNearest(const SDL_Surface* src, const SDL_Rect& from, int w, int h, Uint32* out, Span* rows);
+
+/// Blends a w × h copy made by scaleNearest with its top-left at (x, y), inside `clip`,
+/// modulated by `mod`: the pixels blendScaled gives from the copy's source.
+void blendCopy(const Uint32* pixels, int w, int h, const Span* rows, SDL_Surface* dst, int x, int y,
                const SDL_Rect& clip, const Modulation& mod);
 
 /// One row of n pixels (exposed for tests).
 void blendRow(const Uint32* src, Uint32* dst, int n);
+/// One row of n pixels modulated by `m` (the truncating arithmetic of scaled copies).
+void modulateRow(const Uint32* src, Uint32* dst, int n, const Modulation& m);
 
 #if defined(TAMSEL_AVX2)
 /// The rows eight pixels at a time, for CPUs with AVX2 only: whole vectors of the
 /// row, returning how many pixels they did.
 int modulateRowAvx2(const Uint32* src, Uint32* dst, int n, const Modulation& m);
 int blendRowAvx2(const Uint32* src, Uint32* dst, int n);
+/// n texels along a row of an affine copy, eight at a time: texel k is at column
+/// (u + k·du) >> 16 and row (v + k·dv) >> 16 of `texels` (rows `stride` pixels apart),
+/// every one inside. Returns how many it gathered.
+int gatherAffineAvx2(const Uint32* texels, int stride, Sint32 u, Sint32 v, Sint32 du, Sint32 dv, int n, Uint32* out);
+/// Whether this CPU runs the AVX2 rows.
+bool hasAvx2();
 #endif
 
 }  // namespace eng::softblit

@@ -1,6 +1,8 @@
-// The blend rows for CPUs with AVX2, eight pixels at a time; built with
-// -mavx2 and called only where the CPU says it has it.
+// The blend rows and the turned copies' texel gather for CPUs with AVX2, eight
+// pixels at a time; built with -mavx2 and called only where the CPU says it has it.
 #include <immintrin.h>
+
+#include <cstdint>
 
 #include "BlendKernels.h"
 
@@ -42,5 +44,24 @@ int modulateRowAvx2(const Uint32* src, Uint32* dst, int n, const Modulation& m) 
 }
 
 int blendRowAvx2(const Uint32* src, Uint32* dst, int n) { return blendVectors<Avx2>(src, dst, n); }
+
+int gatherAffineAvx2(const Uint32* texels, int stride, Sint32 u, Sint32 v, Sint32 du, Sint32 dv, int n, Uint32* out) {
+    if (n < 8) return 0;
+    // Eight steps of a row that holds eight pixels fit 32 bits: every position in it does.
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), rowStep = _mm256_set1_epi32(stride);
+    __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(du)));
+    __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(dv)));
+    const __m256i du8 = _mm256_set1_epi32(static_cast<int>(static_cast<std::int64_t>(du) * 8));
+    const __m256i dv8 = _mm256_set1_epi32(static_cast<int>(static_cast<std::int64_t>(dv) * 8));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), rowStep), _mm256_srai_epi32(us, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), at, 4));
+        us = _mm256_add_epi32(us, du8);
+        vs = _mm256_add_epi32(vs, dv8);
+    }
+    return i;
+}
 
 }  // namespace eng::softblit

@@ -21,10 +21,16 @@ struct TextureNative {
     ~TextureNative();
     TextureNative(const TextureNative&) = delete;
     TextureNative& operator=(const TextureNative&) = delete;
+    /// The smallest rectangle of `surface` holding every texel that is not fully clear
+    /// (found on first use; a picture's pixels never change). Empty for a clear picture.
+    const SDL_Rect& visibleRect();
     /// The texture for a renderer, uploading on first use or after a renderer change.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     /// Forgets every upload to `renderer`, which is about to be destroyed (SDL frees them).
     static void forgetRenderer(SDL_Renderer* renderer);
+
+private:
+    SDL_Rect _visible{0, 0, -1, -1};  // w < 0: not found yet
 };
 
 }  // namespace eng

@@ -161,21 +161,66 @@ std::vector<Uint32> rgb(const SDL_Surface* s) {
     return out;
 }
 
+// Whole-pixel corners, corners between pixels, and a turn of less than half a pixel
+// across the quad all give the scaled copy of the rectangle with rounded edges.
 TEST(SoftwareBlitTest, UprightQuadsDrawAsTheScaledCopy) {
     const eng::softblit::Modulation mods[] = {{200, 90, 255, 255, false}, {255, 255, 255, 120, false}, {90, 200, 255, 200, true}};
     const Corners texels{{{2, 15}, {14, 15}, {14, 3}, {2, 3}}};
-    const Corners quad{{{4, 30}, {36, 30}, {36, 6}, {4, 6}}};
+    const Corners quads[] = {
+        {{{4, 30}, {36, 30}, {36, 6}, {4, 6}}},
+        {{{4.3f, 30.2f}, {36.2f, 30.2f}, {36.2f, 6.4f}, {4.3f, 6.4f}}},
+        {{{4.3f, 30.2f}, {36.2f, 30.0f}, {36.4f, 6.2f}, {4.5f, 6.4f}}},
+    };
     std::mt19937 g(7);
-    for (const auto& mod : mods) {
-        SDL_Surface* src = noise(16, 16, SDL_PIXELFORMAT_ARGB8888, g);
-        SDL_Surface* viaQuad = noise(40, 40, SDL_PIXELFORMAT_RGB888, g);
-        SDL_Surface* viaCopy = SDL_ConvertSurfaceFormat(viaQuad, SDL_PIXELFORMAT_RGB888, 0);
-        const SDL_Rect clip{0, 0, 40, 40};
-        ASSERT_TRUE(eng::softblit::blendQuad(src, texels.at, viaQuad, quad.at, clip, mod));
-        ASSERT_TRUE(eng::softblit::blendScaled(src, SDL_Rect{2, 3, 12, 12}, viaCopy, SDL_Rect{4, 6, 32, 24}, clip, mod));
-        EXPECT_EQ(rgb(viaQuad), rgb(viaCopy)) << "alpha " << int(mod.a);
-        for (SDL_Surface* s : {src, viaQuad, viaCopy}) SDL_FreeSurface(s);
+    for (const Corners& quad : quads)
+        for (const auto& mod : mods) {
+            SDL_Surface* src = noise(16, 16, SDL_PIXELFORMAT_ARGB8888, g);
+            SDL_Surface* viaQuad = noise(40, 40, SDL_PIXELFORMAT_RGB888, g);
+            SDL_Surface* viaCopy = SDL_ConvertSurfaceFormat(viaQuad, SDL_PIXELFORMAT_RGB888, 0);
+            const SDL_Rect clip{0, 0, 40, 40};
+            ASSERT_TRUE(eng::softblit::blendQuad(src, texels.at, viaQuad, quad.at, clip, mod));
+            ASSERT_TRUE(eng::softblit::blendScaled(src, SDL_Rect{2, 3, 12, 12}, viaCopy, SDL_Rect{4, 6, 32, 24}, clip, mod));
+            EXPECT_EQ(rgb(viaQuad), rgb(viaCopy)) << "corner " << quad.at[0].x << ", alpha " << int(mod.a);
+            for (SDL_Surface* s : {src, viaQuad, viaCopy}) SDL_FreeSurface(s);
+        }
+}
+
+// A particle drawn from its picture stretched once must land exactly as the stretched
+// picture itself, cut by any clip, and skip only rows and ends that are clear.
+TEST(SoftwareBlitTest, AStretchedCopyDrawsAsTheScaledPicture) {
+    const struct {
+        SDL_Rect from, to;
+        eng::softblit::Modulation mod;
+    } cases[] = {
+        {{0, 0, 24, 20}, {3, 1, 9, 7}, {}},
+        {{2, 3, 5, 4}, {-2, 2, 17, 13}, {200, 90, 255, 120, false}},
+        {{0, 0, 24, 20}, {5, 4, 31, 23}, {90, 255, 200, 140, true}},
+    };
+    const SDL_Rect clips[] = {{0, 0, 40, 32}, {3, 1, 7, 9}, {10, 5, 20, 20}, {6, 6, 0, 0}};
+    std::mt19937 g(13);
+    SDL_Surface* src = noise(24, 20, SDL_PIXELFORMAT_ARGB8888, g);
+    SDL_FillRect(src, nullptr, 0);
+    const SDL_Rect blob{6, 5, 9, 7};  // only some texels show: whole rows and row ends are clear
+    SDL_Surface* inside = noise(blob.w, blob.h, SDL_PIXELFORMAT_ARGB8888, g);
+    SDL_Rect at = blob;
+    SDL_SetSurfaceBlendMode(inside, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(inside, nullptr, src, &at);
+    SDL_Surface* start = noise(40, 32, SDL_PIXELFORMAT_RGB888, g);
+    for (const auto& c : cases) {
+        std::vector<Uint32> copy(static_cast<std::size_t>(c.to.w * c.to.h));
+        std::vector<eng::softblit::Span> rows(static_cast<std::size_t>(c.to.h));
+        eng::softblit::scaleNearest(src, c.from, c.to.w, c.to.h, copy.data(), rows.data());
+        for (const SDL_Rect& clip : clips) {
+            SDL_Surface* viaCopy = SDL_ConvertSurfaceFormat(start, SDL_PIXELFORMAT_RGB888, 0);
+            SDL_Surface* scaled = SDL_ConvertSurfaceFormat(start, SDL_PIXELFORMAT_RGB888, 0);
+            eng::softblit::blendCopy(copy.data(), c.to.w, c.to.h, rows.data(), viaCopy, c.to.x, c.to.y, clip, c.mod);
+            eng::softblit::blendScaled(src, c.from, scaled, c.to, clip, c.mod);
+            EXPECT_EQ(rgb(viaCopy), rgb(scaled)) << c.to.w << "x" << c.to.h << ", clip " << clip.x << "," << clip.y;
+            SDL_FreeSurface(viaCopy);
+            SDL_FreeSurface(scaled);
+        }
     }
+    for (SDL_Surface* s : {src, inside, start}) SDL_FreeSurface(s);
 }
 
 TEST(SoftwareBlitTest, TurnedQuadShowsEachTexelWhereItBelongs) {
