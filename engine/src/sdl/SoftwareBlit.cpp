@@ -92,7 +92,8 @@ bool hasAvx2() {
 }
 #endif
 
-// n modulated pixels from contiguous texels: eight at a time, then four, then one.
+// n modulated pixels from contiguous texels: eight at a time (the rest as one
+// more) with AVX2, else four, then one.
 void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
     int i = 0;
 #if defined(TAMSEL_AVX2)
@@ -134,7 +135,15 @@ bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst,
         if (from.w != to.w) {
             if (texelRow != gathered) {
                 Uint32 posX = incX / 2 + incX * static_cast<Uint32>(skipX);
-                for (int i = 0; i < inside.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
+                int i = 0;
+#if defined(TAMSEL_AVX2)
+                // Positions stay below from.w << 16, under 2^30: the affine gather's steps fit.
+                if (hasAvx2()) {
+                    i = gatherAffineAvx2(s, 0, static_cast<Sint32>(posX), 0, static_cast<Sint32>(incX), 0, inside.w, texels.data());
+                    posX += incX * static_cast<Uint32>(i);
+                }
+#endif
+                for (; i < inside.w; ++i, posX += incX) texels[static_cast<std::size_t>(i)] = s[posX >> 16];
                 gathered = texelRow;
             }
             s = texels.data();

@@ -74,8 +74,8 @@ void blendRow(const Uint32* src, Uint32* dst, int n);
 void modulateRow(const Uint32* src, Uint32* dst, int n, const Modulation& m);
 
 #if defined(TAMSEL_AVX2)
-/// The rows eight pixels at a time, for CPUs with AVX2 only: whole vectors of the
-/// row, returning how many pixels they did.
+/// The rows eight pixels at a time, for CPUs with AVX2 only: the whole row, its last
+/// pixels as one more vector; they return n.
 int modulateRowAvx2(const Uint32* src, Uint32* dst, int n, const Modulation& m);
 int blendRowAvx2(const Uint32* src, Uint32* dst, int n);
 /// n texels along a row of an affine copy, eight at a time: texel k is at column
