@@ -190,8 +190,8 @@ void SdlRenderer::drawFrame(Node* root) {
         _still.forget();
         _plan = StillPixels::Plan{_drawnAreas};
     } else {
-        _drawnAreas = areas;
         _plan = _still.plan(_damage, _calls, areas, whole);
+        _drawnAreas = _plan.whole ? _plan.fresh : areas;
     }
     if (!_drawnAreas.empty()) redraw(root, _drawnAreas);
     _copies.endFrame();

@@ -10,8 +10,11 @@
 namespace eng {
 
 namespace {
-// Kept pixels cost memory: more than a quarter of the frame is no small animation.
+// Kept pixels cost memory: areas of more than a quarter of the frame are no small
+// animation; a whole frame is kept only for a lasting one, and only up to 1920 × 1200
+// pixels (9 MiB): a larger screen draws again what lies under it.
 constexpr std::int64_t kMostKeptShare = 4;
+constexpr std::int64_t kMostKeptFrame = std::int64_t{1920} * 1200;
 
 std::int64_t areaOf(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
@@ -57,14 +60,22 @@ StillPixels::Plan StillPixels::plan(const FrameDamage& damage, std::size_t calls
     const bool again = sameRects(areas, _lastAreas);
     _lastAreas = areas;
     _keeping.clear();
-    if (_reused.empty() && again) {
-        std::size_t keep = still;
-        while (keep > 0 && !startsCall(keep)) --keep;
+    std::size_t keep = still;
+    while (keep > 0 && !startsCall(keep)) --keep;
+    _stillFrames = keep > 0 && keep == _lastStill ? _stillFrames + 1 : 0;
+    _lastStill = keep;
+    if (_reused.empty() && keep > 0) {
         std::int64_t total = 0;
         for (const SDL_Rect& area : areas) total += areaOf(area);
-        if (keep > 0 && total * kMostKeptShare <= areaOf(frame)) {
-            plan.keepAt = callAt(keep);
+        if (again && total * kMostKeptShare <= areaOf(frame)) {
             _keeping = areas;
+        } else if (!again && _stillFrames >= kSettleFrames && areaOf(frame) <= kMostKeptFrame) {
+            _keeping.assign(1, frame);
+            plan.fresh = _keeping;
+            plan.whole = true;
+        }
+        if (!_keeping.empty()) {
+            plan.keepAt = callAt(keep);
             _keepingPieces = keep;
         }
     }

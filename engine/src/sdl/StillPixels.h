@@ -1,9 +1,11 @@
 // StillPixels: what the unchanged first pieces of a frame drew, kept for the
 // areas a frame redraws, so that a small animation over a still screen (a
 // glow breathing over a board) redraws only itself and what lies above it.
-// Kept only when the same areas are redrawn twice running, and only while the
-// pieces it holds are still the frame's first ones; a moving change costs
-// nothing. Engine internals only.
+// Kept for the areas when the same areas are redrawn twice running; for the
+// whole frame, drawn whole once, when the first pieces have stayed the same for
+// kSettleFrames while what changes moves (bubbles drifting over a still
+// screen). Valid only while the pieces it holds are still the frame's first
+// ones. Engine internals only.
 #pragma once
 
 #include <SDL.h>
@@ -24,7 +26,10 @@ public:
         std::vector<SDL_Rect> fresh;   // drawn over black from the first call
         std::size_t reuseUntil = kNever;  // the call from which the others are drawn into too
         std::size_t keepAt = kNever;      // before this call, every area's pixels are kept
+        bool whole = false;               // the frame is drawn whole, and kept whole at keepAt
     };
+    /// Frames the first pieces stay the same, while the areas move, before the whole frame is kept.
+    static constexpr std::size_t kSettleFrames = 30;
 
     /// Chooses, after `damage` has measured a frame of `calls` draw calls into `frame`,
     /// which of `areas` come back from kept pixels (restore() puts them back).
@@ -51,6 +56,7 @@ private:
     std::vector<Reused> _reused;
     std::vector<SDL_Rect> _lastAreas, _keeping;
     std::size_t _keepingPieces = 0;
+    std::size_t _lastStill = 0, _stillFrames = 0;  // the first pieces last unchanged, and for how many frames
 };
 
 }  // namespace eng
