@@ -32,7 +32,7 @@ Fingerprint& Fingerprint::addBytes(const void* data, std::size_t size) {
 
 namespace {
 // Two areas closer than this many pixels of extra redraw are redrawn as one.
-constexpr std::int64_t kMergeSlack = 64 * 64;
+constexpr std::int64_t kMergeSlack = 32 * 32;
 
 std::int64_t areaOf(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 

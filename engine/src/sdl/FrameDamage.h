@@ -45,7 +45,7 @@ public:
     /// into one. All of `frame` when the last frame is unknown. The new pieces
     /// become the last frame's.
     const std::vector<SDL_Rect>& finish(const SDL_Rect& frame);
-    static constexpr std::size_t kMaxAreas = 16;
+    static constexpr std::size_t kMaxAreas = 32;
     /// The last frame's pixels are unknown (a new target or mapping): the next one is drawn whole.
     void forget() { _known = false; }
 

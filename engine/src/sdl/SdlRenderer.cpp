@@ -253,9 +253,8 @@ SDL_Rect SdlRenderer::boxAround(const SDL_FPoint* points, int count) {
     return SDL_Rect{left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
 }
 
-bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_FPoint* points, int count) {
+bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_Rect& box) {
     if (!_target) return true;  // a GPU frame is one area, the whole
-    const SDL_Rect box = boxAround(points, count);
     if (!SDL_HasIntersection(&box, &area)) return false;
     if (!SDL_RectEquals(&_frameClip, &area)) {
         _frameClip = area;
@@ -316,8 +315,9 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         noted(f, pixels, 4, !rotated && !mirrored && blend != BlendMode::None);
         return;
     }
+    const SDL_Rect box = boxAround(pixels, 4);
     for (const SDL_Rect& area : _redrawing)
-        if (enterArea(area, pixels, 4)) paintTexture(texture, src, rotated, quad, t, pixels, color, blend);
+        if (enterArea(area, box)) paintTexture(texture, src, rotated, quad, t, pixels, color, blend);
 }
 
 void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad,
@@ -394,8 +394,9 @@ void SdlRenderer::drawSolid(const Rect& quad, const AffineTransform& t, const Co
         noted(f, pixels, 4, t.isAxisAligned());  // a fill clips exactly; SDL's triangles need not
         return;
     }
+    const SDL_Rect box = boxAround(pixels, 4);
     for (const SDL_Rect& area : _redrawing)
-        if (enterArea(area, pixels, 4)) paintSolid(t, pixels, color);
+        if (enterArea(area, box)) paintSolid(t, pixels, color);
 }
 
 void SdlRenderer::paintSolid(const AffineTransform& t, const SDL_FPoint* pixels, const Color4B& color) {
@@ -447,13 +448,17 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         noted(f, pixels.data(), static_cast<int>(pixels.size()), false);
         return;
     }
+    // Each quad's box once: an area a quad misses skips it unplaced.
+    _quadBoxes.clear();
+    if (isQuadList(indices, vertices.size()))
+        for (std::size_t b = 0; b < vertices.size(); b += 4) _quadBoxes.push_back(boxAround(pixels.data() + b, 4));
+    const SDL_Rect box = boxAround(pixels.data(), static_cast<int>(pixels.size()));
     for (const SDL_Rect& area : _redrawing)
-        if (enterArea(area, pixels.data(), static_cast<int>(pixels.size())))
-            paintTriangles(texture, vertices, pixels, indices, blend);
+        if (enterArea(area, box)) paintTriangles(texture, vertices, indices, blend);
 }
 
-void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices,
-                                 const std::vector<SDL_FPoint>& pixels, const std::vector<int>& indices, BlendMode blend) {
+void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                                 BlendMode blend) {
     SDL_Texture* tex = texture ? texture->getNative()->textureFor(_renderer) : nullptr;
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -484,13 +489,13 @@ void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& 
         return;
     }
     const SDL_Rect c = clip();
+    const bool boxed = _quadBoxes.size() * 6 == indices.size();
     for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
         const int b = static_cast<int>(q * 4);
         const int* i = indices.data() + q * 6;
-        const SDL_Rect box = boxAround(pixels.data() + b, 4);
-        if (!SDL_HasIntersection(&box, &c)) continue;  // a quad outside this area changes none of it
+        if (boxed && !SDL_HasIntersection(&_quadBoxes[q], &c)) continue;  // a quad outside this area changes none of it
         if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
-            !blitQuad(texture->getNative(), vertices.data() + b, pixels.data() + b, blend))
+            !blitQuad(texture->getNative(), vertices.data() + b, _measuredPoints.data() + b, blend))
             geometry(i, 6);
     }
 }

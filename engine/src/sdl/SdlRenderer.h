@@ -73,16 +73,16 @@ private:
     /// Draws the tree into `areas` of the target (which overlap no other), in one visit:
     /// over black, or from kept pixels, as `_plan` says.
     void redraw(Node* root, const std::vector<SDL_Rect>& areas);
-    /// Makes `area` the part of the frame drawn into when the piece around `points` reaches it.
-    bool enterArea(const SDL_Rect& area, const SDL_FPoint* points, int count);
+    /// Makes `area` the part of the frame drawn into when the piece in `box` (boxAround) reaches it.
+    bool enterArea(const SDL_Rect& area, const SDL_Rect& box);
     static SDL_Rect boxAround(const SDL_FPoint* points, int count);
     /// `pixels` are cornersInPixels(quad, t).
     void paintTexture(Texture2D* texture, const Rect& src, bool rotated, const Rect& quad, const AffineTransform& t,
                       const SDL_FPoint* pixels, const Color4B& color, BlendMode blend);
     void paintSolid(const AffineTransform& t, const SDL_FPoint* pixels, const Color4B& color);
-    /// `pixels` are the vertices in frame pixels.
-    void paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<SDL_FPoint>& pixels,
-                        const std::vector<int>& indices, BlendMode blend);
+    /// `_measuredPoints` hold the vertices in frame pixels, `_quadBoxes` each quad's box (or nothing).
+    void paintTriangles(Texture2D* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                        BlendMode blend);
     /// Draws the frame whole again and counts it when `partial`'s pixels differ.
     void checkAgainstWhole(Node* root, const SDL_Surface* partial);
     /// Logs the first refused draw (a bad source rectangle or geometry); later ones stay quiet.
@@ -107,7 +107,8 @@ private:
     float _measuredMapping[4] = {0, 0, 0, 0};  // scale, origin and height the last pieces were measured with
     bool _refusalLogged = false;
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
-    std::vector<SDL_FPoint> _measuredPoints;
+    std::vector<SDL_FPoint> _measuredPoints;  // the vertices of the triangles being drawn, in frame pixels
+    std::vector<SDL_Rect> _quadBoxes;         // and the box of each of their quads
 };
 
 }  // namespace eng
