@@ -6,6 +6,7 @@
 #include "SoftwareBlit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -85,10 +86,16 @@ Uint32 texelStep(int fromSide, int toSide) {
 }
 }  // namespace
 
+namespace {
+std::atomic<bool> gAvx2Allowed{true};
+}  // namespace
+
+void allowAvx2(bool allowed) { gAvx2Allowed.store(allowed, std::memory_order_relaxed); }
+
 #if defined(TAMSEL_AVX2)
 bool hasAvx2() {
     static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return has && gAvx2Allowed.load(std::memory_order_relaxed);
 }
 #endif
 

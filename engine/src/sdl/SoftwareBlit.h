@@ -82,8 +82,10 @@ int blendRowAvx2(const Uint32* src, Uint32* dst, int n);
 /// (u + k·du) >> 16 and row (v + k·dv) >> 16 of `texels` (rows `stride` pixels apart),
 /// every one inside. Returns how many it gathered.
 int gatherAffineAvx2(const Uint32* texels, int stride, Sint32 u, Sint32 v, Sint32 du, Sint32 dv, int n, Uint32* out);
-/// Whether this CPU runs the AVX2 rows.
+/// Whether this CPU runs the AVX2 rows, and they are allowed.
 bool hasAvx2();
 #endif
+/// Allows the AVX2 rows (the default) or not, so that tests run the portable ones too.
+void allowAvx2(bool allowed);
 
 }  // namespace eng::softblit

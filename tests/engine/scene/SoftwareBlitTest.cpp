@@ -1,5 +1,5 @@
-// The headless blend: SIMD blocks and scalar tails agree with the plain
-// formula on every pixel, clipping keeps writes inside the clip and picks no
+// The headless blend, with AVX2 rows and with the portable ones: SIMD blocks
+// and scalar tails agree with the plain formula on every pixel, clipping keeps writes inside the clip and picks no
 // other texels, scaled or modulated copies give exactly the pixels of SDL's own
 // software renderer, and quads land each texel where their corners say.
 #include <gtest/gtest.h>
@@ -14,6 +14,15 @@
 
 namespace {
 
+// Every case runs twice: with the AVX2 rows where the CPU has them, and with the portable ones.
+class SoftwareBlitTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { eng::softblit::allowAvx2(GetParam()); }
+    void TearDown() override { eng::softblit::allowAvx2(true); }
+};
+INSTANTIATE_TEST_SUITE_P(Rows, SoftwareBlitTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Fastest" : "Portable"; });
+
 Uint32 reference(Uint32 s, Uint32 d) {
     Uint32 a = s >> 24, out = 0xff000000u;
     for (int shift = 0; shift < 24; shift += 8) {
@@ -23,7 +32,7 @@ Uint32 reference(Uint32 s, Uint32 d) {
     return out;
 }
 
-TEST(SoftwareBlitTest, RowsOfEveryLengthMatchTheFormula) {
+TEST_P(SoftwareBlitTest, RowsOfEveryLengthMatchTheFormula) {
     std::mt19937 g(3);
     auto next = [&g] { return static_cast<Uint32>(g()); };
     const Uint32 alphas[] = {0, 255, 1, 128, 254, 77};
@@ -43,7 +52,7 @@ TEST(SoftwareBlitTest, RowsOfEveryLengthMatchTheFormula) {
     }
 }
 
-TEST(SoftwareBlitTest, BlendStaysInsideTheClipAndTheSurface) {
+TEST_P(SoftwareBlitTest, BlendStaysInsideTheClipAndTheSurface) {
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_TRUE(src && dst);
@@ -60,7 +69,7 @@ TEST(SoftwareBlitTest, BlendStaysInsideTheClipAndTheSurface) {
 }
 
 // Only the destination was clipped once: a source past the texture read outside its pixels.
-TEST(SoftwareBlitTest, CopiesFromOutsideTheSourceDrawNothing) {
+TEST_P(SoftwareBlitTest, CopiesFromOutsideTheSourceDrawNothing) {
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_TRUE(src && dst);
@@ -103,7 +112,7 @@ SDL_Surface* noise(int w, int h, Uint32 format, std::mt19937& g) {
     return s;
 }
 
-TEST(SoftwareBlitTest, ScaledAndModulatedCopiesMatchTheGenericRenderer) {
+TEST_P(SoftwareBlitTest, ScaledAndModulatedCopiesMatchTheGenericRenderer) {
     const ScaledCase cases[] = {
         {"upscaled plain", {2, 3, 5, 4}, {1, 2, 17, 13}, {}},
         {"downscaled plain", {0, 0, 24, 20}, {3, 1, 9, 7}, {}},
@@ -163,7 +172,7 @@ std::vector<Uint32> rgb(const SDL_Surface* s) {
 
 // Whole-pixel corners, corners between pixels, and a turn of less than half a pixel
 // across the quad all give the scaled copy of the rectangle with rounded edges.
-TEST(SoftwareBlitTest, UprightQuadsDrawAsTheScaledCopy) {
+TEST_P(SoftwareBlitTest, UprightQuadsDrawAsTheScaledCopy) {
     const eng::softblit::Modulation mods[] = {{200, 90, 255, 255, false}, {255, 255, 255, 120, false}, {90, 200, 255, 200, true}};
     const Corners texels{{{2, 15}, {14, 15}, {14, 3}, {2, 3}}};
     const Corners quads[] = {
@@ -187,7 +196,7 @@ TEST(SoftwareBlitTest, UprightQuadsDrawAsTheScaledCopy) {
 
 // A particle drawn from its picture stretched once must land exactly as the stretched
 // picture itself, cut by any clip, and skip only rows and ends that are clear.
-TEST(SoftwareBlitTest, AStretchedCopyDrawsAsTheScaledPicture) {
+TEST_P(SoftwareBlitTest, AStretchedCopyDrawsAsTheScaledPicture) {
     const struct {
         SDL_Rect from, to;
         eng::softblit::Modulation mod;
@@ -223,7 +232,7 @@ TEST(SoftwareBlitTest, AStretchedCopyDrawsAsTheScaledPicture) {
     for (SDL_Surface* s : {src, inside, start}) SDL_FreeSurface(s);
 }
 
-TEST(SoftwareBlitTest, TurnedQuadShowsEachTexelWhereItBelongs) {
+TEST_P(SoftwareBlitTest, TurnedQuadShowsEachTexelWhereItBelongs) {
     // Each texel holds its own coordinates; a quarter turn maps texel (u, v) to pixel (10 + v, 17 − u).
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGB888);
@@ -244,7 +253,7 @@ TEST(SoftwareBlitTest, TurnedQuadShowsEachTexelWhereItBelongs) {
     SDL_FreeSurface(dst);
 }
 
-TEST(SoftwareBlitTest, QuadsThatAreNotSimpleAreRefused) {
+TEST_P(SoftwareBlitTest, QuadsThatAreNotSimpleAreRefused) {
     const Corners square{{{2, 12}, {12, 12}, {12, 2}, {2, 2}}};
     const struct {
         const char* name;
@@ -267,7 +276,7 @@ TEST(SoftwareBlitTest, QuadsThatAreNotSimpleAreRefused) {
     SDL_FreeSurface(dst);
 }
 
-TEST(SoftwareBlitTest, AClipKeepsExactlyThePixelsOfTheWholeCopy) {
+TEST_P(SoftwareBlitTest, AClipKeepsExactlyThePixelsOfTheWholeCopy) {
     // Redrawing part of a frame relies on it: a clipped copy must not pick other texels.
     std::mt19937 g(5);
     SDL_Surface* src = noise(8, 8, SDL_PIXELFORMAT_ARGB8888, g);
