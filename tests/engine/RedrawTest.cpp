@@ -260,4 +260,60 @@ TEST_F(RedrawTest, AGlowOverAStillBoardKeepsItsPixelsRightWhateverChangesAroundI
     EXPECT_GT(frame, 150);
 }
 
+// Bubbles drifting for good over a still screen: the screen under them is kept
+// whole once they have drifted a while, and must stay right whatever changes
+// under them, among them or above them.
+TEST_F(RedrawTest, BubblesDriftingOverAStillScreenKeepItsPixelsRightWhateverChanges) {
+    const std::string pattern = cells("cells.png", 40, 30);
+    const std::string bubble = cells("bubble.png", 32, 32);
+    const std::string halves = picture("halves.png", {255, 0, 0, 255}, {0, 0, 255, 160}, 40, 30);
+    int frame = 0;
+    builder.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        Sprite* backdrop = Sprite::create(pattern);
+        backdrop->setScale(27.3f);
+        backdrop->setPosition(512, 384);
+        scene->addChild(backdrop);
+        Sprite* mirror = Sprite::create(pattern);  // SDL's, among the bubbles
+        mirror->setFlippedX(true);
+        mirror->setScale(3.1f);
+        mirror->setPosition(330, 400);
+        scene->addChild(mirror);
+        setRandomSeed(8);
+        // Slow, growing, fading bubbles over the whole screen; some of them turning.
+        ValueMap drift{{"maxParticles", Value(30)}, {"particleLifespan", Value(1.5)}, {"particleLifespanVariance", Value(0.5)},
+                       {"startParticleSize", Value(30.0)}, {"startParticleSizeVariance", Value(15.0)},
+                       {"finishParticleSize", Value(50.0)}, {"speed", Value(30.0)}, {"angle", Value(90.0)},
+                       {"angleVariance", Value(20.0)}, {"rotationEndVariance", Value(40.0)},
+                       {"startColorRed", Value(1.0)}, {"startColorGreen", Value(1.0)}, {"startColorBlue", Value(1.0)},
+                       {"startColorAlpha", Value(0.6)}, {"finishColorAlpha", Value(0.0)},
+                       {"blendFuncSource", Value(770)}, {"blendFuncDestination", Value(771)},
+                       {"sourcePositionx", Value(512.0)}, {"sourcePositiony", Value(384.0)},
+                       {"sourcePositionVariancex", Value(512.0)}, {"sourcePositionVariancey", Value(384.0)},
+                       {"textureFileName", Value(bubble)}};
+        ParticleSystem* bubbles = ParticleSystem::createWithDictionary(drift, "");
+        scene->addChild(bubbles, 1);
+        Sprite* above = Sprite::create(halves);
+        above->setScale(4.2f);
+        above->setPosition(600, 380);
+        scene->addChild(above, 2);
+        scene->schedule(
+            [=, &frame](float) {
+                ++frame;
+                if (frame % 23 == 0) above->setPosition(600.f + static_cast<float>(frame % 60), 380);
+                // Changes under the bubbles: the kept screen is no longer theirs.
+                if (frame == 70) backdrop->setOpacity(200);
+                if (frame == 130) mirror->setVisible(false);
+                if (frame == 170) bubbles->setColor(Color3B(200, 255, 120));
+            },
+            0, "changes");
+        Director::getInstance()->runWithScene(scene);
+    };
+    start();
+    for (int i = 0; i < 230; ++i) ASSERT_TRUE(app.step());
+    EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
+    EXPECT_GT(frame, 220);
+}
+
 }  // namespace
