@@ -56,6 +56,7 @@ inline Uint32 modulatedPixel(Uint32 s, Uint32 d, const Modulation& m) {
 struct Sse2 {
     using V = __m128i;
     static constexpr int kPixels = 4;
+    static constexpr bool kMaskedTail = false;  // SSE2 cannot mask a vector: the scalar loop ends rows
     static V load(const Uint32* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static void store(Uint32* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
     static V zero() { return _mm_setzero_si128(); }
@@ -72,6 +73,7 @@ struct Sse2 {
     static V add16(V a, V b) { return _mm_add_epi16(a, b); }
     static V sub16(V a, V b) { return _mm_sub_epi16(a, b); }
     static V mul16(V a, V b) { return _mm_mullo_epi16(a, b); }
+    static V mulhi16(V a, V b) { return _mm_mulhi_epu16(a, b); }
     static V shr16(V a, int n) { return _mm_srli_epi16(a, n); }
     static V addSat8(V a, V b) { return _mm_adds_epu8(a, b); }
     static V spreadAlpha16(V a) {
@@ -102,23 +104,29 @@ bool hasAvx2() {
 // n modulated pixels from contiguous texels: eight at a time (the rest as one
 // more) with AVX2, else four, then one.
 void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
-    int i = 0;
 #if defined(TAMSEL_AVX2)
-    if (hasAvx2()) i = modulateRowAvx2(s, d, n, m);
+    if (hasAvx2()) {
+        modulateRowAvx2(s, d, n, m);  // the whole row
+        return;
+    }
 #endif
+    int i = 0;
 #if defined(__SSE2__)
-    i += modulateVectors<Sse2>(s + i, d + i, n - i, m);
+    i += modulateVectors<Sse2>(s, d, n, m);
 #endif
     for (; i < n; ++i) d[i] = modulatedPixel(s[i], d[i], m);
 }
 
 void blendRow(const Uint32* s, Uint32* d, int n) {
-    int i = 0;
 #if defined(TAMSEL_AVX2)
-    if (hasAvx2()) i = blendRowAvx2(s, d, n);
+    if (hasAvx2()) {
+        blendRowAvx2(s, d, n);
+        return;
+    }
 #endif
+    int i = 0;
 #if defined(__SSE2__)
-    i += blendVectors<Sse2>(s + i, d + i, n - i);
+    i += blendVectors<Sse2>(s, d, n);
 #endif
     for (; i < n; ++i) d[i] = blendPixel(s[i], d[i]);
 }

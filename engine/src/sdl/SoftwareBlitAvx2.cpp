@@ -12,9 +12,14 @@ namespace {
 struct Avx2 {
     using V = __m256i;
     static constexpr int kPixels = 8;
+    static constexpr bool kMaskedTail = true;
     static V load(const Uint32* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
     static void store(Uint32* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
     static V zero() { return _mm256_setzero_si256(); }
+    // Lanes below n set: the pixels a row's last vector holds.
+    static V tailMask(int n) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)); }
+    static V loadMasked(const Uint32* p, V mask) { return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask); }
+    static void storeMasked(Uint32* p, V mask, V v) { _mm256_maskstore_epi32(reinterpret_cast<int*>(p), mask, v); }
     static V set32(Uint32 v) { return _mm256_set1_epi32(static_cast<int>(v)); }
     static V set16(short v) { return _mm256_set1_epi16(v); }
     static V lanes16(short a, short r, short g, short b) {
@@ -31,6 +36,7 @@ struct Avx2 {
     static V add16(V a, V b) { return _mm256_add_epi16(a, b); }
     static V sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
     static V mul16(V a, V b) { return _mm256_mullo_epi16(a, b); }
+    static V mulhi16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
     static V shr16(V a, int n) { return _mm256_srli_epi16(a, n); }
     static V addSat8(V a, V b) { return _mm256_adds_epu8(a, b); }
     static V spreadAlpha16(V a) {
@@ -39,35 +45,11 @@ struct Avx2 {
 };
 }  // namespace
 
-namespace {
-// The last n < 8 pixels as one more vector: lanes past the row read as clear
-// texels, which leave their pixel as it was, and are never written. Written
-// pixels are opaque, as the scalar rows leave them, even where the vector was
-// clear and skipped.
-template <class Rows>
-void lastVector(const Uint32* src, Uint32* dst, int n, Rows rows) {
-    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-    alignas(32) Uint32 texels[8], pixels[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(texels), _mm256_maskload_epi32(reinterpret_cast<const int*>(src), mask));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(pixels), _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask));
-    rows(texels, pixels);
-    const __m256i out = _mm256_or_si256(_mm256_load_si256(reinterpret_cast<const __m256i*>(pixels)),
-                                        _mm256_set1_epi32(static_cast<int>(0xff000000u)));
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), mask, out);
-}
-}  // namespace
-
 int modulateRowAvx2(const Uint32* src, Uint32* dst, int n, const Modulation& m) {
-    const int i = modulateVectors<Avx2>(src, dst, n, m);
-    if (i < n) lastVector(src + i, dst + i, n - i, [&m](const Uint32* s, Uint32* d) { modulateVectors<Avx2>(s, d, 8, m); });
-    return n;
+    return modulateVectors<Avx2>(src, dst, n, m);
 }
 
-int blendRowAvx2(const Uint32* src, Uint32* dst, int n) {
-    const int i = blendVectors<Avx2>(src, dst, n);
-    if (i < n) lastVector(src + i, dst + i, n - i, [](const Uint32* s, Uint32* d) { blendVectors<Avx2>(s, d, 8); });
-    return n;
-}
+int blendRowAvx2(const Uint32* src, Uint32* dst, int n) { return blendVectors<Avx2>(src, dst, n); }
 
 int gatherAffineAvx2(const Uint32* texels, int stride, Sint32 u, Sint32 v, Sint32 du, Sint32 dv, int n, Uint32* out) {
     if (n < 8) return 0;
