@@ -36,10 +36,10 @@ constexpr std::int64_t kMergeSlack = 32 * 32;
 
 std::int64_t areaOf(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
+// Of two rectangles that are not empty.
 SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect u;
-    SDL_UnionRect(&a, &b, &u);
-    return u;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return SDL_Rect{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -60,7 +60,7 @@ void FrameDamage::addArea(SDL_Rect box) {
         merged = false;
         for (std::size_t i = 0; i < _areas.size(); ++i) {
             const std::int64_t extra = areaOf(unionOf(box, _areas[i])) - areaOf(box) - areaOf(_areas[i]);
-            if (!SDL_HasIntersection(&box, &_areas[i]) && extra > kMergeSlack) continue;
+            if (!overlap(box, _areas[i]) && extra > kMergeSlack) continue;
             box = unionOf(box, _areas[i]);
             _areas.erase(_areas.begin() + static_cast<long>(i));
             merged = true;
@@ -101,7 +101,7 @@ const std::vector<SDL_Rect>& FrameDamage::finish(const SDL_Rect& frame) {
             for (const Piece& p : _next) {
                 if (p.clipsExactly) continue;
                 for (std::size_t i = 0; i < _areas.size() && !grew; ++i) {
-                    if (!SDL_HasIntersection(&p.box, &_areas[i]) || contains(_areas[i], p.box)) continue;
+                    if (!overlap(p.box, _areas[i]) || contains(_areas[i], p.box)) continue;
                     const SDL_Rect area = unionOf(_areas[i], p.box);
                     _areas.erase(_areas.begin() + static_cast<long>(i));
                     addArea(area);

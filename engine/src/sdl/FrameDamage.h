@@ -16,6 +16,13 @@
 
 namespace eng {
 
+/// Whether two rectangles share a pixel: SDL_HasIntersection, inlined for the loops
+/// that test every piece against every area.
+inline bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+
 /// A 64-bit hash over the bytes of plain values.
 class Fingerprint {
 public:

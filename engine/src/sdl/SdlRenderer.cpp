@@ -255,7 +255,7 @@ SDL_Rect SdlRenderer::boxAround(const SDL_FPoint* points, int count) {
 
 bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_Rect& box) {
     if (!_target) return true;  // a GPU frame is one area, the whole
-    if (!SDL_HasIntersection(&box, &area)) return false;
+    if (!overlap(box, area)) return false;
     if (!SDL_RectEquals(&_frameClip, &area)) {
         _frameClip = area;
         applyClip();
@@ -493,7 +493,7 @@ void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& 
     for (std::size_t q = 0; q * 6 < indices.size(); ++q) {
         const int b = static_cast<int>(q * 4);
         const int* i = indices.data() + q * 6;
-        if (boxed && !SDL_HasIntersection(&_quadBoxes[q], &c)) continue;  // a quad outside this area changes none of it
+        if (boxed && !overlap(_quadBoxes[q], c)) continue;  // a quad outside this area changes none of it
         if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
             !blitQuad(texture->getNative(), vertices.data() + b, _measuredPoints.data() + b, blend))
             geometry(i, 6);
