@@ -19,11 +19,6 @@
 namespace eng::softblit {
 
 namespace {
-// `from` lies inside the texture: every texel a copy may read exists.
-bool within(const SDL_Surface* src, const SDL_Rect& from) {
-    return from.x >= 0 && from.y >= 0 && from.w >= 0 && from.h >= 0 && from.w <= src->w - from.x &&
-           from.h <= src->h - from.y;
-}
 
 inline Uint32 blendPixel(Uint32 s, Uint32 d) {
     Uint32 a = s >> 24;
@@ -117,6 +112,11 @@ void modulateRow(const Uint32* s, Uint32* d, int n, const Modulation& m) {
     for (; i < n; ++i) d[i] = modulatedPixel(s[i], d[i], m);
 }
 
+bool holds(const SDL_Surface* src, const SDL_Rect& from) {
+    return from.x >= 0 && from.y >= 0 && from.w >= 0 && from.h >= 0 && from.w <= src->w - from.x &&
+           from.h <= src->h - from.y;
+}
+
 void blendRow(const Uint32* s, Uint32* d, int n) {
 #if defined(TAMSEL_AVX2)
     if (hasAvx2()) {
@@ -134,7 +134,7 @@ void blendRow(const Uint32* s, Uint32* d, int n) {
 bool blendScaled(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const SDL_Rect& to,
                  const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, inside;
-    if (!within(src, from) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return false;
+    if (!holds(src, from) || from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return false;
     if (!SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&to, &visible, &inside)) return true;
     // Texel steps counted from the piece's own edge, so a clip picks no other texels.
     const Uint32 incX = texelStep(from.w, to.w), incY = texelStep(from.h, to.h);
@@ -200,7 +200,7 @@ void blendCopy(const Uint32* pixels, int w, int h, const Span* rows, SDL_Surface
 
 void blend(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, int x, int y, const SDL_Rect& clip) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, area{x, y, from.w, from.h}, visible, target;
-    if (!within(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;
+    if (!holds(src, from) || !SDL_IntersectRect(&bounds, &clip, &visible) || !SDL_IntersectRect(&area, &visible, &target)) return;
     int sx = from.x + (target.x - x), sy = from.y + (target.y - y);
     for (int row = 0; row < target.h; ++row) {
         const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (sy + row) * src->pitch) + sx;

@@ -9,6 +9,9 @@
 
 namespace eng::softblit {
 
+/// Whether `from` lies inside `src`: every texel a copy of it may read exists.
+bool holds(const SDL_Surface* src, const SDL_Rect& from);
+
 /// Blends `src` pixels in `from` onto `dst` with its top-left at (x, y), inside `clip`
 /// (dst pixels). dst = (src·a + dst·(255 − a)) / 255 per channel; the result is opaque.
 /// Every copy here draws nothing when `from` does not lie wholly inside `src`.

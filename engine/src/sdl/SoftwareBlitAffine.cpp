@@ -14,10 +14,6 @@
 namespace eng::softblit {
 
 namespace {
-bool within(const SDL_Surface* src, const SDL_Rect& from) {
-    return from.x >= 0 && from.y >= 0 && from.w >= 0 && from.h >= 0 && from.w <= src->w - from.x &&
-           from.h <= src->h - from.y;
-}
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     const std::int64_t q = a / b;
@@ -49,7 +45,7 @@ bool fits(double v, double limit) { return std::isfinite(v) && std::fabs(v) < li
 void blendAffine(const SDL_Surface* src, const SDL_Rect& from, SDL_Surface* dst, const float m[6],
                  const SDL_Rect& box, const SDL_Rect& clip, const Modulation& mod) {
     SDL_Rect bounds{0, 0, dst->w, dst->h}, visible, area;
-    if (!within(src, from) || from.w == 0 || from.h == 0 || !SDL_IntersectRect(&bounds, &clip, &visible) ||
+    if (!holds(src, from) || from.w == 0 || from.h == 0 || !SDL_IntersectRect(&bounds, &clip, &visible) ||
         !SDL_IntersectRect(&box, &visible, &area))
         return;
     const double du = m[0] * kOne, dv = m[1] * kOne;
@@ -109,7 +105,7 @@ bool placeQuad(const SDL_Surface* src, const SDL_FPoint t[4], const SDL_FPoint p
     }
     out = QuadPlacement{};
     out.from = SDL_Rect{whole[0], whole[1], whole[2], whole[3]};
-    if (out.from.w <= 0 || out.from.h <= 0 || !within(src, out.from)) return false;
+    if (out.from.w <= 0 || out.from.h <= 0 || !holds(src, out.from)) return false;
     const SDL_FPoint e1{p[1].x - p[0].x, p[1].y - p[0].y}, e2{p[3].x - p[0].x, p[3].y - p[0].y};
     const float det = e1.x * e2.y - e1.y * e2.x;
     if (std::fabs(det) < 1e-6f) {
