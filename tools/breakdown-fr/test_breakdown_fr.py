@@ -85,8 +85,8 @@ class Breakdowns(unittest.TestCase):
                 bd.break_down(word, table, lambda w: self.fail("overridden word went to espeak-ng"))
 
 
-DRAFT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "data-fr",
-                     "wordlist-phonetic-v3.xml")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+DRAFT = os.path.join(ASSETS, "data-fr", "wordlist-phonetic-v3.xml")
 
 
 class DraftList(unittest.TestCase):
@@ -100,6 +100,15 @@ class DraftList(unittest.TestCase):
             with self.subTest(word=word):
                 units, _ = bd.break_down(word, table)
                 self.assertEqual((bd.breakdown_string(units), bd.groups(units)), (phonetic, groups))
+
+    def test_every_word_once_on_a_picture_we_draw(self):
+        with open(os.path.join(ASSETS, "pictures", "sources.tsv"), encoding="utf-8") as f:
+            pictures = {line.split("\t")[0] for line in f if not line.startswith("#")}
+        with open(DRAFT, encoding="utf-8") as f:
+            entries = re.findall(r'word="([^"]+)"[^>]*image="([^"]+)"', f.read())
+        words = [word for word, _ in entries]
+        self.assertEqual(sorted(set(words)), sorted(words), "a word is listed twice")
+        self.assertEqual([e for e in entries if e[1] not in pictures], [])
 
 
 if __name__ == "__main__":
