@@ -273,7 +273,7 @@ def break_down(word, overrides=None, ipa_of=espeak_ipa):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("words", nargs="*", help="French words (lower case)")
-    parser.add_argument("--list", help="a TSV of word, image, theme; prints word-list entries")
+    parser.add_argument("--list", help="a TSV of word, picture, themes; prints the word list")
     parser.add_argument("--english", default=ENGLISH_LIST, help="the English list, for the themes of each picture")
     parser.add_argument("--overrides", default=OVERRIDES)
     args = parser.parse_args()
@@ -283,6 +283,7 @@ def main():
         themes = english_themes(args.english)
         with open(args.list, encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+        print('<?xml version="1.0" encoding="UTF-8"?>\n<tamselWords>\n  <wordlist>')
         for row in rows:
             word, image = row[0], row[1]
             theme = row[2] if len(row) > 2 and row[2] else themes.get(image, "autres")
@@ -294,6 +295,7 @@ def main():
                 continue
             print(f'    <wordEntry word="{word}" color="{colour(units)}" image="{image}" '
                   f'theme="{theme}" groups="{groups(units)}" phonetic="{breakdown_string(units)}"/>')
+        print("  </wordlist>\n</tamselWords>")
     for word in args.words:
         try:
             units, source = break_down(word, overrides)
