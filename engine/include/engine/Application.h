@@ -8,7 +8,9 @@
 //                         headless, gpu, fixed clock, frame limit
 //   run(delegate, config) opens the window (or the headless surface), calls the
 //                         delegate, loops until Director::end or the window closes;
-//                         returns the process exit code
+//                         returns the process exit code. In a browser it returns 0
+//                         at once and the browser's animation frames step it:
+//                         the Application must outlive the caller
 //   renderToPNG(path)     writes the current frame; false (logged) on failure
 //   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
 //   setKeepAwake(on)      no sleeping between frames (frame-counting drivers)
