@@ -11,6 +11,8 @@
 //                         returns the process exit code. In a browser it returns 0
 //                         at once and the browser's animation frames step it:
 //                         the Application must outlive the caller
+//   loop()                after setUp: steps until the end, as run does
+//   setBeforeEachStep(f)  f runs before every step of loop (a driver such as the robot)
 //   renderToPNG(path)     writes the current frame; false (logged) on failure
 //   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
 //   setKeepAwake(on)      no sleeping between frames (frame-counting drivers)
@@ -24,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,6 +76,11 @@ public:
     bool step();
     /// setUp, then step until the end; returns 0 on a normal end, 1 on failure.
     int run(ApplicationDelegate* delegate, const Config& config);
+    /// After setUp: steps until the end, then tears down; the exit code. In a browser it returns
+    /// 0 at once and the browser's animation frames step it: this must outlive the caller.
+    int loop();
+    /// Work to run before every step of loop (empty: none).
+    void setBeforeEachStep(std::function<void()> hook) { _beforeEachStep = std::move(hook); }
     /// Closes the window and the backend; called by run and the destructor.
     void tearDown();
 
@@ -97,6 +105,7 @@ private:
     void countPresent(bool presented);
 
     std::unique_ptr<Backend> _backend;
+    std::function<void()> _beforeEachStep;
     ApplicationDelegate* _delegate = nullptr;
     Config _config;
     bool _background = false;

@@ -123,7 +123,14 @@ void Application::countPresent(bool presented) {
 
 int Application::run(ApplicationDelegate* delegate, const Config& config) {
     if (!setUp(delegate, config)) return 1;
-    return runloop::run(*this);
+    return loop();
+}
+
+int Application::loop() {
+    return runloop::run(*this, [this] {
+        if (_beforeEachStep) _beforeEachStep();
+        return step();
+    });
 }
 
 void Application::tearDown() {

@@ -4,16 +4,19 @@
 // browser's animation frames and never sleeps, since the browser paces them.
 #pragma once
 
+#include <functional>
+
 namespace eng {
 
 class Application;
 class Backend;
+using StepFunction = std::function<bool()>;
 
 namespace runloop {
 
-/// Steps app until it answers false, then tears it down; the exit code. In the browser it
+/// Calls step until it answers false, then tears app down; the exit code. In the browser it
 /// returns 0 at once and the frames go on from the browser: app must outlive the caller.
-int run(Application& app);
+int run(Application& app, StepFunction step);
 /// Sleeps seconds (> 0) so that frames reach the screen evenly; the browser does not.
 void sleep(double seconds);
 /// Rests until the next event or seconds (-1: none) pass; the browser does not.

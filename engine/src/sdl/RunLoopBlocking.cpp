@@ -11,8 +11,8 @@
 
 namespace eng::runloop {
 
-int run(Application& app) {
-    while (app.step()) {
+int run(Application& app, StepFunction step) {
+    while (step()) {
     }
     app.tearDown();
     return 0;

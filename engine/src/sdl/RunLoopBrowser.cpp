@@ -9,18 +9,24 @@ namespace eng::runloop {
 
 namespace {
 
+struct Loop {
+    Application* app;
+    StepFunction step;
+};
+
 void frame(void* arg) {
-    auto* app = static_cast<Application*>(arg);
-    if (app->step()) return;
+    auto* loop = static_cast<Loop*>(arg);
+    if (loop->step()) return;
     emscripten_cancel_main_loop();
-    app->tearDown();
+    loop->app->tearDown();
+    delete loop;
 }
 
 }  // namespace
 
-int run(Application& app) {
+int run(Application& app, StepFunction step) {
     // 0 frames a second: the browser's animation frames.
-    emscripten_set_main_loop_arg(frame, &app, 0, false);
+    emscripten_set_main_loop_arg(frame, new Loop{&app, std::move(step)}, 0, false);
     return 0;
 }
 
