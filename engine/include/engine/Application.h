@@ -14,7 +14,7 @@
 //   loop()                after setUp: steps until the end, as run does
 //   setBeforeEachStep(f)  f runs before every step of loop (a driver such as the robot)
 //   renderToPNG(path)     writes the current frame; false (logged) on failure
-//   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
+//   toggleFullscreen, resizeWindow, setWindowTitle, getInstance (the running one, or null)
 //   setKeepAwake(on)      no sleeping between frames (frame-counting drivers)
 //   getFrameStats         frames presented, late ones while moving, the worst gap
 //
@@ -55,6 +55,7 @@ public:
         std::string title = "Tamsel";
         int width = 1024, height = 768;  // window size in screen points; pixels may be more on HiDPI
         bool resizable = true;
+        bool pixelSized = false;     // width and height are pixels, sized by the host (a browser page's canvas)
         bool fullscreen = false;
         bool headless = false;       // no window: offscreen surface, software renderer, fixed clock
         bool gpu = false;            // draw a window with SDL's accelerated renderer, not our own blitter
@@ -87,6 +88,9 @@ public:
     /// Writes the last drawn frame as a PNG; false (logged) on failure.
     bool renderToPNG(const std::string& path);
     void toggleFullscreen();
+    /// Resizes the window (screen points, or pixels when pixelSized); a resize follows as for
+    /// one the user made.
+    void resizeWindow(int width, int height);
     void setWindowTitle(const std::string& title);
     /// While on, a window never sleeps between frames: drivers that count frames
     /// (input scripts, the robot) need every one.

@@ -156,6 +156,10 @@ void Application::toggleFullscreen() {
     if (_backend) _backend->toggleFullscreen();
 }
 
+void Application::resizeWindow(int width, int height) {
+    if (_backend && width > 0 && height > 0) _backend->resize(width, height);
+}
+
 void Application::setWindowTitle(const std::string& title) {
     if (_backend) _backend->setTitle(title);
 }
