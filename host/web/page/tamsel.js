@@ -88,7 +88,7 @@
 
   // ---- stored files ------------------------------------------------------
   var storage = {
-    syncing: false, again: false, failed: false, waiting: [],
+    syncing: false, again: false, failed: false, failures: 0, waiting: [],
     flush: function () {
       if (storage.failed) return;
       if (storage.syncing) { storage.again = true; return; }
@@ -96,14 +96,22 @@
       Module.FS.syncfs(false, function (err) {
         storage.syncing = false;
         if (err) {
-          storage.failed = true;
-          console.log('storage: cannot write to IndexedDB: ' + err);
-          notice('This browser refused to keep the game\'s files: what the children do now will be lost ' +
-                 'when this page closes. Allow this site to store data, then reload.', false);
+          // A file removed while the flush ran fails it too: only failures in a row mean refusal.
+          if (++storage.failures < 4) {
+            console.log('storage: a flush failed (' + err + '), trying again');
+            setTimeout(storage.flush, 100 * storage.failures);
+          } else {
+            storage.failed = true;
+            console.log('storage: cannot write to IndexedDB: ' + err);
+            notice('This browser refused to keep the game\'s files: what the children do now will be lost ' +
+                   'when this page closes. Allow this site to store data, then reload.', false);
+          }
         } else {
+          storage.failures = 0;
           try { localStorage.setItem('tamsel-crosswords-stored', '1'); } catch (e) {}
         }
         if (storage.again) { storage.again = false; storage.flush(); return; }
+        if (err && !storage.failed) return;  // a retry is due: the waiters wait for it
         var done = storage.waiting; storage.waiting = [];
         done.forEach(function (f) { f(); });
       });
@@ -111,7 +119,7 @@
     // Resolves once every change so far is in IndexedDB.
     settled: function () {
       return new Promise(function (resolve) {
-        if (!storage.syncing && !storage.again) resolve(); else storage.waiting.push(resolve);
+        if (!storage.syncing && !storage.again && storage.failures === 0) resolve(); else storage.waiting.push(resolve);
       });
     },
   };
