@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "ProgramOptions.h"
 #include "RobotPlayer.h"
 #include "WebAudio.h"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
             const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
             eng::log("tamsel-crosswords: first home frame (frame %lu, %.1f ms after start)",
                      eng::Director::getInstance()->getTotalFrames(), ms.count());
+            if (page->options.timeFrames > 0)
+                FrameTiming::logWholeFrames(page->options.timeFrames,
+                                            static_cast<eng::Renderer::FrameDrawing>(page->options.redraw));
         }
         robot.update();
     });

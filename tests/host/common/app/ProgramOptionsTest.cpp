@@ -15,7 +15,7 @@ ProgramOptions parsed(const std::vector<std::string>& args) {
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const ProgramOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
                                      "--input", "taps.txt", "--user-dir", "/tmp/u", "--share-dir", "/tmp/s",
-                                     "--assets", "/opt/a", "--fullscreen"});
+                                     "--assets", "/opt/a", "--fullscreen", "--time-frames", "50"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.frames, 240);
@@ -26,6 +26,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.userDir, "/tmp/u");
     EXPECT_EQ(o.shareDir, "/tmp/s");
     EXPECT_EQ(o.assets, "/opt/a");
+    EXPECT_EQ(o.timeFrames, 50);
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"--version"}).version);
     const ProgramOptions defaults = parsed({});
@@ -40,7 +41,7 @@ TEST(ProgramOptionsTest, RefusesBadArguments) {
         {{"--window", "1920"}, "--window"},       {{"--window", "10x10"}, "--window"},
         {{"--window", "800x-600"}, "--window"},   {{"--window"}, "--window"},
         {{"--frames", "0"}, "--frames"},          {{"--frames", "12abc"}, "--frames"},
-        {{"--frames", "-5"}, "--frames"},         {{"--screenshot"}, "--screenshot"},
+        {{"--frames", "-5"}, "--frames"},         {{"--time-frames", "0"}, "--time-frames"},         {{"--screenshot"}, "--screenshot"},
         {{"--assets", ""}, "--assets"},           {{"--bogus"}, "--bogus"},
     };
     for (const auto& [args, mention] : cases) {
