@@ -49,7 +49,7 @@ test('the home screen is drawn and matches the native one', async () => {
   const browser = await openBrowser({ width: 1280, height: 800 });
   try {
     const page = await watchedPage(browser.context);
-    await page.goto(server.url);
+    await page.open(server.url);
     await page.waitForLine(/first home frame/, HOME_CAP_MS);
     const judge = await browser.context.newPage();
     // Settled once two looks a second apart agree as closely as the native one must.

@@ -8,7 +8,7 @@ async function runRobot(server, query) {
   const browser = await openBrowser();
   try {
     const page = await watchedPage(browser.context);
-    await page.goto(server.url + '?robot&' + query);
+    await page.open(server.url + '?robot&' + query);
     const verdict = await page.waitForLine(/robot finished with status/, ROBOT_CAP_MS);
     return { verdict, lines: page.lines.slice(), problems: page.problems.slice() };
   } finally {

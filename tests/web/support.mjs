@@ -78,6 +78,11 @@ export async function watchedPage(context) {
     return page.waitForEvent('console', { predicate: (m) => pattern.test(m.text()), timeout: capMs })
       .then((m) => m.text());
   };
+  /** Goes to url, forgetting the lines of what was shown before. */
+  page.open = (url) => {
+    lines.length = 0;
+    return page.goto(url);
+  };
   page.lines = lines;
   page.problems = problems;
   return page;
@@ -86,7 +91,7 @@ export async function watchedPage(context) {
 /** The file names a ZIP archive lists (its central directory). */
 export function zipEntries(buffer) {
   const names = [];
-  for (let i = buffer.length - 46; i >= 0; --i) {
+  for (let i = buffer.length - 22; i >= 0; --i) {
     if (buffer.readUInt32LE(i) !== 0x06054b50) continue;  // end of central directory
     let at = buffer.readUInt32LE(i + 16);
     for (let n = buffer.readUInt16LE(i + 10); n > 0; --n) {

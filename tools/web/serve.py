@@ -52,11 +52,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass  # quiet: the page logs what it needs
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes mid-transfer is no error of ours.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     root = os.path.abspath(sys.argv[1])
     port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     handler = lambda *a, **k: Handler(*a, directory=root, **k)  # noqa: E731
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
+    with Server(("127.0.0.1", port), handler) as server:
         print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
         server.serve_forever()
 

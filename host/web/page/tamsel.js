@@ -198,9 +198,16 @@
   }
 
   // ---- start -------------------------------------------------------------
+  // The program's lines go to the console; the moments of a few are kept (page benchmarks).
+  var marks = {};
+  function log(text) {
+    console.log(text);
+    var m = /first home frame|robot: crossword \d+ completed|robot finished/.exec(text);
+    if (m && !(m[0] in marks)) marks[m[0]] = performance.now();
+  }
   var size = pixelSize();
   var group = resolutionClass(size);
-  window.tamselPage = { group: group, storage: storage };
+  window.tamselPage = { group: group, storage: storage, marks: marks };
   holdTheGameLock().then(function (mine) {
     if (!mine) {
       document.getElementById('loading').style.display = 'none';
@@ -215,8 +222,8 @@
     window.Module = {
       canvas: canvas,
       arguments: programArguments(size),
-      print: function (t) { console.log(t); },
-      printErr: function (t) { console.log(t); },
+      print: log,
+      printErr: log,
       tamsel: { audio: audio, storage: storage, fetchAsset: fetchAsset },
       preRun: [function () {
         Module.addRunDependency('tamsel-files');
