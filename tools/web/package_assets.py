@@ -6,8 +6,10 @@ Inputs: the asset tree of a native build (build/assets), the fonts the page
 needs. Outputs, in OUT/assets/: one package per group ("common", and one per
 resolution class "sd", "ipad", "ipadhd"), each a .data blob of its files laid
 end to end, and index.json naming every file's group, offset and size. Sounds
-are not packed: index.json lists them as "fetched", and the page serves each
-from OUT/assets/<path> when it is first played. Fonts are cut to the
+and the words' pictures (picture/<class>/) are not packed: index.json lists
+them as "fetched" (sounds) and "onRead" (pictures, with their class and size),
+and the page fetches each from OUT/assets/<path> when it is first played or
+read: a crossword needs a handful of the hundreds of pictures. Fonts are cut to the
 characters the game can show (fontTools, python3-fonttools, so run it with
 Debian's python3) when available.
 
@@ -80,18 +82,24 @@ def main():
     os.makedirs(dest)
     groups = {g: [] for g in ("common",) + CLASSES}
     fetched = []
+    on_read = []
     for root, _, files in os.walk(tree):
         for name in sorted(files):
             full = os.path.join(root, name)
             rel = os.path.relpath(full, tree).replace(os.sep, "/")
-            if name.endswith(SOUNDS):
+            parts = rel.split("/")
+            picture = parts[0] == "picture" and len(parts) > 2 and parts[1] in CLASSES
+            if name.endswith(SOUNDS) or picture:
                 os.makedirs(os.path.dirname(os.path.join(dest, rel)), exist_ok=True)
                 shutil.copyfile(full, os.path.join(dest, rel))
-                fetched.append(rel)
+                if picture:
+                    on_read.append([rel, parts[1], os.path.getsize(full)])
+                else:
+                    fetched.append(rel)
             else:
                 groups[group_of(rel)].append(("/assets/" + rel, full))
     groups["common"].extend(cut_fonts(tree, out + "-fonts"))
-    index = {"packages": {}, "fetched": sorted(fetched)}
+    index = {"packages": {}, "fetched": sorted(fetched), "onRead": sorted(on_read)}
     for group, entries in groups.items():
         files, offset = [], 0
         with open(os.path.join(dest, group + ".data"), "wb") as blob:
@@ -106,7 +114,7 @@ def main():
         json.dump(index, f, separators=(",", ":"))
     for group, p in index["packages"].items():
         print("%-8s %5d files %9d bytes" % (group, len(p["files"]), p["size"]))
-    print("fetched  %5d sounds" % len(fetched))
+    print("fetched  %5d sounds, %d pictures when read" % (len(fetched), len(on_read)))
 
 
 if __name__ == "__main__":

@@ -84,6 +84,40 @@
     });
     // Sounds are stand-ins until first played (the sound players fetch them).
     packages.index.fetched.forEach(function (rel) { writeFile('/assets/' + rel, new Uint8Array(0)); });
+    // The words' pictures of this class arrive when first read.
+    packages.index.onRead.forEach(function (p) {
+      if (p[1] === packages.groups[1]) readOnDemand(FS, '/assets/' + p[0], p[2]);
+    });
+  }
+  // A file whose bytes are fetched the first time the program reads it. The program reads
+  // synchronously, so this request is too: text with a user-defined charset keeps every byte.
+  function readOnDemand(FS, path, size) {
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    var node = FS.writeFile(path, new Uint8Array(0)) || FS.lookupPath(path).node;
+    var bytes = null;
+    node.usedBytes = size;
+    Object.defineProperty(node, 'contents', {
+      configurable: true,
+      get: function () {
+        if (bytes) return bytes;
+        var xhr = new XMLHttpRequest();
+        xhr.open('GET', path.substring(1), false);
+        xhr.overrideMimeType('text/plain; charset=x-user-defined');
+        xhr.send(null);
+        if (xhr.status !== 200) {
+          console.log('page: cannot fetch ' + path + ': ' + xhr.status);
+          bytes = new Uint8Array(0);
+          node.usedBytes = 0;
+          return bytes;
+        }
+        var text = xhr.responseText;
+        bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+        node.usedBytes = bytes.length;
+        return bytes;
+      },
+      set: function (value) { bytes = value; },
+    });
   }
 
   // ---- stored files ------------------------------------------------------
