@@ -47,7 +47,9 @@ bool WebActivity::clearDirectory(const std::string& path, int) { return _folder.
 bool WebActivity::setImportPath(const std::string&) { return true; }
 
 bool WebActivity::zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string& mime,
-                                        const std::string&, const std::string&, const std::string&) {
+                                        const std::string&, const std::string&, const std::string&,
+                                        const ExportOffered& offered) {
+    const ExportOffered tell = offered ? offered : [](ExportOffer) {};
     const std::string target = _folder.resolveInside(archive);
     if (target.empty() || target == _folder.root()) {
         eng::log("QOERROR::WebActivity::zipFilePathsAndExport refused archive \"%s\" outside %s", archive.c_str(),
@@ -57,15 +59,15 @@ bool WebActivity::zipFilePathsAndExport(const std::string& files, const std::str
     if (!ZipArchive::write(QoStr::split(files, "<||>"), target)) return false;
     if (!tamsel_offer_download(target.c_str(), mime.c_str())) {
         eng::log("QOERROR::WebActivity::zipFilePathsAndExport cannot offer %s as a download", target.c_str());
-        return false;
+        tell(ExportOffer::Nothing);
+        return true;  // the archive is written; the parent is told it was not offered
     }
     eng::log("WebActivity: %s offered as a download", target.c_str());
+    tell(ExportOffer::Downloaded);
     return true;
 }
 
 bool WebActivity::canSendEmail() { return false; }
-
-bool WebActivity::offersDownloads() { return true; }
 
 bool WebActivity::sendAndroidEmail(const std::string& address, const std::string& subject, const std::string& body) {
     const std::string mailto =

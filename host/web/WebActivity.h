@@ -22,13 +22,13 @@ public:
     bool createSubFolders(const std::string& base, const std::string& name, int flag) override;
     bool clearDirectory(const std::string& path, int flag) override;
     bool setImportPath(const std::string& path) override;
-    /// Writes the archive inside the sharable root and offers it as a download.
+    /// Writes the archive inside the sharable root and offers it as a download (told Downloaded,
+    /// or Nothing when the page could not offer it).
     bool zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string& mime,
-                               const std::string& recipient, const std::string& subject,
-                               const std::string& body) override;
+                               const std::string& recipient, const std::string& subject, const std::string& body,
+                               const ExportOffered& offered) override;
     /// false: an export is a download, not an e-mail attachment.
     bool canSendEmail() override;
-    bool offersDownloads() override;
     /// Opens a mailto: address filled in with subject and body.
     bool sendAndroidEmail(const std::string& address, const std::string& subject, const std::string& body) override;
     bool openIntentUrl(const std::string& address) override;

@@ -71,7 +71,7 @@ test('stored files', async (t) => {
         const names = zipEntries(readFileSync(file));
         assert.ok(names.some((n) => n.endsWith('.csv')) && names.some((n) => n.endsWith('.html')), names.join(', '));
         assert.match(await page.waitForLine(/robot finished with status/, ROBOT_CAP_MS), /status 0$/);
-        assert.ok(page.lines.some((l) => /export told "The reports were downloaded: .*\.zip"/.test(l)));
+        assert.ok(page.lines.some((l) => /export told "The reports were downloaded as .*\.zip\."/.test(l)));
         assert.deepEqual(page.problems, []);
       } finally {
         await browser.close();
