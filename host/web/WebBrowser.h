@@ -15,6 +15,8 @@ int tamsel_music_resume();
 int tamsel_music_stop();
 /// A stored file changed: the page flushes the file system to IndexedDB soon.
 void tamsel_storage_changed();
+/// The program's loop has ended (its canvas is gone): the page says how to play again.
+void tamsel_program_ended();
 /// Offers the file as a download; 0 when it cannot be read.
 int tamsel_offer_download(const char* path, const char* mime);
 /// Opens the address in a new tab, detached from the game.

@@ -14,6 +14,7 @@
 #include "ProgramOptions.h"
 #include "RobotPlayer.h"
 #include "WebAudio.h"
+#include "WebBrowser.h"
 #include "WebHost.h"
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
@@ -40,6 +41,7 @@ public:
         AppLifecycle::applicationWillQuit();
         // The browser tests wait for this line.
         if (_robot.isEnabled()) eng::log("tamsel-crosswords: robot finished with status %d", _robot.end());
+        tamsel_program_ended();
     }
 
 private:

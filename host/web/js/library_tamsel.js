@@ -111,6 +111,7 @@ mergeInto(LibraryManager.library, {
   },
 
   tamsel_storage_changed: function () { Module.tamsel.storage.flush(); },
+  tamsel_program_ended: function () { Module.tamsel.ended(); },
 
   tamsel_offer_download__deps: ['$FS'],
   tamsel_offer_download: function (pathPtr, mimePtr) {

@@ -258,7 +258,13 @@
       arguments: programArguments(size),
       print: log,
       printErr: log,
-      tamsel: { audio: audio, storage: storage, fetchAsset: fetchAsset },
+      tamsel: {
+        audio: audio, storage: storage, fetchAsset: fetchAsset,
+        ended: function () {
+          storage.flush();
+          notice('The game has closed. Reload the page to play again.', false);
+        },
+      },
       preRun: [function () {
         Module.addRunDependency('tamsel-files');
         Promise.all([packages, mountStorage(Module.FS, IDBFS)]).then(function (r) {
