@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "FrameTiming.h"
 #include "ProgramOptions.h"
@@ -19,6 +18,7 @@
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
 #include "engine/Application.h"
+#include "engine/ArgReader.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     static Page* page = new Page();
     g_page = page;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    eng::ArgReader args(argc, argv);  // one reader for both, as on the desktop
     std::string error;
     if (!RobotOptions::extract(args, page->robotOptions, error)) return fail(error);
     if (!ProgramOptions::parse(args, page->options, error)) return fail(error);
