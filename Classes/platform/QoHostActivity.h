@@ -12,8 +12,8 @@
 
 class QoHostActivity : public eng::Ref {
 public:
-    /// How an exported archive was offered to the user.
-    enum class ExportOffer { EmailDraft, FolderOpened, Nothing };
+    /// How an exported archive was offered to the user (Downloaded: a browser page's download).
+    enum class ExportOffer { EmailDraft, FolderOpened, Downloaded, Nothing };
     /// Told once how the offer went; may run on another thread.
     using ExportOffered = std::function<void(ExportOffer)>;
 

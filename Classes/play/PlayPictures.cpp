@@ -73,14 +73,15 @@ void PlayPictures::preload() {
         else missing.push_back(path);
     }
     if (missing.empty()) return;
-    p.worker.post([missing] {
-        for (const std::string& path : missing) {
+    // One picture a job: where jobs share the main thread (a browser page), each fits between frames.
+    for (const std::string& path : missing) {
+        p.worker.post([path] {
             eng::RefPtr<eng::Texture2D> texture(eng::Texture2D::createWithFile(path));
-            if (!texture) continue;
+            if (!texture) return;
             std::lock_guard<std::mutex> lock(pictures().mutex);
             pictures().decoded.push_back(texture);
-        }
-    });
+        });
+    }
 }
 
 void PlayPictures::addFrames() {

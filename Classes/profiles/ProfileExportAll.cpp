@@ -122,6 +122,10 @@ ProfileExportAll::Outcome ProfileExportAll::tell(Outcome outcome, const std::str
             message = AppMapper::localized("The e-mail program did not open a draft, so the folder was opened instead.") +
                       " " + where;
             break;
+        case Outcome::Downloaded:
+            // A page has no folder to show: the browser's downloads hold the archive.
+            message = fillIn(AppMapper::localized("The reports were downloaded as %s."), {name});
+            break;
         case Outcome::NotOffered:
             message = AppMapper::localized("Neither an e-mail draft nor the folder could be opened.") + " " + where;
             break;
@@ -134,7 +138,8 @@ ProfileExportAll::Outcome ProfileExportAll::tell(Outcome outcome, const std::str
         case Outcome::NotZipped: message = fillIn(AppMapper::localized("The archive could not be made in %s"), {archive}); break;
     }
     const bool exported = outcome == Outcome::Emailed || outcome == Outcome::NoEmailProgram ||
-                          outcome == Outcome::EmailFailed || outcome == Outcome::NotOffered;
+                          outcome == Outcome::EmailFailed || outcome == Outcome::Downloaded ||
+                          outcome == Outcome::NotOffered;
     QoMessageToast::showInRunningScene(AppMapper::localized(exported ? "Reports exported" : "Reports not exported"), message);
     return outcome;
 }
@@ -184,6 +189,7 @@ ProfileExportAll::Outcome ProfileExportAll::exportReportsViaActivity(const std::
             --g_offersPending;
             using Offer = QoHostActivity::ExportOffer;
             tell(offer == Offer::EmailDraft     ? Outcome::Emailed
+                 : offer == Offer::Downloaded   ? Outcome::Downloaded
                  : offer == Offer::Nothing      ? Outcome::NotOffered
                  : mailer                       ? Outcome::EmailFailed
                                                 : Outcome::NoEmailProgram,

@@ -20,7 +20,9 @@ public:
     static constexpr unsigned kRows = 6;
     /// What an export came to: Offered (the archive is written; the host's offer is told later, as one
     /// of the four after it), or a failure told at once.
-    enum class Outcome { Offered, Emailed, NoEmailProgram, EmailFailed, NotOffered, FolderRefused, NotWritten, NotZipped };
+    enum class Outcome {
+        Offered, Emailed, NoEmailProgram, EmailFailed, Downloaded, NotOffered, FolderRefused, NotWritten, NotZipped
+    };
 
     static ProfileExportAll* createView(const eng::Size& size, bool asSubView, QO_Scroll_View_Type type,
                                         const std::string& title, bool lock, bool currentUserOnly);

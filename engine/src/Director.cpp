@@ -146,6 +146,8 @@ void Director::step(float dt, float freshDt) {
     // A fixed clock promises the same frames on any machine, so work posted in an earlier
     // frame lands before this one; the cap keeps a stuck job from hanging the run.
     if (_fixedClock) WorkerThread::waitUntilAllIdle(5.0, "Director");
+    // Without threads, jobs take up to half an interval here; with threads this does nothing.
+    else WorkerThread::runQueuedJobs(_animationInterval / 2);
     _deltaTime = std::max(0.f, dt);
     const float fresh = std::max(0.f, freshDt);
     _scheduler->update(_deltaTime, fresh);

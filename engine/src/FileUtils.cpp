@@ -328,11 +328,15 @@ ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
-    return writeAtomically(fullPath, text.data(), text.size());
+    if (!writeAtomically(fullPath, text.data(), text.size())) return false;
+    changed(fullPath);
+    return true;
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
-    return writeAtomically(fullPath, data.data(), data.size());
+    if (!writeAtomically(fullPath, data.data(), data.size())) return false;
+    changed(fullPath);
+    return true;
 }
 
 bool FileUtils::writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const {
@@ -370,7 +374,11 @@ void FileUtils::addConfinedRoot(const std::string& folder) {
 }
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    if (::unlink(fullPath.c_str()) == 0 || errno == ENOENT) return true;
+    if (::unlink(fullPath.c_str()) == 0) {
+        changed(fullPath);
+        return true;
+    }
+    if (errno == ENOENT) return true;
     log("QOERROR::FileUtils::removeFile %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
 }
@@ -427,10 +435,27 @@ bool FileUtils::createDirectory(const std::string& fullPath) const {
 
 bool FileUtils::removeDirectory(const std::string& fullPath) const {
     std::error_code ec;
-    fs::remove_all(fullPath, ec);
-    if (!fs::exists(fullPath, ec)) return true;
+    const auto removed = fs::remove_all(fullPath, ec);
+    if (!fs::exists(fullPath, ec)) {
+        if (removed > 0) changed(fullPath);
+        return true;
+    }
     log("QOERROR::FileUtils::removeDirectory %s: %s", fullPath.c_str(), ec.message().c_str());
     return false;
+}
+
+void FileUtils::setChangeObserver(std::function<void(const std::string&)> observer) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _changeObserver = std::move(observer);
+}
+
+void FileUtils::changed(const std::string& fullPath) const {
+    std::function<void(const std::string&)> observer;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        observer = _changeObserver;
+    }
+    if (observer) observer(fullPath);
 }
 
 void FileUtils::setWritablePath(const std::string& path) {

@@ -95,6 +95,8 @@ bool WorkerThread::waitUntilAllIdle(double maxSeconds, const char* waiter) {
     return false;
 }
 
+void WorkerThread::runQueuedJobs(double) {}  // every worker has its own thread
+
 void WorkerThread::run() {
     for (;;) {
         std::function<void()> job;

@@ -5,10 +5,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <cctype>
 #include <filesystem>
 
 #include "DesktopLocale.h"
+#include "HostAddress.h"
 #include "ZipArchive.h"
 #include "engine/Log.h"
 #include "platform/QoStr.h"
@@ -16,11 +16,6 @@
 namespace {
 
 bool startsWithDash(const std::string& s) { return !s.empty() && s[0] == '-'; }
-
-std::string lowerAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 }  // namespace
 
@@ -128,17 +123,8 @@ bool DesktopActivity::sendAndroidEmail(const std::string& address, const std::st
     return _launcher.launch(argv);
 }
 
-bool DesktopActivity::isOpenableAddress(const std::string& address) {
-    const std::string lower = lowerAscii(address);
-    for (const char* scheme : {"mailto:", "http:", "https:"}) {
-        const std::string s = scheme;
-        if (lower.size() > s.size() && lower.compare(0, s.size(), s) == 0) return true;
-    }
-    return false;
-}
-
 bool DesktopActivity::openIntentUrl(const std::string& address) {
-    if (!isOpenableAddress(address)) {
+    if (!HostAddress::isOpenable(address)) {
         eng::log("QOERROR::DesktopActivity::openIntentUrl refused \"%s\" (only mailto:, http:, https:)", address.c_str());
         return false;
     }

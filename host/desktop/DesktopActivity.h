@@ -44,8 +44,6 @@ public:
 
     /// The import folder last handed over ("" until then).
     const std::string& getImportPath() const { return _importPath; }
-    /// mailto:, http: or https: (case-insensitive) followed by something.
-    static bool isOpenableAddress(const std::string& address);
     /// Some interface of the getifaddrs list is up, running, not loopback, with an IP address.
     static bool hasOnlineInterface(const ifaddrs* list);
 

@@ -182,3 +182,20 @@ TEST_F(FileUtilsTest, AWriteFaultFailsEveryWriteUntilCleared) {
     FileUtils::setWriteFault(0);
     EXPECT_TRUE(fu.writeStringToFile("x", dir.file("f.txt")));
 }
+
+// A browser host flushes its storage from this observer: a change it misses is lost at reload.
+TEST_F(FileUtilsTest, ChangeObserverHearsWritesAndRemovalsNotFailures) {
+    std::vector<std::string> heard;
+    fu.setChangeObserver([&heard](const std::string& path) { heard.push_back(path); });
+    const std::string file = dir.path() + "assets/base/seen.txt", folder = dir.path() + "assets/gone";
+    EXPECT_TRUE(fu.writeStringToFile("x", file));
+    EXPECT_TRUE(fu.writeDataToFile({1, 2}, file));
+    EXPECT_FALSE(fu.writeStringToFile("x", dir.path() + "no/such/folder/f.txt"));
+    EXPECT_TRUE(fu.removeFile(file));
+    EXPECT_TRUE(fu.removeFile(file));  // already gone: nothing changed
+    ASSERT_TRUE(fu.createDirectory(folder));
+    EXPECT_TRUE(fu.removeDirectory(folder));
+    fu.setChangeObserver({});
+    EXPECT_TRUE(fu.writeStringToFile("x", file));
+    EXPECT_EQ(heard, (std::vector<std::string>{file, file, file, folder}));
+}

@@ -8,9 +8,13 @@
 //                         headless, gpu, fixed clock, frame limit
 //   run(delegate, config) opens the window (or the headless surface), calls the
 //                         delegate, loops until Director::end or the window closes;
-//                         returns the process exit code
+//                         returns the process exit code. In a browser it returns 0
+//                         at once and the browser's animation frames step it:
+//                         the Application must outlive the caller
+//   loop()                after setUp: steps until the end, as run does
+//   setBeforeEachStep(f)  f runs before every step of loop (a driver such as the robot)
 //   renderToPNG(path)     writes the current frame; false (logged) on failure
-//   toggleFullscreen, setWindowTitle, getInstance (the running one, or null)
+//   toggleFullscreen, resizeWindow, setWindowTitle, getInstance (the running one, or null)
 //   setKeepAwake(on)      no sleeping between frames (frame-counting drivers)
 //   getFrameStats         frames presented, late ones while moving, the worst gap
 //
@@ -22,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +55,7 @@ public:
         std::string title = "Tamsel";
         int width = 1024, height = 768;  // window size in screen points; pixels may be more on HiDPI
         bool resizable = true;
+        bool pixelSized = false;     // width and height are pixels, sized by the host (a browser page's canvas)
         bool fullscreen = false;
         bool headless = false;       // no window: offscreen surface, software renderer, fixed clock
         bool gpu = false;            // draw a window with SDL's accelerated renderer, not our own blitter
@@ -71,12 +77,20 @@ public:
     bool step();
     /// setUp, then step until the end; returns 0 on a normal end, 1 on failure.
     int run(ApplicationDelegate* delegate, const Config& config);
+    /// After setUp: steps until the end, then tears down; the exit code. In a browser it returns
+    /// 0 at once and the browser's animation frames step it: this must outlive the caller.
+    int loop();
+    /// Work to run before every step of loop (empty: none).
+    void setBeforeEachStep(std::function<void()> hook) { _beforeEachStep = std::move(hook); }
     /// Closes the window and the backend; called by run and the destructor.
     void tearDown();
 
     /// Writes the last drawn frame as a PNG; false (logged) on failure.
     bool renderToPNG(const std::string& path);
     void toggleFullscreen();
+    /// Resizes the window (screen points, or pixels when pixelSized); a resize follows as for
+    /// one the user made.
+    void resizeWindow(int width, int height);
     void setWindowTitle(const std::string& title);
     /// While on, a window never sleeps between frames: drivers that count frames
     /// (input scripts, the robot) need every one.
@@ -95,6 +109,7 @@ private:
     void countPresent(bool presented);
 
     std::unique_ptr<Backend> _backend;
+    std::function<void()> _beforeEachStep;
     ApplicationDelegate* _delegate = nullptr;
     Config _config;
     bool _background = false;

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -106,6 +107,11 @@ public:
     /// disk would; for tests.
     static void setWriteFault(int error);
 
+    /// Called with the full path after every change to stored files: a file written (once
+    /// renamed into place), a file or a folder removed. On the changing thread; a host that
+    /// must flush its storage (a browser) listens here. Empty: no one listens.
+    void setChangeObserver(std::function<void(const std::string& fullPath)> observer);
+
     // ---- confined roots -----------------------------------------------------
     /// Adds a folder below which links are refused (see above); the writable path is always one.
     void addConfinedRoot(const std::string& folder);
@@ -133,6 +139,7 @@ private:
     bool readWhole(const std::string& path, std::string& out, int* mode = nullptr) const;
     /// newMode: the mode of a new file (-1: 0600).
     bool writeAtomically(const std::string& path, const void* bytes, size_t size, int newMode = -1) const;
+    void changed(const std::string& fullPath) const;
 
     mutable std::mutex _mutex;
     std::vector<std::string> _searchPaths;
@@ -140,6 +147,7 @@ private:
     std::string _writablePath = "./";
     std::vector<std::string> _confinedRoots;
     mutable std::unordered_map<std::string, std::string> _cache;
+    std::function<void(const std::string&)> _changeObserver;
 };
 
 }  // namespace eng

@@ -8,9 +8,16 @@
 //   waitUntilIdle()      returns once nothing is queued or running
 //   isIdle()
 //   waitUntilAllIdle(s, who)  every worker idle, at most s seconds of real time
+//   runQueuedJobs(s)     a build without threads: runs queued jobs here
 //
 // A job that throws is logged and the worker goes on. Destroying a worker
 // drops its queue, waits for the running job and joins the thread.
+//
+// The build links one of two implementations: WorkerThread.cpp gives each
+// worker a thread; WorkerThreadMainLoop.cpp (a browser page without threads)
+// runs jobs on the main thread, between frames (`Director` calls
+// runQueuedJobs) and inside the waits, so a job should be short: a few
+// milliseconds, not a whole batch.
 #pragma once
 
 #include <condition_variable>
@@ -42,10 +49,15 @@ public:
     /// Blocks until no job of any worker is queued or running, or maxSeconds of real time
     /// have passed; true when all were idle, else false and a log line naming waiter.
     static bool waitUntilAllIdle(double maxSeconds, const char* waiter);
+    /// Without threads: runs queued jobs, oldest first, on the calling thread until none is
+    /// left or about maxSeconds have passed (at least one runs). With threads: does nothing.
+    static void runQueuedJobs(double maxSeconds);
 
 private:
-    void run();
-    void finishOne();
+    void run();        // with threads: the thread's loop
+    void finishOne();  // with threads: a job ended
+    void runOne();             // without threads: runs the oldest queued job here
+    static bool runNextJob();  // without threads: the oldest job of any idle worker; false when none
 
     std::string _name;
     mutable std::mutex _mutex;

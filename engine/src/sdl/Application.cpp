@@ -7,10 +7,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "Backend.h"
+#include "RunLoop.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/WorkerThread.h"
@@ -88,19 +87,19 @@ bool Application::step() {
         // Frames of uneven cost still reach the screen one interval apart.
         const double since = static_cast<double>(SDL_GetPerformanceCounter() - _lastPresent) / frequency;
         const double left = director->getAnimationInterval() - since;
-        if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        if (left > 0) runloop::sleep(left);
     }
     if (presented) _backend->present();
     if (!_backend->isHeadless()) {
         countPresent(presented);
         const double rest = _keepAwake || director->isFixedClock() || director->isEnding() ? 0 : director->getRestTimeout();
         if (rest != 0) {
-            _backend->waitForEvent(rest);
+            runloop::waitForEvent(*_backend, rest);
         } else if (!presented || _backend->hasVsync()) {
             // Vsync paces the GPU renderer when it presents; sleep out the rest otherwise.
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
             double left = director->getAnimationInterval() - spent;
-            if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000));
+            if (left > 0.002) runloop::sleep(left);
         }
     }
     if (_config.maxFrames >= 0 && static_cast<long>(director->getTotalFrames()) >= _config.maxFrames) director->end();
@@ -124,10 +123,14 @@ void Application::countPresent(bool presented) {
 
 int Application::run(ApplicationDelegate* delegate, const Config& config) {
     if (!setUp(delegate, config)) return 1;
-    while (step()) {
-    }
-    tearDown();
-    return 0;
+    return loop();
+}
+
+int Application::loop() {
+    return runloop::run(*this, [this] {
+        if (_beforeEachStep) _beforeEachStep();
+        return step();
+    });
 }
 
 void Application::tearDown() {
@@ -151,6 +154,10 @@ bool Application::renderToPNG(const std::string& path) {
 
 void Application::toggleFullscreen() {
     if (_backend) _backend->toggleFullscreen();
+}
+
+void Application::resizeWindow(int width, int height) {
+    if (_backend && width > 0 && height > 0) _backend->resize(width, height);
 }
 
 void Application::setWindowTitle(const std::string& title) {

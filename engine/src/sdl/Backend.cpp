@@ -94,7 +94,7 @@ bool Backend::open(const Application::Config& config) {
         _sdlRenderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         return adoptRenderer();
     }
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags = (config.pixelSized ? 0 : SDL_WINDOW_ALLOW_HIGHDPI) | (config.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
                                config.height, flags);
     if (!_window) {
@@ -291,6 +291,10 @@ bool Backend::savePNG(const std::string& path) {
               IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     return ok;
+}
+
+void Backend::resize(int width, int height) {
+    if (_window) SDL_SetWindowSize(_window, width, height);
 }
 
 void Backend::toggleFullscreen() {

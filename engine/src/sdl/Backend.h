@@ -37,6 +37,8 @@ public:
     bool savePNG(const std::string& path);
     /// Full screen as a borderless window the size of its display, or back to where the window was.
     void toggleFullscreen();
+    /// The window's new size; its resize event follows.
+    void resize(int width, int height);
     void setTitle(const std::string& title);
     /// Keeps SDL text input on while a text field has focus.
     void syncTextInput();

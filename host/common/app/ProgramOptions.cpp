@@ -32,7 +32,8 @@ bool ProgramOptions::parse(eng::ArgReader& reader, ProgramOptions& out, std::str
     if (reader.text("--window", "WIDTHxHEIGHT", window) && !parseWindow(window, out.width, out.height))
         reader.fail("--window takes WIDTHxHEIGHT, each 64 to 16384 (for example 1920x1080)");
     reader.number("--frames", 1, 100000000, "a whole number of frames, at least 1", out.frames);
-    reader.number("--seed", 0, 4294967295L, "a whole number from 0 to 4294967295", out.seed);
+    reader.number("--seed", 0, 2147483647, "a whole number from 0 to 2147483647", out.seed);
+    reader.number("--time-frames", 1, 100000, "1 to 100000", out.timeFrames);
     for (const auto& [name, field] : {std::pair{"--screenshot", &ProgramOptions::screenshot},
                                       std::pair{"--input", &ProgramOptions::input},
                                       std::pair{"--user-dir", &ProgramOptions::userDir},
@@ -67,6 +68,7 @@ std::string ProgramOptions::usage() {
            "  --frames N          stop after N frames\n"
            "  --seed N            start every random choice from N (bubbles, crosswords, jiggles),\n"
            "                      so that runs repeat\n"
+           "  --time-frames N     once the home screen shows, draw it whole N times and log the time a frame\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --input FILE        replay scripted input, one event a line:\n"
            "                        FRAME down|move|up X Y   (design units, 1024x768 area)\n"

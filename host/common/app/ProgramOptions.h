@@ -22,6 +22,7 @@ struct ProgramOptions {
     int width = 1024, height = 768;  // window size in screen points
     long frames = -1;                // stop after this many frames (-1: run until closed)
     long seed = -1;                  // every random source starts from this (-1: from the system)
+    long timeFrames = 0;             // home screen drawn whole this many times, timed and logged (0: none)
     std::string screenshot;          // PNG of the last frame ("" for none)
     std::string input;               // scripted input file ("" for none)
     std::string userDir, shareDir, assets;

@@ -11,6 +11,7 @@
 #include "AssetLocator.h"
 #include "DesktopHost.h"
 #include "DesktopHostAudio.h"
+#include "FrameTiming.h"
 #include "ProgramOptions.h"
 #include "InputScript.h"
 #include "RobotPlayer.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
             const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - started;
             eng::log("tamsel-crosswords: first home frame (frame %lu, %.1f ms after start)", director->getTotalFrames(),
                      ms.count());
+            if (options.timeFrames > 0) FrameTiming::logWholeFrames(options.timeFrames, drawing);
         }
     }
     AppMapper::setSceneReadyWatcher({});

@@ -156,6 +156,27 @@ TEST_F(ProfileExportAllTest, TheToastSaysHowTheArchiveWasOffered) {
     }
 }
 
+// A browser page offers the archive as a download: the toast names it and sends the parent to no folder.
+TEST_F(ProfileExportAllTest, ADownloadedArchiveIsNamedInTheToast) {
+    struct DownloadingActivity : DesktopActivity {
+        using DesktopActivity::DesktopActivity;
+        bool zipFilePathsAndExport(const std::string& files, const std::string& archive, const std::string& mime,
+                                   const std::string& recipient, const std::string& subject, const std::string& body,
+                                   const ExportOffered& offered) override {
+            if (!DesktopActivity::zipFilePathsAndExport(files, archive, mime, recipient, subject, body, {})) return false;
+            offered(ExportOffer::Downloaded);
+            return true;
+        }
+    };
+    auto* activity = new DownloadingActivity(_share, _launcher);
+    QoSystemContext::shared()->setActivity(activity);
+    activity->release();
+    exportBy(ProfileScrollMenu::kExportAllRow, ProfileExportAll::kAllTimeRow);
+    ASSERT_NE(toast(), nullptr);
+    EXPECT_EQ(toast()->getCurrentTitle(), "Reports exported");
+    EXPECT_EQ(toast()->getMessage(), "The reports were downloaded as All_Students.zip.");
+}
+
 TEST_F(ProfileExportAllTest, FilesThatCannotBeWrittenNeverReachTheHost) {
     // The disk fills up (tests run as root: no read-only folder stops them).
     openPanel();

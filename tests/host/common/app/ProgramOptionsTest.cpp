@@ -15,7 +15,7 @@ ProgramOptions parsed(const std::vector<std::string>& args) {
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const ProgramOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
                                      "--input", "taps.txt", "--user-dir", "/tmp/u", "--share-dir", "/tmp/s",
-                                     "--assets", "/opt/a", "--fullscreen", "--seed", "4294967295"});
+                                     "--assets", "/opt/a", "--fullscreen", "--seed", "2147483647", "--time-frames", "50"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.frames, 240);
@@ -26,7 +26,8 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.userDir, "/tmp/u");
     EXPECT_EQ(o.shareDir, "/tmp/s");
     EXPECT_EQ(o.assets, "/opt/a");
-    EXPECT_EQ(o.seed, 4294967295L);
+    EXPECT_EQ(o.seed, 2147483647);
+    EXPECT_EQ(o.timeFrames, 50);
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"--version"}).version);
     const ProgramOptions defaults = parsed({});
@@ -43,8 +44,9 @@ TEST(ProgramOptionsTest, RefusesBadArguments) {
         {{"--window", "800x-600"}, "--window"},   {{"--window"}, "--window"},
         {{"--frames", "0"}, "--frames"},          {{"--frames", "12abc"}, "--frames"},
         {{"--frames", "-5"}, "--frames"},         {{"--screenshot"}, "--screenshot"},
+        {{"--time-frames", "0"}, "--time-frames"},
         {{"--assets", ""}, "--assets"},           {{"--bogus"}, "--bogus"},
-        {{"--seed", "4294967296"}, "--seed"},     {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "2147483648"}, "--seed"},     {{"--seed", "-1"}, "--seed"},
     };
     for (const auto& [args, mention] : cases) {
         ProgramOptions out;

@@ -1,0 +1,106 @@
+// What the browser tests share: the page served on loopback, Debian's Chromium
+// (found on PATH) driven by playwright-core, and a page whose console is
+// watched: any page error or console error fails the test that opened it.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '../..');
+export const pageDir = process.env.TAMSEL_WEB_PAGE || path.join(root, 'build-web/game/page');
+// Real-time caps: generous, so a loaded 2-core machine passes; conditions end the waits.
+export const HOME_CAP_MS = 120000;
+export const ROBOT_CAP_MS = 600000;
+
+export function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', 'command -v ' + name], { encoding: 'utf8' }).trim();
+    } catch { /* next */ }
+  }
+  throw new Error('no chromium on PATH (Debian package chromium)');
+}
+
+/** Serves the page folder; resolves to { url, stop }. */
+export function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), pageDir, '0'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => resolve({ url: line.trim(), stop: () => server.kill() }));
+  });
+}
+
+const chromiumArgs = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                      '--disable-component-update', '--disable-sync', '--disable-quic'];
+
+/** A browser context with its own profile folder (kept across reloads); close() removes it. */
+export async function openBrowser({ width = 1280, height = 800, scale = 1 } = {}) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'tamsel-web-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: findChromium(),
+    headless: true,
+    args: chromiumArgs,
+    // The sandbox cannot start as root; everyone else keeps it.
+    chromiumSandbox: process.getuid?.() !== 0,
+    viewport: { width, height },
+    deviceScaleFactor: scale,
+    acceptDownloads: true,
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+/** Opens a watched page: lines holds every console line; problems every error. */
+export async function watchedPage(context) {
+  const page = await context.newPage();
+  const lines = [];
+  const problems = [];
+  page.on('console', (m) => {
+    lines.push(m.text());
+    if (m.type() === 'error') problems.push('console error: ' + m.text());
+  });
+  page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+  /** Resolves with the first line (past or future) that matches, or rejects after capMs. */
+  page.waitForLine = (pattern, capMs) => {
+    const found = lines.find((l) => pattern.test(l));
+    if (found) return Promise.resolve(found);
+    return page.waitForEvent('console', { predicate: (m) => pattern.test(m.text()), timeout: capMs })
+      .then((m) => m.text());
+  };
+  /** Goes to url, forgetting the lines of what was shown before. */
+  page.open = (url) => {
+    lines.length = 0;
+    return page.goto(url);
+  };
+  page.lines = lines;
+  page.problems = problems;
+  return page;
+}
+
+/** The file names a ZIP archive lists (its central directory). */
+export function zipEntries(buffer) {
+  const names = [];
+  for (let i = buffer.length - 22; i >= 0; --i) {
+    if (buffer.readUInt32LE(i) !== 0x06054b50) continue;  // end of central directory
+    let at = buffer.readUInt32LE(i + 16);
+    for (let n = buffer.readUInt16LE(i + 10); n > 0; --n) {
+      if (buffer.readUInt32LE(at) !== 0x02014b50) break;
+      const nameLength = buffer.readUInt16LE(at + 28);
+      names.push(buffer.toString('utf8', at + 46, at + 46 + nameLength));
+      at += 46 + nameLength + buffer.readUInt16LE(at + 30) + buffer.readUInt16LE(at + 32);
+    }
+    break;
+  }
+  return names;
+}
