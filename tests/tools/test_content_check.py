@@ -66,6 +66,11 @@ class EntryFaults(ContentCopy):
         ("horse", "groups-rcontrolled", "h,or,s", "groups-rcontrolled differ"),
         ("squid", "color", "blue", "level 1 first word 'squid' has 0 crossing choices"),
         ("cat", "color", "blue", "the first game needs a pink word"),
+        # a letter carrying a sound it cannot make alone, or a silent letter hidden in a team
+        ("fox", "phonetic", "f,f,o,ɒ,x,k", "letter x labelled k, a sound it cannot make alone"),
+        ("thumb", "phonetic", "t,θ,h,θ,u,ʌ,m,m,b,m", "letters mb share the label m"),
+        ("castle", "phonetic", "c,k,a,æ,s,s,t,s,l,ə2,e,ə2", "letters st share the label s"),
+        ("thumb", "phonetic", "t,θ,h,θ,u,ʌ,m,m,b,kmuet", "letter b labelled kmuet, a silent label not its own"),
     ]
 
     def test_each_fault_is_reported(self):
@@ -92,8 +97,8 @@ class EntryFaults(ContentCopy):
 
 class Pronunciation(ContentCopy):
     def test_wrong_vowel_disagrees_with_espeak(self):
-        self.entry("cat").set("phonetic", "c,k,a,ɪ,t,t")
-        self.entry("cat").set("groups", "k,ɪ,t")
+        self.entry("cat").set("phonetic", "c,k,a,eɪ,t,t")
+        self.entry("cat").set("groups", "k,eɪ,t")
         self.assertReported("word 'cat': espeak-ng says", espeak=True)
 
     def test_r_controlled_vowel_needs_its_breakdown(self):
@@ -102,8 +107,8 @@ class Pronunciation(ContentCopy):
         self.assertReported("no R-controlled breakdown", espeak=True)
 
     def test_allow_list_explains_a_disagreement(self):
-        self.entry("cat").set("phonetic", "c,k,a,ɪ,t,t")
-        self.entry("cat").set("groups", "k,ɪ,t")
+        self.entry("cat").set("phonetic", "c,k,a,eɪ,t,t")
+        self.entry("cat").set("groups", "k,eɪ,t")
         with open(self.allow, "a", encoding="utf-8") as f:
             f.write("cat\tfixture: a reason a person gave\n")
         self.assertEqual(self.problems(espeak=True), [])
@@ -119,7 +124,7 @@ class Pronunciation(ContentCopy):
     def test_digraphs_merge_and_silent_letters_drop(self):
         units = content_check.sound_units(list("knight"), ["kmuet", "n", "aɪ", "ghmuet", "ghmuet", "t"])
         self.assertEqual(units, [("n", "n"), ("i", "aɪ"), ("t", "t")])
-        self.assertTrue(content_check.sounds_match(content_check.sound_units(list("ox"), ["ɒ", "k"]), "ɑːks"))
+        self.assertTrue(content_check.sounds_match(content_check.sound_units(list("ox"), ["ɒ", "ks"]), "ɑːks"))
 
 
 class DataFileFaults(ContentCopy):

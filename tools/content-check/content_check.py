@@ -20,12 +20,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pictures  # noqa: E402  (the one reader of a picture source)
 
 FAMILIES = {
-    "Consonant::Sounds": "b z y d f g h j k l m n p r s t v dʒ w".split(),
+    "Consonant::Sounds": "b z y d f g h j k l m n p r s t v dʒ w ks ts".split(),
     "Consonant::Digraphs Sounds": "ʃ θ wh tʃ ŋ ck".split(),
     "Short::Vowel Sounds": "e ʌ æ ɒ ɪ".split(),
     "Long::Vowel Sounds": "eɪ oʊ ii juu aɪ".split(),
     "Other::Vowel Sounds": "aʊ ə ə2 u: ʊ ɔɔ uu ɑɑ ɔɪ ar or er ɜʳ".split(),
-    "Silent::Letters": "emuet ghmuet wmuet kmuet".split(),
+    "Silent::Letters": "emuet ghmuet wmuet kmuet bmuet tmuet hmuet".split(),
 }
 LABEL_FAMILY = {label: fam for fam, labels in FAMILIES.items() for label in labels}
 VOWELS = set(FAMILIES["Short::Vowel Sounds"] + FAMILIES["Long::Vowel Sounds"] + FAMILIES["Other::Vowel Sounds"])
@@ -52,6 +52,7 @@ SOUNDS = {
     "k": ["k"], "l": ["l", "əl", "l̩"], "m": ["m"], "n": ["n", "n̩", "ŋ"], "p": ["p"], "r": ["ɹ", "r"],
     "s": ["s", "z"], "z": ["z", "s"], "t": ["t", "ɾ", "ʔ"], "v": ["v"], "w": ["w"], "y": ["j"],
     "ʃ": ["ʃ", "ʒ"], "θ": ["θ", "ð"], "wh": ["w", "hw"], "tʃ": ["tʃ"], "ŋ": ["ŋ", "ŋɡ"], "ck": ["k"],
+    "ks": ["ks", "ɡz"], "ts": ["ts"],
     "e": ["ɛ", "e"], "ʌ": ["ʌ", "ə", "ɐ"], "æ": ["æ", "a"], "ɒ": ["ɑː", "ɑ", "ɔː", "ɔ", "ɒ"],
     "ɪ": ["ɪ", "ᵻ", "i", "ə"], "eɪ": ["eɪ"], "oʊ": ["oʊ", "əʊ", "oː", "o"], "ii": ["iː", "i", "ɪ"],
     "juu": ["juː", "jʊ", "ju"], "aɪ": ["aɪ"], "aʊ": ["aʊ"], "ə": ["ə", "ɐ", "ᵻ", "ɪ", "ʌ", ""],
@@ -59,8 +60,22 @@ SOUNDS = {
     "uu": ["uː", "u"], "ɑɑ": ["ɑː", "ɑ", "a"], "ɔɪ": ["ɔɪ"], "ar": ["ɑːɹ", "ɑɹ"],
     "or": ["ɔːɹ", "ɔɹ", "oːɹ", "oɹ"], "er": ["əɹ"], "ɜʳ": ["ɜːɹ", "ɜː"],
 }
-# One letter, two sounds: the label names the first.
-LETTER_SOUNDS = {("x", "k"): ["ks", "ɡz"]}
+# The labels a letter may carry on its own (a unit of one letter): the sounds it can make
+# alone, and its own silent label when it can be silent.
+ALONE = {letter: labels.split() for letter, labels in {
+    "a": "eɪ æ ɑɑ ɒ ɔɔ ə ar", "b": "b bmuet", "c": "k s", "d": "d", "e": "e emuet ii ə ɪ ɜʳ er",
+    "f": "f", "g": "g dʒ", "h": "h hmuet", "i": "aɪ ii y ə ɜʳ ɪ", "j": "j dʒ", "k": "k kmuet", "l": "l",
+    "m": "m", "n": "n ŋ", "o": "oʊ uu ɒ ɔɔ ə ɜʳ ʊ ʌ", "p": "p", "q": "k", "r": "r", "s": "s z ʃ",
+    "t": "t tmuet", "u": "juu u: w ə ɜʳ ʌ ʊ", "v": "v", "w": "w wmuet", "x": "ks", "y": "aɪ ii y ɪ",
+    "z": "z"}.items()}
+# Letter teams of different letters and the labels they may carry; a doubled letter may carry
+# what the letter carries alone. Any other team hides a silent letter behind a sound.
+TEAMS = {spelling: labels.split() for spelling, labels in {
+    "ai": "eɪ e", "au": "ɔɔ", "aw": "ɔɔ", "ay": "eɪ", "ch": "tʃ k", "ck": "ck", "dg": "dʒ",
+    "ea": "e ii ɑɑ ɜʳ", "ee": "ii", "ei": "eɪ", "ew": "uu juu", "ey": "ii eɪ", "eye": "aɪ", "gh": "ghmuet",
+    "ie": "aɪ ii", "le": "ə2", "ng": "ŋ", "oa": "oʊ ɔɔ", "oe": "uu oʊ", "oi": "ɔɪ", "oo": "uu ɔɔ ʊ",
+    "ou": "aʊ ɔɔ", "ow": "aʊ oʊ", "oy": "ɔɪ", "ph": "f", "sh": "ʃ", "tch": "tʃ", "th": "θ", "ue": "uu",
+    "ui": "uu", "wh": "wh", "zz": "ts"}.items()}
 
 
 def split_list(text):
@@ -134,9 +149,35 @@ def check_breakdown(e, problems):
         check_rcontrolled(e, where, problems)
     elif e.groups_rc:
         problems.append(f"{where}: groups-rcontrolled without phonetic-rcontrolled")
+    check_letter_sounds(e.letters, e.labels, where, problems)
     check_comma_list(e.groups, f"{where}: groups", problems)
     if split_list(e.groups) != distinct(e.labels):
         problems.append(f"{where}: groups {e.groups!r} differ from the breakdown's labels {','.join(distinct(e.labels))!r}")
+
+
+def letter_units(letters, labels):
+    """Runs of equal labels merged: (letters, label), silent letters kept."""
+    units = []
+    for letter, label in zip(letters, labels):
+        if units and units[-1][1] == label:
+            units[-1] = (units[-1][0] + letter, label)
+        else:
+            units.append((letter, label))
+    return units
+
+
+def check_letter_sounds(letters, labels, where, problems):
+    """Each letter or letter team carries a sound it can make, a silent letter its silent label."""
+    for unit, label in letter_units(letters, labels):
+        if label not in LABEL_FAMILY:
+            continue
+        if len(unit) == 1 or unit == unit[0] * len(unit):
+            if label not in ALONE.get(unit[0], []) and label not in TEAMS.get(unit, []):
+                kind = "a silent label not its own" if label in SILENT else "a sound it cannot make alone"
+                problems.append(f"{where}: letter {unit[0]} labelled {label}, {kind}")
+        elif label not in TEAMS.get(unit, []):
+            problems.append(f"{where}: letters {unit} share the label {label}, which no team spelt {unit} "
+                            f"says; label a silent letter with its silent label")
 
 
 def check_rcontrolled(e, where, problems):
@@ -275,19 +316,13 @@ def normalise_ipa(ipa):
 
 def sound_units(letters, labels):
     """Runs of equal labels merged, silent letters dropped: (letters, label)."""
-    units = []
-    for letter, label in zip(letters, labels):
-        if units and units[-1][1] == label:
-            units[-1] = (units[-1][0] + letter, label)
-        else:
-            units.append((letter, label))
-    return [u for u in units if u[1] not in SILENT]
+    return [u for u in letter_units(letters, labels) if u[1] not in SILENT]
 
 
 def sounds_match(units, ipa):
     reach = {0}
-    for letters, label in units:
-        options = LETTER_SOUNDS.get((letters, label), SOUNDS.get(label, []))
+    for _, label in units:
+        options = SOUNDS.get(label, [])
         reach = {pos + len(o) for pos in reach for o in options if ipa.startswith(o, pos)}
         if not reach:
             return False

@@ -34,7 +34,7 @@ ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
 RECIPE_VERSION = "3"  # bump to remake every file after a change to how items are spoken here
 # Any change to the shared processing (trim, levels, encoding) remakes every file too.
 PROCESSING = hashlib.sha1(pathlib.Path(audio.__file__).read_bytes()).hexdigest()
-SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"}
+SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "bmuet", "tmuet", "hmuet", "AAAA"}
 
 
 def file_key(name):
