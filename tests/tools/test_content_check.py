@@ -184,11 +184,30 @@ class PictureContrast(unittest.TestCase):
     def test_pale_pictures_without_an_outline_are_reported(self):
         with tempfile.TemporaryDirectory() as folder:
             self.picture(folder, "ghost.png", (245, 245, 245, 255))
+            self.picture(folder, "ticket.png", (250, 232, 180, 255))  # pale yellow, no channel very bright
             self.picture(folder, "sheep.png", (245, 245, 245, 255), rim=(60, 60, 60, 255))
             self.picture(folder, "frog.png", (90, 180, 60, 255))
-            rows = [["ghost.png", "1f47b", "ghost"], ["sheep.png", "1f411+outline", "sheep"],
-                    ["frog.png", "1f438", "frog"], ["gone.png", "1f47b", "gone"]]
+            rows = [["ghost.png", "1f47b", "ghost"], ["ticket.png", "1f3ab", "ticket"],
+                    ["sheep.png", "1f411+outline", "sheep"], ["frog.png", "1f438", "frog"],
+                    ["gone.png", "1f47b", "gone"]]
             problems = []
             content_check.check_picture_contrast(folder, rows, problems)
-        self.assertEqual(len(problems), 1)
+        self.assertEqual(len(problems), 2, problems)
         self.assertIn("ghost.png", problems[0])
+        self.assertIn("ticket.png", problems[1])
+
+    def test_two_words_never_show_the_same_picture(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name in ("bulb.png", "light.png"):
+                self.picture(folder, name, (250, 200, 40, 255))
+            self.picture(folder, "frog.png", (90, 180, 60, 255))
+            rows = [["bulb.png", "1f4a1", "bulb"], ["light.png", "1f6a6", "light"], ["frog.png", "1f438", "frog"]]
+            problems = []
+            content_check.check_picture_contrast(folder, rows, problems)
+            self.assertEqual(problems, ["picture light.png (light): the same picture as bulb.png (bulb); "
+                                        "give each word its own"])
+            problems = []
+            content_check.check_sources([["bulb.png", "1f4a1", "bulb"], ["light.png", "1f4a1+outline", "light"]],
+                                        [], None, problems)
+            self.assertEqual(len(problems), 1)
+            self.assertIn("light.png (light) is drawn from 1f4a1, as bulb.png (bulb) is", problems[0])

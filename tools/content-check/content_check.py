@@ -8,6 +8,7 @@ library only (PIL for the picture rule); it never imports game code. Every probl
 is one line.
 """
 import argparse
+import hashlib
 import json
 import os
 import plistlib
@@ -38,11 +39,14 @@ CATCH_ALL = "autres"
 THEME_PICTURES = {"Nature": "sea.png", "Food": "epi.png", "Clothes": "shorts.png", "City": "street.png",
                   "Vehicles": "bus.png", "Games": "de.png", "House": "canape.png", "Animals": "crab.png",
                   "Human Body": "thumb.png", "Colors": "blue.png", "Family": "baby.png", "Christmas": "santa.png"}
-# A word picture sits on a pale card: a pixel this bright in every channel is near its colour,
-# and a picture whose visible pixels are MOSTLY so needs a rim darker than DARK_RIM.
-PALE = 215
-MOSTLY = 0.5
-DARK_RIM = 140
+# A word picture sits on a pale cream card. A pixel whose colour lies within FAINT (CIE76
+# colour difference) of the card's hardly shows on it; a picture that is MOSTLY such pixels,
+# with at least RIM_SHARE of its edge such too, fades into the card and needs a dark outline.
+CARD = (0xFF, 0xF7, 0xE6)
+FAINT = 30
+MOSTLY = 0.75
+RIM_SHARE = 0.4
+SAMPLE = 96  # pictures are measured at this size, enough for shares of pixels
 MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8}
 
 # What espeak-ng may write for each label. Reduced vowels, flaps and syllabic
@@ -393,6 +397,13 @@ def check_sources(rows, entries, emoji_dir, problems):
     listed = [r[0] for r in rows]
     for image in sorted({i for i in listed if listed.count(i) > 1}):
         problems.append(f"sources.tsv: {image} has more than one line")
+    drawn = {}
+    for image, source, word in rows:
+        drawing = source.split("+")[0]
+        if drawing in drawn:
+            problems.append(f"sources.tsv: {image} ({word}) is drawn from {drawing}, as {drawn[drawing]} is; "
+                            f"give each word its own picture")
+        drawn.setdefault(drawing, f"{image} ({word})")
     for image, source, word in rows:
         if words.get(image, word) != word:
             problems.append(f"sources.tsv: {image} names {word!r}, the word list {words[image]!r}")
@@ -403,38 +414,58 @@ def check_sources(rows, entries, emoji_dir, problems):
             problems.append(f"sources.tsv: {image}: no emoji file {parsed[0]}.svg")
 
 
-def pale_share(path):
-    """(share of the visible pixels near the card's white, mean brightness of the picture's rim)."""
-    from PIL import Image  # only this rule needs it
-    picture = Image.open(path).convert("RGBA")
-    width, height = picture.size
+def lab(rgb):
+    """CIE L*a*b* of an sRGB colour (D65)."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb[:3])
+    xyz = ((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883)
+    fx, fy, fz = (t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116 for t in xyz)
+    return 116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)
+
+
+def faint_shares(path):
+    """(share of the visible pixels that hardly show on the card, the same share of its rim)."""
+    from PIL import Image  # only the picture rules need it
+    picture = Image.open(path).convert("RGBA").resize((SAMPLE, SAMPLE))
+    card = lab(CARD)
     px = picture.load()
-    visible = pale = rim = rim_light = 0
-    for y in range(height):
-        for x in range(width):
-            r, g, b, a = px[x, y]
-            if a < 128:
+    visible = faint = rim = rim_faint = 0
+    for y in range(SAMPLE):
+        for x in range(SAMPLE):
+            colour = px[x, y]
+            if colour[3] < 128:
                 continue
+            near = sum((a - b) ** 2 for a, b in zip(lab(colour), card)) < FAINT ** 2
             visible += 1
-            pale += min(r, g, b) >= PALE
+            faint += near
             # the rim: visible pixels beside a transparent one, where a picture meets the card
-            if any(not (0 <= x + dx < width and 0 <= y + dy < height) or px[x + dx, y + dy][3] < 128
+            if any(not (0 <= x + dx < SAMPLE and 0 <= y + dy < SAMPLE) or px[x + dx, y + dy][3] < 128
                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
                 rim += 1
-                rim_light += (r + g + b) / 3
-    return pale / max(1, visible), rim_light / max(1, rim)
+                rim_faint += near
+    return faint / max(1, visible), rim_faint / max(1, rim)
 
 
 def check_picture_contrast(picture_dir, rows, problems):
-    """A picture mostly as pale as the card it sits on must carry a dark outline."""
+    """A picture mostly as pale as the card it sits on must carry a dark outline; no two words
+    may show the same picture."""
+    seen = {}
     for image, _, word in rows:
         path = os.path.join(picture_dir, image)
         if not os.path.isfile(path):
             continue
-        share, rim = pale_share(path)
-        if share > MOSTLY and rim > DARK_RIM:
-            problems.append(f"picture {image} ({word}): {share:.0%} of it is as pale as the card and nothing "
-                            f"dark outlines it; give its source +outline")
+        with open(path, "rb") as f:
+            digest = hashlib.sha1(f.read()).hexdigest()
+        if digest in seen:
+            problems.append(f"picture {image} ({word}): the same picture as {seen[digest]}; give each word its own")
+        seen.setdefault(digest, f"{image} ({word})")
+        share, rim = faint_shares(path)
+        if share >= MOSTLY and rim >= RIM_SHARE:
+            problems.append(f"picture {image} ({word}): {share:.0%} of it and {rim:.0%} of its edge hardly show "
+                            f"on the card; give its source +outline")
 
 
 def check_labels_table(rows, problems):
