@@ -88,6 +88,13 @@ class EntryFaults(ContentCopy):
         cat.set("phonetic", "c,k,ä,æ,t,t")
         self.assertReported("only the letters a to z")
 
+    def test_look_alike_groups_name_words_of_the_list_once(self):
+        with open(os.path.join(self.dir, "data", "lookalikes.txt"), "a", encoding="utf-8") as f:
+            f.write("crow,raven\ncat,dove\n")
+        found = self.problems()
+        self.assertTrue(any("'raven' is no word of the word list" in p for p in found), found)
+        self.assertTrue(any("'dove' is in two groups" in p for p in found), found)
+
     def test_theme_below_its_minimum(self):
         for e in self.tree.getroot().iter("wordEntry"):
             if "Colors" in e.get("theme"):

@@ -231,6 +231,30 @@ def check_entries(entries, sources, problems):
         seen.add(e.word)
 
 
+def check_look_alikes(path, entries, problems):
+    """Each look-alike group names words of the list, each word in one group only."""
+    words = {e.word for e in entries}
+    grouped = set()
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = [line.strip() for line in f]
+    except OSError as err:
+        problems.append(f"{path}: {err}")
+        return
+    for n, line in enumerate(lines, 1):
+        if not line or line.startswith("#"):
+            continue
+        group = split_list(line)
+        if len(group) < 2 or any(w != w.strip() for w in group):
+            problems.append(f"data/lookalikes.txt:{n}: {line!r} is not a comma list of two words or more")
+        for w in group:
+            if w not in words:
+                problems.append(f"data/lookalikes.txt:{n}: {w!r} is no word of the word list")
+            elif w in grouped:
+                problems.append(f"data/lookalikes.txt:{n}: {w!r} is in two groups")
+            grouped.add(w)
+
+
 def check_amounts(entries, problems):
     if len(entries) < MINIMUMS["total"]:
         problems.append(f"word list: {len(entries)} words, at least {MINIMUMS['total']} needed")
@@ -629,6 +653,7 @@ def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version
     check_entries(entries, {r[0] for r in sources}, problems)
     check_amounts(entries, problems)
     check_generator(entries, problems)
+    check_look_alikes(os.path.join(assets, "data", "lookalikes.txt"), entries, problems)
     check_sources(sources, entries, emoji_dir, problems)
     if picture_dir:
         check_picture_contrast(picture_dir, sources, problems)
