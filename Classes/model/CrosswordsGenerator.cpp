@@ -86,6 +86,7 @@ struct Candidate {
     Strings letters;
     size_t historyIndex;  // position in the previous words; npos when absent
     int level;
+    std::string lookAlike;  // the look-alike group's key; empty for none
 };
 
 std::vector<Candidate> describe(const WordList& words, const Strings& previous) {
@@ -95,7 +96,8 @@ std::vector<Candidate> describe(const WordList& words, const Strings& previous) 
     out.reserve(words.size());
     for (const auto& word : words) {
         const std::string text = word->getWord();
-        Candidate c{word.get(), nfcKey(text), QoHelp::lettersOfWord(text), std::string::npos, word->getLevel()};
+        Candidate c{word.get(), nfcKey(text), QoHelp::lettersOfWord(text), std::string::npos, word->getLevel(),
+                    word->getLookAlike()};
         const auto found = firstIndex.find(c.key);
         if (found != firstIndex.end()) c.historyIndex = found->second;
         out.push_back(std::move(c));
@@ -162,12 +164,25 @@ int crossingRow(const Candidate& c, const std::string& target, const CrossWordBO
     return row;
 }
 
-CrossWordBO* drawCrossingWord(const Pass& pass, const Strings& taken, const std::string& target, int column,
-                              const CrossWordBO* earlier, int earlierLength) {
+// The words already in the crossword: their texts and their look-alike groups.
+struct Taken {
+    Strings keys;
+    Strings lookAlikes;
+
+    void add(const Candidate& c) {
+        keys.push_back(c.key);
+        if (!c.lookAlike.empty()) lookAlikes.push_back(c.lookAlike);
+    }
+    bool refuses(const Candidate& c) const {
+        return !CrosswordsGenerator::doNotContainWord(c.key, keys) ||
+               (!c.lookAlike.empty() && std::find(lookAlikes.begin(), lookAlikes.end(), c.lookAlike) != lookAlikes.end());
+    }
+};
+
+const Candidate* drawCrossingWord(const Pass& pass, const Taken& taken, const std::string& target, int column,
+                                  const CrossWordBO* earlier, int earlierLength, CrossWordBO*& placed) {
     const auto rowOf = [&](const Candidate& c) {
-        if (c.letters.size() > kMaxCrossingLetters || pass.excluded(c) ||
-            !CrosswordsGenerator::doNotContainWord(c.key, taken))
-            return -1;
+        if (c.letters.size() > kMaxCrossingLetters || pass.excluded(c) || taken.refuses(c)) return -1;
         return crossingRow(c, target, earlier, earlierLength);
     };
     if (std::none_of(pass.candidates.begin(), pass.candidates.end(), [&](const Candidate& c) { return rowOf(c) >= 0; }))
@@ -176,7 +191,10 @@ CrossWordBO* drawCrossingWord(const Pass& pass, const Strings& taken, const std:
     for (size_t attempt = 0; attempt < attempts; ++attempt) {
         const Candidate& c = pass.candidates[CrosswordRandom::index(pass.candidates.size())];
         const int row = rowOf(c);
-        if (row >= 0) return place(c.word, column, row, true);
+        if (row >= 0) {
+            placed = place(c.word, column, row, true);
+            return &c;
+        }
     }
     return nullptr;
 }
@@ -189,18 +207,20 @@ Outcome attempt(VoModel* model, const Pass& pass, CrossWordList& fallback) {
     if (!first) return Outcome::Restart;
     CrossWordList result{place(first->word, 0, kRow, false)};
     fallback = result;
-    Strings taken{first->key};
+    Taken taken;
+    taken.add(*first);
     CrossWordBO* second = nullptr;
     if (pass.game.words >= 2) {
-        second = drawCrossingWord(pass, taken, first->letters[1], 1, nullptr, 0);
-        if (!second) return Outcome::Restart;
+        const Candidate* drawn = drawCrossingWord(pass, taken, first->letters[1], 1, nullptr, 0, second);
+        if (!drawn) return Outcome::Restart;
         result.emplace_back(second);
-        taken.push_back(nfcKey(second->getWordBO()->getWord()));
+        taken.add(*drawn);
     }
     if (pass.game.words >= 3) {
         const int secondLength = QoHelp::numberOfLetter(second->getWordBO()->getWord());
-        CrossWordBO* third = drawCrossingWord(pass, taken, first->letters[3], 3, second, secondLength);
-        if (!third) return Outcome::Restart;
+        CrossWordBO* third = nullptr;
+        if (!drawCrossingWord(pass, taken, first->letters[3], 3, second, secondLength, third))
+            return Outcome::Restart;
         result.emplace_back(third);
     }
     model->setCrosswords(result);

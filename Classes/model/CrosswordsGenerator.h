@@ -1,6 +1,7 @@
 // CrosswordsGenerator: chooses the words of the next game and places them on a
 // small grid (one word, or a horizontal word crossed by one or two vertical
-// words), then hands them to VoModel::setCrosswords. A job works from a copy
+// words), then hands them to VoModel::setCrosswords. Two words of one look-alike
+// group (WordBO::getLookAlike) never share a crossword. A job works from a copy
 // of the model's settings taken when it is asked for, so it never reads the
 // model; jobs run one at a time on the generator's own worker and every job
 // ends after a bounded number of draws and restarts.

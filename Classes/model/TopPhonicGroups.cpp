@@ -37,12 +37,12 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {kConsonants, {"b", "z", "y", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t", "v", "dʒ", "w"}},
+    {kConsonants, {"b", "z", "y", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "r", "s", "t", "v", "dʒ", "w", "ks", "ts"}},
     {kConsonantDigraphs, {"ʃ", "θ", "wh", "tʃ", "ŋ", "ck"}},
     {kShortVowels, {"e", "ʌ", "æ", "ɒ", "ɪ"}},
     {kLongVowels, {"eɪ", "oʊ", "ii", "juu", "aɪ"}},
     {kOtherVowels, {"aʊ", "ə", "ə2", "u:", "ʊ", "ɔɔ", "uu", "ɑɑ", "ɔɪ", "ar", "or", "er", "ɜʳ"}},
-    {kSilent, {"emuet", "ghmuet", "wmuet", "kmuet"}},
+    {kSilent, {"emuet", "ghmuet", "wmuet", "kmuet", "bmuet", "tmuet", "hmuet"}},
     {kAllSounds, {"AAAA"}},
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "model/LookAlikeList.h"
 #include "model/XMLWordListParser.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHooks.h"
@@ -20,6 +21,7 @@
 namespace {
 
 const char* const kWordListFile = "data/wordlist-phonetic-v3.xml";
+const char* const kLookAlikeFile = "data/lookalikes.txt";
 const char* const kDefaultsFile = "data/userData.plist";
 const char* const kPreviousWordsKey = "previousWords";
 
@@ -97,7 +99,9 @@ void VoModel::bootstrapInit() {
     if (!LocaleHelper::isLanguageSupported(_language)) _language = "en";
     LocaleHelper::setLanguage(_language);
 
-    setWordList(XMLWordListParser::parseXMLWordList(kWordListFile));
+    const WordList words = XMLWordListParser::parseXMLWordList(kWordListFile);
+    LookAlikeList::markFromFile(kLookAlikeFile, words);
+    setWordList(words);
     createThemes();
     _letterDict.clear();
     for (char c = 'a'; c <= 'z'; ++c) _letterDict.emplace_back(1, c);

@@ -31,6 +31,9 @@ public:
     void setSound(const std::string& v) { _sound = v; }
     std::string getEnglish() const { return _english; }
     void setEnglish(const std::string& v) { _english = v; }
+    /// The key of the word's look-alike group (words a child may take for one another); empty for none.
+    std::string getLookAlike() const { return _lookAlike; }
+    void setLookAlike(const std::string& v) { _lookAlike = v; }
     std::string getPhonetic() const { return _phonetic; }
     std::string getPhoneticRControlled() const { return _phoneticRControlled; }
     /// Stores text and splits it into letters and phonics (odd pieces and length mismatches are logged).
@@ -97,6 +100,7 @@ private:
     std::string _groups;
     std::string _groupsRControlled;
     std::string _image;
+    std::string _lookAlike;
     std::string _phonetic;
     std::string _phoneticRControlled;
     std::string _sound;

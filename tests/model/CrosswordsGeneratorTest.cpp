@@ -72,6 +72,27 @@ TEST_F(GeneratorTest, EveryLevelBuildsValidGames) {
     }
 }
 
+TEST(GeneratorLookAlikeTest, WordsOfOneLookAlikeGroupNeverShareACrossword) {
+    // dove can only be crossed at its o by crow, dodo (its look-alikes) or hot
+    model_testing::ModelFixture fixture(wordList(words("blue", {"dove"}) + words("pink", {"crow", "dodo", "hot"})));
+    fixture.writeAsset("data/lookalikes.txt", "# grey birds\ndove, crow,dodo\nowl,crow\n");
+    CrosswordRandom::seed(3);
+    fixture.boot();
+    VoModel* model = VoModel::shared();
+    model->setLevel(static_cast<VoLevel>(1));
+    model->setForceOneWord(false);
+    std::set<std::string> crossing;
+    for (int round = 0; round < 40; ++round) {
+        model->setPreviousCrosswords({});
+        CrosswordsGenerator::create(0);
+        const CrossWordList game = model->getCrosswords();
+        ASSERT_EQ(game.size(), 2u) << CrosswordCheck::draw(game);
+        crossing.insert(game[1]->getWordBO()->getWord());
+        eng::AutoreleasePool::main().drain();
+    }
+    EXPECT_EQ(crossing, std::set<std::string>{"hot"});
+}
+
 TEST(CrosswordRecordsTest, PlacementsKeepTheirWordAndTilesTheirKind) {
     EXPECT_EQ(CrossWordBO::createWithWord(nullptr), nullptr);
     eng::RefPtr<WordBO> word = WordBO::create();

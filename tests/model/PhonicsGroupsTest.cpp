@@ -159,6 +159,12 @@ TEST(PhonicGroupTest, DescriptionsByTableThenByRule) {
     for (const auto& [label, description] : cases) EXPECT_EQ(PhonicGroup::getUSPhonicDescription(label), description);
     EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("ɔɔ"), "Other::Vowel Sounds");
     EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("kmuet"), "Silent::Letters");
+    // the labels of x (fox), zz (pizza) and the silent b, t and h (thumb, castle, ghost)
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("ks"), "Consonant::Sounds");
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("ts"), "Consonant::Sounds");
+    for (const char* silent : {"bmuet", "tmuet", "hmuet"})
+        EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup(silent), "Silent::Letters") << silent;
+    EXPECT_EQ(PhonicGroup::getUSPhonicDescription("ks"), "x sound - as in box");
     EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("AAAA"), "All::sounds");
 }
 

@@ -66,6 +66,11 @@ class EntryFaults(ContentCopy):
         ("horse", "groups-rcontrolled", "h,or,s", "groups-rcontrolled differ"),
         ("squid", "color", "blue", "level 1 first word 'squid' has 0 crossing choices"),
         ("cat", "color", "blue", "the first game needs a pink word"),
+        # a letter carrying a sound it cannot make alone, or a silent letter hidden in a team
+        ("fox", "phonetic", "f,f,o,ɒ,x,k", "letter x labelled k, a sound it cannot make alone"),
+        ("thumb", "phonetic", "t,θ,h,θ,u,ʌ,m,m,b,m", "letters mb share the label m"),
+        ("castle", "phonetic", "c,k,a,æ,s,s,t,s,l,ə2,e,ə2", "letters st share the label s"),
+        ("thumb", "phonetic", "t,θ,h,θ,u,ʌ,m,m,b,kmuet", "letter b labelled kmuet, a silent label not its own"),
     ]
 
     def test_each_fault_is_reported(self):
@@ -83,6 +88,13 @@ class EntryFaults(ContentCopy):
         cat.set("phonetic", "c,k,ä,æ,t,t")
         self.assertReported("only the letters a to z")
 
+    def test_look_alike_groups_name_words_of_the_list_once(self):
+        with open(os.path.join(self.dir, "data", "lookalikes.txt"), "a", encoding="utf-8") as f:
+            f.write("crow,raven\ncat,dove\n")
+        found = self.problems()
+        self.assertTrue(any("'raven' is no word of the word list" in p for p in found), found)
+        self.assertTrue(any("'dove' is in two groups" in p for p in found), found)
+
     def test_theme_below_its_minimum(self):
         for e in self.tree.getroot().iter("wordEntry"):
             if "Colors" in e.get("theme"):
@@ -92,8 +104,8 @@ class EntryFaults(ContentCopy):
 
 class Pronunciation(ContentCopy):
     def test_wrong_vowel_disagrees_with_espeak(self):
-        self.entry("cat").set("phonetic", "c,k,a,ɪ,t,t")
-        self.entry("cat").set("groups", "k,ɪ,t")
+        self.entry("cat").set("phonetic", "c,k,a,eɪ,t,t")
+        self.entry("cat").set("groups", "k,eɪ,t")
         self.assertReported("word 'cat': espeak-ng says", espeak=True)
 
     def test_r_controlled_vowel_needs_its_breakdown(self):
@@ -102,8 +114,8 @@ class Pronunciation(ContentCopy):
         self.assertReported("no R-controlled breakdown", espeak=True)
 
     def test_allow_list_explains_a_disagreement(self):
-        self.entry("cat").set("phonetic", "c,k,a,ɪ,t,t")
-        self.entry("cat").set("groups", "k,ɪ,t")
+        self.entry("cat").set("phonetic", "c,k,a,eɪ,t,t")
+        self.entry("cat").set("groups", "k,eɪ,t")
         with open(self.allow, "a", encoding="utf-8") as f:
             f.write("cat\tfixture: a reason a person gave\n")
         self.assertEqual(self.problems(espeak=True), [])
@@ -119,7 +131,7 @@ class Pronunciation(ContentCopy):
     def test_digraphs_merge_and_silent_letters_drop(self):
         units = content_check.sound_units(list("knight"), ["kmuet", "n", "aɪ", "ghmuet", "ghmuet", "t"])
         self.assertEqual(units, [("n", "n"), ("i", "aɪ"), ("t", "t")])
-        self.assertTrue(content_check.sounds_match(content_check.sound_units(list("ox"), ["ɒ", "k"]), "ɑːks"))
+        self.assertTrue(content_check.sounds_match(content_check.sound_units(list("ox"), ["ɒ", "ks"]), "ɑːks"))
 
 
 class DataFileFaults(ContentCopy):
@@ -179,11 +191,30 @@ class PictureContrast(unittest.TestCase):
     def test_pale_pictures_without_an_outline_are_reported(self):
         with tempfile.TemporaryDirectory() as folder:
             self.picture(folder, "ghost.png", (245, 245, 245, 255))
+            self.picture(folder, "ticket.png", (250, 232, 180, 255))  # pale yellow, no channel very bright
             self.picture(folder, "sheep.png", (245, 245, 245, 255), rim=(60, 60, 60, 255))
             self.picture(folder, "frog.png", (90, 180, 60, 255))
-            rows = [["ghost.png", "1f47b", "ghost"], ["sheep.png", "1f411+outline", "sheep"],
-                    ["frog.png", "1f438", "frog"], ["gone.png", "1f47b", "gone"]]
+            rows = [["ghost.png", "1f47b", "ghost"], ["ticket.png", "1f3ab", "ticket"],
+                    ["sheep.png", "1f411+outline", "sheep"], ["frog.png", "1f438", "frog"],
+                    ["gone.png", "1f47b", "gone"]]
             problems = []
             content_check.check_picture_contrast(folder, rows, problems)
-        self.assertEqual(len(problems), 1)
+        self.assertEqual(len(problems), 2, problems)
         self.assertIn("ghost.png", problems[0])
+        self.assertIn("ticket.png", problems[1])
+
+    def test_two_words_never_show_the_same_picture(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name in ("bulb.png", "light.png"):
+                self.picture(folder, name, (250, 200, 40, 255))
+            self.picture(folder, "frog.png", (90, 180, 60, 255))
+            rows = [["bulb.png", "1f4a1", "bulb"], ["light.png", "1f6a6", "light"], ["frog.png", "1f438", "frog"]]
+            problems = []
+            content_check.check_picture_contrast(folder, rows, problems)
+            self.assertEqual(problems, ["picture light.png (light): the same picture as bulb.png (bulb); "
+                                        "give each word its own"])
+            problems = []
+            content_check.check_sources([["bulb.png", "1f4a1", "bulb"], ["light.png", "1f4a1+outline", "light"]],
+                                        [], None, problems)
+            self.assertEqual(len(problems), 1)
+            self.assertIn("light.png (light) is drawn from 1f4a1, as bulb.png (bulb) is", problems[0])

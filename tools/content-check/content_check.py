@@ -8,6 +8,7 @@ library only (PIL for the picture rule); it never imports game code. Every probl
 is one line.
 """
 import argparse
+import hashlib
 import json
 import os
 import plistlib
@@ -20,12 +21,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pictures  # noqa: E402  (the one reader of a picture source)
 
 FAMILIES = {
-    "Consonant::Sounds": "b z y d f g h j k l m n p r s t v dʒ w".split(),
+    "Consonant::Sounds": "b z y d f g h j k l m n p r s t v dʒ w ks ts".split(),
     "Consonant::Digraphs Sounds": "ʃ θ wh tʃ ŋ ck".split(),
     "Short::Vowel Sounds": "e ʌ æ ɒ ɪ".split(),
     "Long::Vowel Sounds": "eɪ oʊ ii juu aɪ".split(),
     "Other::Vowel Sounds": "aʊ ə ə2 u: ʊ ɔɔ uu ɑɑ ɔɪ ar or er ɜʳ".split(),
-    "Silent::Letters": "emuet ghmuet wmuet kmuet".split(),
+    "Silent::Letters": "emuet ghmuet wmuet kmuet bmuet tmuet hmuet".split(),
 }
 LABEL_FAMILY = {label: fam for fam, labels in FAMILIES.items() for label in labels}
 VOWELS = set(FAMILIES["Short::Vowel Sounds"] + FAMILIES["Long::Vowel Sounds"] + FAMILIES["Other::Vowel Sounds"])
@@ -38,11 +39,14 @@ CATCH_ALL = "autres"
 THEME_PICTURES = {"Nature": "sea.png", "Food": "epi.png", "Clothes": "shorts.png", "City": "street.png",
                   "Vehicles": "bus.png", "Games": "de.png", "House": "canape.png", "Animals": "crab.png",
                   "Human Body": "thumb.png", "Colors": "blue.png", "Family": "baby.png", "Christmas": "santa.png"}
-# A word picture sits on a pale card: a pixel this bright in every channel is near its colour,
-# and a picture whose visible pixels are MOSTLY so needs a rim darker than DARK_RIM.
-PALE = 215
-MOSTLY = 0.5
-DARK_RIM = 140
+# A word picture sits on a pale cream card. A pixel whose colour lies within FAINT (CIE76
+# colour difference) of the card's hardly shows on it; a picture that is MOSTLY such pixels,
+# with at least RIM_SHARE of its edge such too, fades into the card and needs a dark outline.
+CARD = (0xFF, 0xF7, 0xE6)
+FAINT = 30
+MOSTLY = 0.75
+RIM_SHARE = 0.4
+SAMPLE = 96  # pictures are measured at this size, enough for shares of pixels
 MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8}
 
 # What espeak-ng may write for each label. Reduced vowels, flaps and syllabic
@@ -52,6 +56,7 @@ SOUNDS = {
     "k": ["k"], "l": ["l", "əl", "l̩"], "m": ["m"], "n": ["n", "n̩", "ŋ"], "p": ["p"], "r": ["ɹ", "r"],
     "s": ["s", "z"], "z": ["z", "s"], "t": ["t", "ɾ", "ʔ"], "v": ["v"], "w": ["w"], "y": ["j"],
     "ʃ": ["ʃ", "ʒ"], "θ": ["θ", "ð"], "wh": ["w", "hw"], "tʃ": ["tʃ"], "ŋ": ["ŋ", "ŋɡ"], "ck": ["k"],
+    "ks": ["ks", "ɡz"], "ts": ["ts"],
     "e": ["ɛ", "e"], "ʌ": ["ʌ", "ə", "ɐ"], "æ": ["æ", "a"], "ɒ": ["ɑː", "ɑ", "ɔː", "ɔ", "ɒ"],
     "ɪ": ["ɪ", "ᵻ", "i", "ə"], "eɪ": ["eɪ"], "oʊ": ["oʊ", "əʊ", "oː", "o"], "ii": ["iː", "i", "ɪ"],
     "juu": ["juː", "jʊ", "ju"], "aɪ": ["aɪ"], "aʊ": ["aʊ"], "ə": ["ə", "ɐ", "ᵻ", "ɪ", "ʌ", ""],
@@ -59,8 +64,22 @@ SOUNDS = {
     "uu": ["uː", "u"], "ɑɑ": ["ɑː", "ɑ", "a"], "ɔɪ": ["ɔɪ"], "ar": ["ɑːɹ", "ɑɹ"],
     "or": ["ɔːɹ", "ɔɹ", "oːɹ", "oɹ"], "er": ["əɹ"], "ɜʳ": ["ɜːɹ", "ɜː"],
 }
-# One letter, two sounds: the label names the first.
-LETTER_SOUNDS = {("x", "k"): ["ks", "ɡz"]}
+# The labels a letter may carry on its own (a unit of one letter): the sounds it can make
+# alone, and its own silent label when it can be silent.
+ALONE = {letter: labels.split() for letter, labels in {
+    "a": "eɪ æ ɑɑ ɒ ɔɔ ə ar", "b": "b bmuet", "c": "k s", "d": "d", "e": "e emuet ii ə ɪ ɜʳ er",
+    "f": "f", "g": "g dʒ", "h": "h hmuet", "i": "aɪ ii y ə ɜʳ ɪ", "j": "j dʒ", "k": "k kmuet", "l": "l",
+    "m": "m", "n": "n ŋ", "o": "oʊ uu ɒ ɔɔ ə ɜʳ ʊ ʌ", "p": "p", "q": "k", "r": "r", "s": "s z ʃ",
+    "t": "t tmuet", "u": "juu u: w ə ɜʳ ʌ ʊ", "v": "v", "w": "w wmuet", "x": "ks", "y": "aɪ ii y ɪ",
+    "z": "z"}.items()}
+# Letter teams of different letters and the labels they may carry; a doubled letter may carry
+# what the letter carries alone. Any other team hides a silent letter behind a sound.
+TEAMS = {spelling: labels.split() for spelling, labels in {
+    "ai": "eɪ e", "au": "ɔɔ", "aw": "ɔɔ", "ay": "eɪ", "ch": "tʃ k", "ck": "ck", "dg": "dʒ",
+    "ea": "e ii ɑɑ ɜʳ", "ee": "ii", "ei": "eɪ", "ew": "uu juu", "ey": "ii eɪ", "eye": "aɪ", "gh": "ghmuet",
+    "ie": "aɪ ii", "le": "ə2", "ng": "ŋ", "oa": "oʊ ɔɔ", "oe": "uu oʊ", "oi": "ɔɪ", "oo": "uu ɔɔ ʊ",
+    "ou": "aʊ ɔɔ", "ow": "aʊ oʊ", "oy": "ɔɪ", "ph": "f", "sh": "ʃ", "tch": "tʃ", "th": "θ", "ue": "uu",
+    "ui": "uu", "wh": "wh", "zz": "ts"}.items()}
 
 
 def split_list(text):
@@ -134,9 +153,35 @@ def check_breakdown(e, problems):
         check_rcontrolled(e, where, problems)
     elif e.groups_rc:
         problems.append(f"{where}: groups-rcontrolled without phonetic-rcontrolled")
+    check_letter_sounds(e.letters, e.labels, where, problems)
     check_comma_list(e.groups, f"{where}: groups", problems)
     if split_list(e.groups) != distinct(e.labels):
         problems.append(f"{where}: groups {e.groups!r} differ from the breakdown's labels {','.join(distinct(e.labels))!r}")
+
+
+def letter_units(letters, labels):
+    """Runs of equal labels merged: (letters, label), silent letters kept."""
+    units = []
+    for letter, label in zip(letters, labels):
+        if units and units[-1][1] == label:
+            units[-1] = (units[-1][0] + letter, label)
+        else:
+            units.append((letter, label))
+    return units
+
+
+def check_letter_sounds(letters, labels, where, problems):
+    """Each letter or letter team carries a sound it can make, a silent letter its silent label."""
+    for unit, label in letter_units(letters, labels):
+        if label not in LABEL_FAMILY:
+            continue
+        if len(unit) == 1 or unit == unit[0] * len(unit):
+            if label not in ALONE.get(unit[0], []) and label not in TEAMS.get(unit, []):
+                kind = "a silent label not its own" if label in SILENT else "a sound it cannot make alone"
+                problems.append(f"{where}: letter {unit[0]} labelled {label}, {kind}")
+        elif label not in TEAMS.get(unit, []):
+            problems.append(f"{where}: letters {unit} share the label {label}, which no team spelt {unit} "
+                            f"says; label a silent letter with its silent label")
 
 
 def check_rcontrolled(e, where, problems):
@@ -184,6 +229,30 @@ def check_entries(entries, sources, problems):
         if e.word in seen:
             problems.append(f"word {e.word!r}: listed twice")
         seen.add(e.word)
+
+
+def check_look_alikes(path, entries, problems):
+    """Each look-alike group names words of the list, each word in one group only."""
+    words = {e.word for e in entries}
+    grouped = set()
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = [line.strip() for line in f]
+    except OSError as err:
+        problems.append(f"{path}: {err}")
+        return
+    for n, line in enumerate(lines, 1):
+        if not line or line.startswith("#"):
+            continue
+        group = split_list(line)
+        if len(group) < 2 or any(w != w.strip() for w in group):
+            problems.append(f"data/lookalikes.txt:{n}: {line!r} is not a comma list of two words or more")
+        for w in group:
+            if w not in words:
+                problems.append(f"data/lookalikes.txt:{n}: {w!r} is no word of the word list")
+            elif w in grouped:
+                problems.append(f"data/lookalikes.txt:{n}: {w!r} is in two groups")
+            grouped.add(w)
 
 
 def check_amounts(entries, problems):
@@ -275,19 +344,13 @@ def normalise_ipa(ipa):
 
 def sound_units(letters, labels):
     """Runs of equal labels merged, silent letters dropped: (letters, label)."""
-    units = []
-    for letter, label in zip(letters, labels):
-        if units and units[-1][1] == label:
-            units[-1] = (units[-1][0] + letter, label)
-        else:
-            units.append((letter, label))
-    return [u for u in units if u[1] not in SILENT]
+    return [u for u in letter_units(letters, labels) if u[1] not in SILENT]
 
 
 def sounds_match(units, ipa):
     reach = {0}
-    for letters, label in units:
-        options = LETTER_SOUNDS.get((letters, label), SOUNDS.get(label, []))
+    for _, label in units:
+        options = SOUNDS.get(label, [])
         reach = {pos + len(o) for pos in reach for o in options if ipa.startswith(o, pos)}
         if not reach:
             return False
@@ -358,6 +421,13 @@ def check_sources(rows, entries, emoji_dir, problems):
     listed = [r[0] for r in rows]
     for image in sorted({i for i in listed if listed.count(i) > 1}):
         problems.append(f"sources.tsv: {image} has more than one line")
+    drawn = {}
+    for image, source, word in rows:
+        drawing = source.split("+")[0]
+        if drawing in drawn:
+            problems.append(f"sources.tsv: {image} ({word}) is drawn from {drawing}, as {drawn[drawing]} is; "
+                            f"give each word its own picture")
+        drawn.setdefault(drawing, f"{image} ({word})")
     for image, source, word in rows:
         if words.get(image, word) != word:
             problems.append(f"sources.tsv: {image} names {word!r}, the word list {words[image]!r}")
@@ -368,38 +438,58 @@ def check_sources(rows, entries, emoji_dir, problems):
             problems.append(f"sources.tsv: {image}: no emoji file {parsed[0]}.svg")
 
 
-def pale_share(path):
-    """(share of the visible pixels near the card's white, mean brightness of the picture's rim)."""
-    from PIL import Image  # only this rule needs it
-    picture = Image.open(path).convert("RGBA")
-    width, height = picture.size
+def lab(rgb):
+    """CIE L*a*b* of an sRGB colour (D65)."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb[:3])
+    xyz = ((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883)
+    fx, fy, fz = (t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116 for t in xyz)
+    return 116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)
+
+
+def faint_shares(path):
+    """(share of the visible pixels that hardly show on the card, the same share of its rim)."""
+    from PIL import Image  # only the picture rules need it
+    picture = Image.open(path).convert("RGBA").resize((SAMPLE, SAMPLE))
+    card = lab(CARD)
     px = picture.load()
-    visible = pale = rim = rim_light = 0
-    for y in range(height):
-        for x in range(width):
-            r, g, b, a = px[x, y]
-            if a < 128:
+    visible = faint = rim = rim_faint = 0
+    for y in range(SAMPLE):
+        for x in range(SAMPLE):
+            colour = px[x, y]
+            if colour[3] < 128:
                 continue
+            near = sum((a - b) ** 2 for a, b in zip(lab(colour), card)) < FAINT ** 2
             visible += 1
-            pale += min(r, g, b) >= PALE
+            faint += near
             # the rim: visible pixels beside a transparent one, where a picture meets the card
-            if any(not (0 <= x + dx < width and 0 <= y + dy < height) or px[x + dx, y + dy][3] < 128
+            if any(not (0 <= x + dx < SAMPLE and 0 <= y + dy < SAMPLE) or px[x + dx, y + dy][3] < 128
                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
                 rim += 1
-                rim_light += (r + g + b) / 3
-    return pale / max(1, visible), rim_light / max(1, rim)
+                rim_faint += near
+    return faint / max(1, visible), rim_faint / max(1, rim)
 
 
 def check_picture_contrast(picture_dir, rows, problems):
-    """A picture mostly as pale as the card it sits on must carry a dark outline."""
+    """A picture mostly as pale as the card it sits on must carry a dark outline; no two words
+    may show the same picture."""
+    seen = {}
     for image, _, word in rows:
         path = os.path.join(picture_dir, image)
         if not os.path.isfile(path):
             continue
-        share, rim = pale_share(path)
-        if share > MOSTLY and rim > DARK_RIM:
-            problems.append(f"picture {image} ({word}): {share:.0%} of it is as pale as the card and nothing "
-                            f"dark outlines it; give its source +outline")
+        with open(path, "rb") as f:
+            digest = hashlib.sha1(f.read()).hexdigest()
+        if digest in seen:
+            problems.append(f"picture {image} ({word}): the same picture as {seen[digest]}; give each word its own")
+        seen.setdefault(digest, f"{image} ({word})")
+        share, rim = faint_shares(path)
+        if share >= MOSTLY and rim >= RIM_SHARE:
+            problems.append(f"picture {image} ({word}): {share:.0%} of it and {rim:.0%} of its edge hardly show "
+                            f"on the card; give its source +outline")
 
 
 def check_labels_table(rows, problems):
@@ -563,6 +653,7 @@ def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version
     check_entries(entries, {r[0] for r in sources}, problems)
     check_amounts(entries, problems)
     check_generator(entries, problems)
+    check_look_alikes(os.path.join(assets, "data", "lookalikes.txt"), entries, problems)
     check_sources(sources, entries, emoji_dir, problems)
     if picture_dir:
         check_picture_contrast(picture_dir, sources, problems)

@@ -17,6 +17,7 @@ import urllib.parse
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "speech"))
 sys.path.insert(0, str(HERE.parent / "sfx"))
+import audio  # noqa: E402
 import make_sfx  # noqa: E402
 import make_speech  # noqa: E402
 
@@ -58,8 +59,10 @@ def main():
                 source = args.assets / path
                 if source.exists():
                     target = args.out / "audio" / (path.replace("/", "_")[:-4] + ".m4a")
-                    jobs.append((path, pool.submit(remux, source, target), pool.submit(duration, source)))
-        done = {path: (remux_job.result(), length.result())[1] for path, remux_job, length in jobs}
+                    jobs.append((path, pool.submit(remux, source, target), pool.submit(duration, source),
+                                 pool.submit(audio.loudness, source)))
+        done = {path: (remux_job.result(), length.result(), lufs.result())[1:]
+                for path, remux_job, length, lufs in jobs}
     parts = ["<!doctype html><meta charset='utf-8'><title>Sounds</title>",
              "<style>body{font-family:sans-serif}td{padding:2px 8px}.missing{color:#b00}</style>"]
     for title, rows in groups:
@@ -67,11 +70,11 @@ def main():
         for path, name, caption in rows:
             cells = "<td>%s</td><td><code>%s</code></td>" % (html.escape(caption), html.escape(path))
             if path in done:
-                audio = "audio/" + path.replace("/", "_")[:-4] + ".m4a"
-                cells += "<td>%s s</td><td><audio controls preload='none' src='%s'></audio></td>" % (
-                    done[path], html.escape(urllib.parse.quote(audio), quote=True))
+                clip = "audio/" + path.replace("/", "_")[:-4] + ".m4a"
+                cells += "<td>%s s</td><td>%.1f LUFS</td><td><audio controls preload='none' src='%s'></audio></td>" % (
+                    done[path][0], done[path][1], html.escape(urllib.parse.quote(clip), quote=True))
             else:
-                cells += "<td class='missing' colspan='2'>missing</td>"
+                cells += "<td class='missing' colspan='3'>missing</td>"
             parts.append("<tr>%s</tr>" % cells)
         parts.append("</table>")
     (args.out / "index.html").write_text("\n".join(parts) + "\n", encoding="utf-8")

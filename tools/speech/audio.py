@@ -18,6 +18,10 @@ FRAME = 0.005            # seconds of one envelope frame
 FLOOR_MARGIN_DB = 10.0   # sound is what stands this far above the noise floor...
 RANGE_DB = 60.0          # ...and within this range of the loudest frame
 GUARD_BEFORE = 0.06      # quiet kept before the first sound and after the last
+# A faint lead-in this far below the loudest frame, cut off from what follows by this much
+# quiet, is the voice's breath before a vowel, not speech: it would make the word start late.
+BLIP_DB = 40.0
+BLIP_GAP = 0.04
 GUARD_AFTER = 0.09
 CEILING_DB = -1.0        # decoded peaks stay below this
 # Below about 90 Hz the word voice has nothing a listener needs, only the thump
@@ -84,7 +88,22 @@ def sound_span(pcm):
     loud = [i for i, level in enumerate(frames) if level > threshold]
     if not loud:
         return None
-    return loud[0] * FRAME, (loud[-1] + 1) * FRAME
+    first = 0
+    gaps = [k for k in range(1, len(loud)) if (loud[k] - loud[k - 1]) * FRAME >= BLIP_GAP]
+    for k in gaps:
+        if max(frames[loud[first]:loud[k - 1] + 1]) >= max(frames) - BLIP_DB:
+            break
+        first = k
+    return loud[first] * FRAME, (loud[-1] + 1) * FRAME
+
+
+def loudness(path):
+    """EBU R128 integrated loudness of a sound file in LUFS; quiet padding lets a sound
+    shorter than the 0.4 s measuring block be measured whole."""
+    err = run(["ffmpeg", "-nostdin", "-hide_banner", "-i", str(path), "-af", "apad=pad_dur=0.5,ebur128",
+               "-f", "null", "-"]).stderr
+    found = re.findall(r"I:\s+(-?[\d.]+) LUFS", err)
+    return float(found[-1]) if found else -70.0
 
 
 def peak_db(pcm):
@@ -100,10 +119,12 @@ def encode(level_wav, out_3gp, loop):
     return tmp
 
 
-def finish(raw_wav, out_3gp, work_dir, trim=True, rms_target=-18.0, peak_limit=-1.5, loop=False):
+def finish(raw_wav, out_3gp, work_dir, trim=True, rms_target=-18.0, peak_limit=-1.5, loop=False, lufs_target=None):
     """Resamples to mono, trims the quiet at both ends when asked (keeping a guard around the
-    sound), matches the RMS level to rms_target dBFS without the peak passing peak_limit,
-    and encodes AAC in a 3GP file whose decoded peak stays below CEILING_DB. Returns the
+    sound), matches the RMS level to rms_target dBFS without the peak passing peak_limit (or,
+    given lufs_target, the loudness to it, a limiter holding the peaks under peak_limit, so a
+    short burst such as a stop is as loud as a word), and encodes AAC in a 3GP file whose
+    decoded peak stays below CEILING_DB. Returns the
     (first, last) seconds of the sound in the take when trimming, else None.
     A loop is filtered as three copies in a row and the middle one is kept, so that
     the filters' start-up does not break the join."""
@@ -133,16 +154,36 @@ def finish(raw_wav, out_3gp, work_dir, trim=True, rms_target=-18.0, peak_limit=-
     rms, peak = levels(mono)
     if peak <= -100:
         raise RuntimeError("%s is silent" % raw_wav)
-    gain = min(rms_target - rms, peak_limit - peak)
+    if lufs_target is None:
+        gain, limit = min(rms_target - rms, peak_limit - peak), None
+    else:
+        gain = lufs_target - loudness(mono)
+        limit = peak_limit if peak + gain > peak_limit else None
     level = os.path.join(work_dir, "level.wav")
-    # AAC can ring above the input's peak: lower the gain until the decoded file stays under the ceiling.
-    for _ in range(4):
-        run(["sox", mono, level, "gain", "%.2f" % gain])
+    # AAC can ring above the input's peak: lower the gain (and the limit, then giving nothing
+    # back) until the decoded file stays under the ceiling.
+    makeup = True
+    for _ in range(6):
+        if limit is None:
+            run(["sox", mono, level, "gain", "%.2f" % gain])
+        else:
+            # what the limiter takes from the peaks is given back as gain, until the loudness is reached
+            for _ in range(3 if makeup else 1):
+                run(["ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", mono, "-af",
+                     "volume=%.2fdB,alimiter=limit=%.4f:attack=1:release=20:level=false:latency=true"
+                     % (gain, 10 ** (limit / 20)), "-c:a", "pcm_s16le", level])
+                short = lufs_target - loudness(level) if makeup else 0
+                if short < 0.3:
+                    break
+                gain += short
         tmp = encode(level, out_3gp, loop)
         over = peak_db(samples(tmp)) - CEILING_DB
         if over < 0:
             break
         gain -= over + 0.5
+        if limit is not None:
+            limit -= over + 0.5
+            makeup = False
     else:
         raise RuntimeError("%s still reaches full scale after encoding" % raw_wav)
     os.replace(tmp, out_3gp)

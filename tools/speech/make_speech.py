@@ -34,7 +34,8 @@ ESPEAK = ["espeak-ng", "-v", "en-us+f2"]
 RECIPE_VERSION = "3"  # bump to remake every file after a change to how items are spoken here
 # Any change to the shared processing (trim, levels, encoding) remakes every file too.
 PROCESSING = hashlib.sha1(pathlib.Path(audio.__file__).read_bytes()).hexdigest()
-SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"}
+LOUDNESS = -18.0  # LUFS of every spoken file, words and sounds alike
+SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "bmuet", "tmuet", "hmuet", "AAAA"}
 
 
 def file_key(name):
@@ -130,7 +131,8 @@ def espeak_one(item, raw_dir):
 def finish_one(item, raw_dir, out_dir):
     """Finishes one take; the length in seconds of the sound the voice made in it."""
     with tempfile.TemporaryDirectory() as work:
-        first, last = audio.finish(raw_dir / (item.recipe() + ".wav"), out_dir / (item.key + ".3gp"), work)
+        first, last = audio.finish(raw_dir / (item.recipe() + ".wav"), out_dir / (item.key + ".3gp"), work,
+                                   lufs_target=LOUDNESS)
         return last - first
 
 

@@ -29,7 +29,7 @@ namespace {
 
 const char* const kClasses[] = {"sd", "ipad", "ipadhd"};
 // The silent letters: no sound is said for them.
-const std::set<std::string> kSilentLabels = {"emuet", "ghmuet", "wmuet", "kmuet"};
+const std::set<std::string> kSilentLabels = {"emuet", "ghmuet", "wmuet", "kmuet", "bmuet", "tmuet", "hmuet"};
 
 std::string assetRoot() {
     const char* dir = std::getenv("TAMSEL_ASSETS");

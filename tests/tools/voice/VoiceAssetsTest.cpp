@@ -22,7 +22,7 @@
 namespace {
 
 const char* const kResClasses[] = {"sd", "ipad", "ipadhd"};
-const std::set<std::string> kSilentLabels = {"emuet", "ghmuet", "wmuet", "kmuet", "AAAA"};
+const std::set<std::string> kSilentLabels = {"emuet", "ghmuet", "wmuet", "kmuet", "bmuet", "tmuet", "hmuet", "AAAA"};
 
 std::string env(const char* name) {
     const char* v = std::getenv(name);

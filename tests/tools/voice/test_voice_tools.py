@@ -1,10 +1,13 @@
 """The generators' own logic on small fixtures: letter names, sheet packing,
 which spoken items are planned under which keys, and the font character set."""
+import array
+import math
 import pathlib
 import random
 import sys
 import tempfile
 import unittest
+import wave
 
 TOOLS = pathlib.Path(__file__).resolve().parents[3] / "tools"
 for sub in ("letters", "speech", "fonts"):
@@ -135,6 +138,39 @@ class FontCharacters(unittest.TestCase):
         for ch in [" ", "~", "é", "ÿ", "Ŋ", "ŋ", "ŧ", "Ŧ", "œ", "Œ"]:
             self.assertIn(ch, chars)
         self.assertEqual(len(chars), len(set(chars)))
+
+
+def tone(seconds, amplitude, rate=audio.RATE):
+    return [int(amplitude * math.sin(2 * math.pi * 220 * i / rate)) for i in range(int(seconds * rate))]
+
+
+class SpeechLevels(unittest.TestCase):
+    def test_a_faint_breath_before_a_vowel_is_not_kept(self):
+        quiet = [random.Random(1).randint(-1, 1) for _ in range(int(0.2 * audio.RATE))]
+        breath, gap, vowel = tone(0.02, 30), [0] * int(0.12 * audio.RATE), tone(0.3, 10000)
+        start, end = audio.sound_span(array.array("h", quiet + breath + gap + vowel))
+        self.assertAlmostEqual(start, 0.34, delta=0.011)
+        self.assertAlmostEqual(end, 0.64, delta=0.011)
+        # a weak onset joined to the vowel is speech, and stays
+        start, _ = audio.sound_span(array.array("h", quiet + breath + vowel))
+        self.assertAlmostEqual(start, 0.2, delta=0.011)
+
+    def test_a_short_burst_is_as_loud_as_a_long_vowel(self):
+        burst = [random.Random(2).randint(-30000, 30000) for _ in range(int(0.02 * audio.RATE))]
+        takes = {"stop": [0] * 2000 + burst + tone(0.12, 800) + [0] * 2000,
+                 "vowel": [0] * 2000 + tone(0.5, 6000) + [0] * 2000}
+        with tempfile.TemporaryDirectory() as work:
+            for name, pcm in takes.items():
+                with self.subTest(take=name):
+                    raw, out = pathlib.Path(work) / (name + ".wav"), pathlib.Path(work) / (name + ".3gp")
+                    with wave.open(str(raw), "wb") as f:
+                        f.setnchannels(1)
+                        f.setsampwidth(2)
+                        f.setframerate(audio.RATE)
+                        f.writeframes(array.array("h", pcm).tobytes())
+                    audio.finish(raw, out, work, lufs_target=-18.0)
+                    self.assertAlmostEqual(audio.loudness(out), -18.0, delta=1.5)
+                    self.assertLess(audio.peak_db(audio.samples(out)), audio.CEILING_DB)
 
 
 if __name__ == "__main__":
