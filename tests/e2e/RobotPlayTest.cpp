@@ -183,8 +183,11 @@ TEST_P(RobotAlphabetTest, BuildsTheWordMovesBinsAndErasesLetters) {
 INSTANTIATE_TEST_SUITE_P(Windows, RobotAlphabetTest,
                          ::testing::Values(AlphabetCase{"cat", "--window 1024x768", {"c", "a", "t"}},
                                            AlphabetCase{"hello", "--window 1920x1080 --letter-type cursive --layout keyboard",
-                                                        {"h", "e", "l", "l", "o"}}),
-                         [](const auto& info) { return std::string(info.param.word); });
+                                                        {"h", "e", "l", "l", "o"}},
+                                           // "p" shrinking home lies over the "u" above it at 16:9
+                                           AlphabetCase{"puzzle", "--window 1024x768", {"p", "u", "z", "z", "l", "e"}},
+                                           AlphabetCase{"puzzle", "--window 1920x1080", {"p", "u", "z", "z", "l", "e"}}),
+                         [](const auto& info) { return std::string(info.param.word) + std::to_string(info.index); });
 
 TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {
     testing_support::TempDir dir;

@@ -96,6 +96,28 @@ TEST_F(AlphabetViewTest, KeyboardLettersLeaveCopiesAndGoHomeWhileATapLeavesNothi
     EXPECT_EQ(onBoard(), board);
 }
 
+// A dropped keyboard letter comes home big and shrinks; meanwhile the letters it overlaps
+// stay in reach (at 16:9, "p" grows over the "u" above it).
+TEST_F(AlphabetViewTest, AKeyboardLetterShrinkingHomeLeavesItsNeighboursInReach) {
+    window(1920, 1080);
+    ASSERT_NE(start(), nullptr);
+    LetterSprite* p = key("p");
+    ASSERT_NE(copyTo("p", freeArea(0.3f, 0.5f)), nullptr);
+    ASSERT_GT(p->getNumberOfRunningActions(), 0u) << "still shrinking";
+    const eng::Rect grown = p->getTouchBox(eng::Vec2(), p->getScaleX(), p->getScaleY());
+    std::vector<LetterSprite*> covered;
+    for (LetterSprite* tile : view->getLettersSprite())
+        if (tile != p && grown.containsPoint(tile->getPosition())) covered.push_back(tile);
+    ASSERT_FALSE(covered.empty()) << "the grown letter covers a neighbour";
+    for (LetterSprite* tile : covered) {
+        SCOPED_TRACE(tile->getLetter());
+        const std::size_t before = added();
+        drag(onScreen(tile), freeArea(0.6f, 0.5f));
+        ASSERT_EQ(added(), before + 1);
+        EXPECT_EQ(view->getLettersSpriteAdded().back()->getLetter(), tile->getLetter());
+    }
+}
+
 // Where a letter of the free area ends up, at 4:3 and at 16:9 (whose visible origin is not zero).
 TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReach) {
     const eng::Size windows[] = {{1024, 768}, {1920, 1080}};
