@@ -67,6 +67,7 @@ void VoView::onEnter() {
     // A child at a laptop types the letters: they go through the same picking as a drag.
     eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
     keys->onText = [this](const std::string& text, eng::Event*) { onTextTyped(text); };
+    keys->onKeyPressed = [this](eng::KeyCode key, eng::Event*) { onKeyPressed(key); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     activated();
 }
@@ -264,6 +265,7 @@ void VoView::reinitBoard() {
     if (!_board.holds(model->getCrosswords(), rules)) {
         _board.build(model->getCrosswords(), rules);
         _wordClockStart = QoHelp::timeSinceZero();
+        _touchController->resetCursor();
     }
     initData();
     _touchController->reinitBorderForPlaceHolders();

@@ -108,6 +108,7 @@ void VoView::addCellSprites() {
     }
     _idleSparkles.assign(_cells.size(), nullptr);
     createPlaceholdersAnimations();
+    _touchController->refreshCursor();
 }
 
 SolutionPane::Layout VoView::paneLayout() const {
