@@ -44,6 +44,8 @@ void AlphabetView::onEnter() {
     AbstractView::onEnter();
     QoNotification::shared()->setNotificationListener(this, "AbstractView");
     listenToTouches(this);
+    if (!_listeningToKeys) listenToKeys();
+    _listeningToKeys = true;
 }
 
 // ---- touches ---------------------------------------------------------------------------

@@ -72,6 +72,13 @@ public:
     eng::Vector<LetterSprite*> getLettersSpriteAdded() const { return _lettersSpriteAdded; }
     AlphabetTouchController* getTouchController() const { return _touchController; }
 
+    // ---- keyboard play (AlphabetViewTyping.cpp) --------------------------------------------
+    /// Letters typed on a hardware keyboard: copies laid left to right in the free area, from its
+    /// top, a new line when one is full; each says its sound as a touched tile.
+    void typed(const std::string& text);
+    /// Space leaves a gap, Enter starts a new line, Backspace takes the newest typed letter away.
+    void keyPressed(eng::KeyCode key);
+
 private:
     AlphabetView() = default;
     bool init() override;
@@ -80,11 +87,19 @@ private:
     /// A plain picture of the screen at z 2 (null, logged, when the file is missing).
     eng::Sprite* addTrashPicture(const std::string& file, int tag);
     void shrinkAway(LetterSprite* tile, float duration);
+    void listenToKeys();
+    /// How far apart typed letters lie.
+    float typingStep() const;
+    /// The next typed letter starts a line below the last (the top one again past the free area).
+    void newTypingLine();
 
     bool _rotAnimated = false;
     bool _sizeAnimated = false;
     bool _helpRequested = false;
     bool _helpWasShown = false;  // the help was up when the redraw began
+    bool _listeningToKeys = false;
     eng::Vector<LetterSprite*> _lettersSpriteAdded;
+    eng::Vector<LetterSprite*> _typedLetters;  // typed copies, oldest first (some may be gone since)
+    eng::Vec2 _typingAt;                       // where the next typed letter goes (board); y 0: nowhere yet
     AlphabetTouchController* _touchController = nullptr;
 };

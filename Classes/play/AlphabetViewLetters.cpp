@@ -49,6 +49,8 @@ void AlphabetView::eraseCallback() {
     _touchController->resetAll();
     for (LetterSprite* tile : _lettersSpriteAdded) shrinkAway(tile, 1.0f);
     _lettersSpriteAdded.clear();
+    _typedLetters.clear();
+    _typingAt = eng::Vec2();
 }
 
 void AlphabetView::restoreFreeArea() {

@@ -118,6 +118,27 @@ TEST_F(AlphabetViewTest, AKeyboardLetterShrinkingHomeLeavesItsNeighboursInReach)
     }
 }
 
+// Typed letters (through the engine's text and key input) are laid as a line in the free area.
+TEST_F(AlphabetViewTest, TypedLettersLineUpInTheFreeAreaAndBackspaceTakesTheNewestAway) {
+    ASSERT_NE(start(), nullptr);
+    input()->handleTextInput("Cat");
+    ASSERT_EQ(added(), 3u);
+    eng::Vector<LetterSprite*> letters = view->getLettersSpriteAdded();
+    EXPECT_EQ(letters.at(0)->getLetter() + letters.at(1)->getLetter() + letters.at(2)->getLetter(), "cat");
+    EXPECT_LT(letters.at(0)->getPositionX(), letters.at(1)->getPositionX());
+    EXPECT_FLOAT_EQ(letters.at(0)->getPositionY(), letters.at(2)->getPositionY());
+    EXPECT_GT(letters.at(0)->getPositionY(), static_cast<float>(view->getMinYForLetters())) << "above the keyboard";
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);
+    EXPECT_EQ(added(), 2u);
+    input()->handleTextInput("t");
+    input()->handleKeyPressed(eng::KeyCode::ENTER);
+    input()->handleTextInput("x");
+    ASSERT_EQ(added(), 4u);
+    letters = view->getLettersSpriteAdded();
+    EXPECT_LT(letters.at(3)->getPositionY(), letters.at(0)->getPositionY()) << "a new line below";
+    EXPECT_GT(letters.at(3)->getPositionY(), static_cast<float>(view->getMinYForLetters()));
+}
+
 // Where a letter of the free area ends up, at 4:3 and at 16:9 (whose visible origin is not zero).
 TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReach) {
     const eng::Size windows[] = {{1024, 768}, {1920, 1080}};
