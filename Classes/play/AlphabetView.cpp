@@ -14,6 +14,7 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/AlphabetTouchController.h"
+#include "play/HelpBubblePlacer.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoTwoStateButton.h"
@@ -210,7 +211,8 @@ void AlphabetView::showHelpSprites() {
     const eng::Vec2 bin = below(kTrashTag), clear = below(kEraseButtonTag), size = below(kSizeToggleTag);
     const eng::Vec2 turn(rotationAt.x + rotationHalf + 10, rotationAt.y);
     const eng::Vec2 drag(origin.x + 0.29f * w, origin.y + 0.4f * h);
-    const struct { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; } bubbles[] = {
+    struct Bubble { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; };
+    const Bubble bubbles[] = {
         {"Drag a letter to the bin to remove it", true, bin, bin + eng::Vec2(0, 4 * d), 0, true},
         {"Clear", true, clear, clear + eng::Vec2(-d, 3 * d + o), 0, false},
         {"Rotation Animation Toggle", true, turn, turn + eng::Vec2(-2 * d - o, 0), 0, false},
@@ -220,23 +222,37 @@ void AlphabetView::showHelpSprites() {
         {"Drag letters to add new ones", true, drag, drag + eng::Vec2(0, 4 * d + 3 * o), 0, false},
     };
     const float right = origin.x + winSize().width;
-    for (const auto& b : bubbles) {
-        auto make = [&b](const std::string& text) {
-            QoHelpNodeArrow* bubble = b.arrow ? QoHelpNodeArrow::createWithArrow(text, b.label, b.tip)
-                                              : QoHelpNodeArrow::create(text, b.label);
-            if (bubble && b.right) bubble->setRight();
-            return bubble;
-        };
-        std::string text = QoLocalization::getString(b.text, "");
-        QoHelpNodeArrow* bubble = make(text);
-        eng::Node* panel = bubble ? bubble->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
-        if (panel && panel->getBoundingBox().getMaxX() > right) {
+    // Each bubble goes to the free place nearest the one asked for, off the buttons and the bin.
+    HelpBubblePlacer placer(eng::Rect(origin, winSize()), helpKeepClear());
+    for (eng::Node* child : layer->getChildren())
+        if (auto* menuBubble = dynamic_cast<QoHelpNodeArrow*>(child)) placer.occupy(HelpBubblePlacer::boxOf(menuBubble));
+    // The bubble without an arrow takes its place first; the others keep off it.
+    std::vector<const Bubble*> order;
+    for (const Bubble& b : bubbles)
+        if (!b.arrow) order.push_back(&b);
+    for (const Bubble& b : bubbles)
+        if (b.arrow) order.push_back(&b);
+    for (const Bubble* b : order) {
+        std::string text = QoLocalization::getString(b->text, "");
+        QoHelpNodeArrow* bubble = nullptr;
+        if (!b->arrow) {
+            if ((bubble = QoHelpNodeArrow::create(text, b->label))) placer.occupy(HelpBubblePlacer::boxOf(bubble));
+        } else {
+            QoHelpNodeArrow* probe = QoHelpNodeArrow::createWithArrow(text, b->label, b->tip);
+            eng::Node* panel = probe ? probe->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
             // On a narrow window the last bubble of the row would run off the edge: one word a line.
-            std::replace(text.begin(), text.end(), ' ', '\n');
-            bubble = make(text);
+            if (panel && panel->getBoundingBox().getMaxX() > right) std::replace(text.begin(), text.end(), ' ', '\n');
+            bubble = placer.place(text, b->tip, b->label - b->tip, 0,
+                                  b->right ? HelpBubblePlacer::Text::EndsThere : HelpBubblePlacer::Text::Centred);
         }
         if (!bubble) continue;
         layer->addChild(bubble, 10);
-        bubble->showWithDelay(b.delay);
+        bubble->showWithDelay(b->delay);
     }
+}
+
+std::vector<eng::Rect> AlphabetView::helpKeepClear() {
+    std::vector<eng::Rect> keep = toolbarBoxes();
+    if (eng::Node* bin = getChildByTag(kTrashTag)) keep.push_back(bin->getBoundingBox());
+    return keep;
 }

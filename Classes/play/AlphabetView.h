@@ -34,6 +34,8 @@ public:
     void subRedraw() override;
     void letterTypeMenuCallback(eng::Ref* sender) override;
     void showHelpSprites() override;
+    /// The help's bubbles keep off every button of the toolbar and the bin.
+    std::vector<eng::Rect> helpKeepClear() override;
 
     // ---- touches (all of a gesture at once) ------------------------------------------
     void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
@@ -61,8 +63,11 @@ public:
     void eraseCallback();
     /// Keeps the keyboard above the free area's letters.
     void updateAlphabetLetterZ(int z);
-    /// Keeps a letter's centre inside the window: not past the left, right or top edge.
+    /// Keeps a letter's centre inside the window (not past the left, right or top edge) and the
+    /// letter out from under the toolbar's buttons: one let go over a button comes down below it.
     void keepInsideWindow(LetterSprite* tile) const;
+    /// The toolbar's buttons but the bin, as boxes on the screen.
+    std::vector<eng::Rect> toolbarBoxes() const;
     void normalTrash();
     void highlightTrash();
     bool isTrashHighlighted() const;

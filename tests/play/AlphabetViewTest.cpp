@@ -9,6 +9,7 @@
 #include "platform/QoEventNames.h"
 #include "play/AlphabetTouchController.h"
 #include "play/AlphabetView.h"
+#include "play/HelpBubblePlacer.h"
 #include "toolkit/QoHelpNodeArrow.h"
 
 namespace {
@@ -161,10 +162,31 @@ TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReac
             {"just above the keyboard", o + eng::Vec2(0.3f * w.width, minY + 10), true, {0.3f * w.width, minY + 10}},
             {"on the keyboard", o + eng::Vec2(0.5f * w.width, minY - 30), false, {}},
             {"on the bin", onScreen(bin), false, {}},
-            {"past the top", o + eng::Vec2(0.5f * w.width, w.height + 80), true, {0.5f * w.width, w.height}},
             {"past the left edge", o + eng::Vec2(-90, minY + 60), true, {0, minY + 60}},
             {"past the right edge", o + eng::Vec2(w.width + 90, minY + 60), true, {w.width, minY + 60}},
         };
+        // Past the top, or on a button of the toolbar, a letter comes down just below the buttons it touched.
+        eng::Node* help = view->getChildByTag(AbstractView::kHelpButtonTag);
+        ASSERT_NE(help, nullptr);
+        for (const eng::Vec2& to : {o + eng::Vec2(0.5f * w.width, w.height + 80), onScreen(help)}) {
+            LetterSprite* letter = copyTo("m", freeArea(0.5f, 0.5f));
+            ASSERT_NE(letter, nullptr);
+            drag(onScreen(letter), to);
+            ASSERT_TRUE(view->isAddedLetter(letter));
+            // The glyphs on show, on screen (the board starts at the visible origin).
+            const eng::Size glyphs(letter->getContentSize().width * letter->getScale(),
+                                   letter->getContentSize().height * letter->getScale());
+            const eng::Rect seen(letter->getPosition() + o - eng::Vec2(glyphs.width / 2, glyphs.height / 2), glyphs);
+            float lowest = w.height + o.y;
+            for (const eng::Rect& button : view->toolbarBoxes()) {
+                EXPECT_FALSE(seen.intersectsRect(button)) << "under a button";
+                if (button.getMinX() < seen.getMaxX() && seen.getMinX() < button.getMaxX())
+                    lowest = std::min(lowest, button.getMinY());
+            }
+            EXPECT_NEAR(seen.getMaxY(), lowest, 8) << "just below the button";
+            EXPECT_NEAR(letter->getPositionX(), to.x - o.x, 0.5f);
+            view->eraseCallback();
+        }
         for (const auto& c : cases) {
             LetterSprite* letter = copyTo("m", freeArea(0.5f, 0.5f));
             ASSERT_NE(letter, nullptr) << c.name;
@@ -417,6 +439,33 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     view->removeChildByTag(AbstractView::kHelpButtonTag);
     EXPECT_EQ(view->positionToShowSubViewButton(AlphabetView::kEraseButtonTag), eng::Vec2());
     EXPECT_EQ(eng::lastLogLine(), "no help button ?");
+}
+
+// The help's bubbles leave the bin and the buttons in sight, at every window shape.
+TEST_F(AlphabetViewTest, HelpBubblesKeepOffTheBinAndTheButtons) {
+    const eng::Size windows[] = {{1024, 768}, {768, 1024}, {1920, 1080}, {1280, 720}};
+    for (const eng::Size& size : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        window(size.width, size.height);
+        ASSERT_NE(start(), nullptr);
+        view->showHelp();
+        advance(1.5f);  // the bubbles slide in
+        eng::Node* layer = view->getChildByTag(AbstractView::kHelpLayerTag);
+        eng::Node* bin = view->getChildByTag(AlphabetView::kTrashTag);
+        ASSERT_TRUE(layer && bin);
+        std::vector<eng::Rect> controls = view->toolbarBoxes();
+        controls.push_back(bin->getBoundingBox());
+        int checked = 0;
+        for (eng::Node* child : layer->getChildren()) {
+            auto* bubble = dynamic_cast<QoHelpNodeArrow*>(child);
+            if (!bubble) continue;
+            const eng::Rect box = HelpBubblePlacer::boxOf(bubble);
+            const eng::Rect seen(box.origin + bubble->getPosition(), box.size);
+            for (const eng::Rect& control : controls) EXPECT_FALSE(HelpBubblePlacer::overlap(seen, control));
+            ++checked;
+        }
+        EXPECT_EQ(checked, 3 + 6);
+    }
 }
 
 TEST_F(AlphabetViewTest, WhileTheGoBackQuestionIsUpATouchOnALetterOnlyBringsTheBackButtonBack) {
