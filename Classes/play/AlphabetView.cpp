@@ -117,6 +117,7 @@ void AlphabetView::updateButtons() {
         lit->setPosition(positionToShowSubViewButton(kTrashTag));
         lit->setVisible(false);
     }
+    addReadAloudButton();  // after the bin, whose place it may take the one under
 
     VoModel* model = VoModel::shared();
     const bool firstTime = !_helpRequested && !model->hasShowAutoHelpforAlphabet();
@@ -125,6 +126,18 @@ void AlphabetView::updateButtons() {
     _helpWasShown = false;
     unschedule(kAutoHelpKey);
     scheduleOnce([this](float) { showHelp(); }, 2.5f, kAutoHelpKey);
+}
+
+void AlphabetView::addReadAloudButton() {
+    QoButton* read = addMenuButton("read-aloud.png", kReadAloudButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
+        hideHelp();
+        readAloud();
+    });
+    if (!read) {
+        eng::log("QOERROR::AlphabetView::addReadAloudButton no read-aloud.png");
+        return;
+    }
+    read->setPosition(positionToShowSubViewButton(kReadAloudButtonTag));
 }
 
 void AlphabetView::addEraseButton() {
@@ -162,18 +175,26 @@ eng::Vec2 AlphabetView::positionToShowSubViewButton(int tag) {
         const eng::Vec2 o = origin();
         return {o.x + winSize().width - (q + s * own.width / 2), o.y + winSize().height - (q + s * own.height / 2)};
     }
-    // The rest of the row follows the help button: erase, size toggle, rotation toggle.
+    // The rest of the row follows the help button: erase, size toggle, rotation toggle, read aloud.
     const int leftTag = tag == kEraseButtonTag ? kHelpButtonTag
                         : tag == kSizeToggleTag ? kEraseButtonTag
                         : tag == kRotationToggleTag ? kSizeToggleTag
-                                                    : 0;
+                        : tag == kReadAloudButtonTag ? kRotationToggleTag
+                                                     : 0;
     eng::Node* left = leftTag ? getChildByTag(leftTag) : nullptr;
     if (!left) {
         if (leftTag == kHelpButtonTag) eng::log("no help button ?");
         return {};
     }
     const eng::Vec2 p = leftTag == kHelpButtonTag ? positionToShowButton(leftTag) : positionToShowSubViewButton(leftTag);
-    return {p.x + 2 * q + s * left->getContentSize().width, p.y};
+    const eng::Vec2 inRow(p.x + 2 * q + s * left->getContentSize().width, p.y);
+    eng::Node* bin = getChildByTag(kTrashTag);
+    if (tag != kReadAloudButtonTag || !bin) return inRow;
+    // A narrow window has no room left of the bin: the last button goes under it.
+    const eng::Vec2 b = positionToShowSubViewButton(kTrashTag);
+    const float binHalf = bin->getBoundingBox().size.width / 2;
+    if (inRow.x + s * own.width / 2 + q <= b.x - binHalf) return inRow;
+    return {b.x, b.y - bin->getBoundingBox().size.height / 2 - q - s * own.height / 2};
 }
 
 void AlphabetView::letterTypeMenuCallback(eng::Ref* sender) {
@@ -208,7 +229,8 @@ void AlphabetView::showHelpSprites() {
     eng::Node* rotation = getChildByTag(kRotationToggleTag);
     const eng::Vec2 rotationAt = positionToShowSubViewButton(kRotationToggleTag);
     const float rotationHalf = rotation ? rotation->getBoundingBox().size.height / 2 : 0;
-    const eng::Vec2 bin = below(kTrashTag), clear = below(kEraseButtonTag), size = below(kSizeToggleTag);
+    const eng::Vec2 bin = below(kTrashTag), clear = below(kEraseButtonTag), size = below(kSizeToggleTag),
+                    read = below(kReadAloudButtonTag);
     const eng::Vec2 turn(rotationAt.x + rotationHalf + 10, rotationAt.y);
     const eng::Vec2 drag(origin.x + 0.29f * w, origin.y + 0.4f * h);
     struct Bubble { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; };
@@ -220,6 +242,7 @@ void AlphabetView::showHelpSprites() {
         {"Animations are off by default\nWhen on, animations are displayed upon touching a letter continuously", false,
          {}, origin + eng::Vec2(0.5f * w, 0.5f * h), 0.2f, false},
         {"Drag letters to add new ones", true, drag, drag + eng::Vec2(0, 4 * d + 3 * o), 0, false},
+        {"Read the letters aloud", true, read, read + eng::Vec2(0, 6 * d), 0, false},
     };
     const float right = origin.x + winSize().width;
     // Each bubble goes to the free place nearest the one asked for, off the buttons and the bin.

@@ -21,6 +21,7 @@ public:
     static constexpr int kSizeToggleTag = 18800003;
     static constexpr int kRotationToggleTag = 18800004;
     static constexpr int kEraseButtonTag = 18800007;
+    static constexpr int kReadAloudButtonTag = 18800008;
 
     /// The alphabet screen, autoreleased; null on failure.
     static AlphabetView* create();
@@ -47,6 +48,7 @@ public:
     /// Rebuilds the erase button, the two toggles and the bin; brings the help when due.
     void updateButtons();
     void addEraseButton();
+    void addReadAloudButton();
     /// Where the bin, the erase button or a toggle sits ((0, 0) when it is missing).
     eng::Vec2 positionToShowSubViewButton(int tag);
     bool isRotAnimated() const { return _rotAnimated; }
@@ -76,6 +78,14 @@ public:
     bool isAddedLetter(const LetterSprite* tile) const { return _lettersSpriteAdded.contains(tile); }
     eng::Vector<LetterSprite*> getLettersSpriteAdded() const { return _lettersSpriteAdded; }
     AlphabetTouchController* getTouchController() const { return _touchController; }
+
+    // ---- reading aloud (AlphabetViewReading.cpp) -------------------------------------------
+    /// The free area as words: its lines from the top, each left to right, a wide gap ending a word.
+    std::vector<std::vector<LetterSprite*>> builtWords() const;
+    /// The read-aloud button: every word's letters said in turn, each bouncing, then the word
+    /// itself when it is one of the word list's. Answers what will be said, in order.
+    std::vector<std::string> readAloud();
+    static bool isOurWord(const std::string& text);
 
     // ---- keyboard play (AlphabetViewTyping.cpp) --------------------------------------------
     /// Letters typed on a hardware keyboard: copies laid left to right in the free area, from its

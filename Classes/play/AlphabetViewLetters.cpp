@@ -88,7 +88,7 @@ void AlphabetView::keepInsideWindow(LetterSprite* tile) const {
 std::vector<eng::Rect> AlphabetView::toolbarBoxes() const {
     std::vector<eng::Rect> boxes;
     for (int tag : {kBackButtonTag, kSettingsButtonTag, kHelpButtonTag, kEraseButtonTag, kSizeToggleTag,
-                    kRotationToggleTag})
+                    kRotationToggleTag, kReadAloudButtonTag})
         if (const eng::Node* button = getChildByTag(tag)) boxes.push_back(button->getBoundingBox());
     return boxes;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "audio/RecordingHost.h"
 #include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/QoEventNames.h"
@@ -140,6 +141,31 @@ TEST_F(AlphabetViewTest, TypedLettersLineUpInTheFreeAreaAndBackspaceTakesTheNewe
     EXPECT_GT(letters.at(3)->getPositionY(), static_cast<float>(view->getMinYForLetters()));
 }
 
+// The read-aloud button says each word's letters in turn, then the word when it is one of ours.
+TEST_F(AlphabetViewTest, TheReadAloudButtonSaysTheLettersThenAWordOfOurs) {
+    RecordingHost host;
+    ASSERT_NE(start(), nullptr);
+    input()->handleTextInput("cat");
+    input()->handleKeyPressed(eng::KeyCode::SPACE);
+    input()->handleKeyPressed(eng::KeyCode::SPACE);
+    input()->handleTextInput("zq");
+    input()->handleKeyPressed(eng::KeyCode::ENTER);
+    input()->handleTextInput("dog");
+    eng::Node* button = view->getChildByTag(AlphabetView::kReadAloudButtonTag);
+    ASSERT_NE(button, nullptr);
+    host.audio.calls.clear();
+    tap(onScreen(button));
+    advance(8.f);
+    std::vector<std::string> said;
+    for (const std::string& call : host.audio.calls) {
+        const std::size_t slash = call.rfind('/');
+        if (call.rfind("playSound", 0) == 0 && slash != std::string::npos) said.push_back(call.substr(slash + 1, call.find(' ', slash) - slash - 1));
+    }
+    const std::vector<std::string> expected = {"c-eng.3gp", "a-eng.3gp", "t-eng.3gp", "cat.3gp", "z-eng.3gp",
+                                               "q-eng.3gp", "d-eng.3gp", "o-eng.3gp", "g-eng.3gp", "dog.3gp"};
+    EXPECT_EQ(said, expected);
+}
+
 // Where a letter of the free area ends up, at 4:3 and at 16:9 (whose visible origin is not zero).
 TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReach) {
     const eng::Size windows[] = {{1024, 768}, {1920, 1080}};
@@ -274,7 +300,7 @@ TEST_F(AlphabetViewTest, EraseEndsEveryDragAndLeavesOnlyTheKeyboard) {
     for (int i = 0; i < 300; ++i)
         view->addLetter(b, view->getBoard()->convertToNodeSpace(freeArea((i % 30) / 30.f, (i / 30) / 10.f)), 3 + i, false);
     ASSERT_EQ(added(), 300u);
-    LetterSprite* held = view->getLettersSpriteAdded().back();
+    LetterSprite* held = view->getLettersSpriteAdded().at(285);  // in the top row, clear of the buttons
     LetterSprite* k = key("k");
     input()->handleTouchesBegan({1, 2}, {onScreen(k), onScreen(held)});
     input()->handleTouchesMoved({1, 2}, {freeArea(0.3f, 0.9f), freeArea(0.6f, 0.9f)});
@@ -419,7 +445,7 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     advance(0.2f);
     ASSERT_TRUE(view->isHelpShown()) << "2.5 s after the first drawing";
     EXPECT_TRUE(VoModel::shared()->hasShowAutoHelpforAlphabet());
-    EXPECT_EQ(bubbles(), 3 + 6);
+    EXPECT_EQ(bubbles(), 3 + 7);
     // On the narrow window the last bubble of the row stays whole too.
     const float right = QoDevice::shared()->getOrigin().x + QoDevice::shared()->getWinSize().width;
     for (eng::Node* bubble : view->getChildByTag(AbstractView::kHelpLayerTag)->getChildren()) {
@@ -464,7 +490,7 @@ TEST_F(AlphabetViewTest, HelpBubblesKeepOffTheBinAndTheButtons) {
             for (const eng::Rect& control : controls) EXPECT_FALSE(HelpBubblePlacer::overlap(seen, control));
             ++checked;
         }
-        EXPECT_EQ(checked, 3 + 6);
+        EXPECT_EQ(checked, 3 + 7);
     }
 }
 
