@@ -289,7 +289,11 @@ void VoView::reinitBoard() {
     float mv = m;
     if (cs.height * _extent.rows > 2 * m && single && device->computeDiagonal() > 7.0f && !device->isPortraitLayout())
         mv = device->isBitStretched() ? m : 1.5f * m;
-    _gridScale = std::min((_boardWidth - 2 * m) / (cs.width * _extent.columns),
+    // An across word's picture stands a gap left of its column: the grid leaves room for it.
+    bool across = false;
+    for (const auto& word : words) across = across || !word->getVertical();
+    const float gap = across ? _widthRatio * pictureGap(device->isTablet(), single) : 0.f;
+    _gridScale = std::min((_boardWidth - 2 * m - gap) / (cs.width * _extent.columns),
                           (_boardHeight - 2 * mv) / (cs.height * _extent.rows));
 
     eng::Sprite* backing = eng::Sprite::create("sous-image-small.png");
@@ -309,7 +313,7 @@ void VoView::reinitBoard() {
     _cellHeight = cs.height * _gridScale;
     _cellWidth = cs.width * _gridScale;
     const float kp = getKeyboardPadding(), keyboard = getAvailableHeightForKeyboard();
-    _gridOriginX = origin().x + kp + m + (_boardWidth - 2 * m - _extent.columns * _cellWidth) / 2;
+    _gridOriginX = origin().x + kp + m + gap + (_boardWidth - 2 * m - gap - _extent.columns * _cellWidth) / 2;
     _gridOriginY = origin().y + kp + keyboard + mv + (_boardHeight - 2 * mv - _extent.rows * _cellHeight) / 2;
     if (_lettersBO.empty()) {
         createLetters();

@@ -152,6 +152,8 @@ private:
     void refreshBoardForNewCrossword();
     /// A new crossword has arrived: draw it.
     void refreshBoardForNewCrosswordAfterDelay();
+    /// How far a word's picture stands off its first cell, before the width ratio (design units).
+    static float pictureGap(bool tablet, bool single);
     void addWordPicture(CrossWordBO* word);
     void addCellSprites();
     SolutionPane::Layout paneLayout() const;

@@ -319,6 +319,42 @@ TEST_F(VoViewPlayTest, TheAlphabetTypedOnceFinishesNoWordAndSpaceLetsTheChildTry
     EXPECT_EQ(lastResult()->getName(), "hop");
 }
 
+// In a portrait window, on a tablet or a phone, every picture and cell lies whole inside the window.
+TEST_F(VoViewPlayTest, APortraitCrosswordLiesWholeOnScreen) {
+    const struct {
+        const char* name;
+        int dpi;
+        std::vector<Placed> words;
+    } cases[] = {
+        {"a long word on a tablet", 96, {{"pumpkin", "p,p,u,u,m,m,p,p,k,k,i,i,n,n", 0, 3, false}}},
+        {"a long word on a phone", 288, {{"pumpkin", "p,p,u,u,m,m,p,p,k,k,i,i,n,n", 0, 3, false}}},
+        {"a crossword on a phone", 288,
+         {{"banana", "b,b,a,a,n,n,a,a,n,n,a,a", 0, 3, false}, {"cab", "c,c,a,a,b,b", 1, 2, true},
+          {"ant", "a,a,n,n,t,t", 3, 3, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window(768, 1024, c.dpi);
+        ASSERT_NE(show(c.words), nullptr);
+        advance(4.f);  // the pictures have flown in
+        const eng::Rect screen(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        auto inside = [&](const eng::Rect& r) {
+            return r.getMinX() >= screen.getMinX() - 0.5f && r.getMaxX() <= screen.getMaxX() + 0.5f &&
+                   r.getMinY() >= screen.getMinY() - 0.5f && r.getMaxY() <= screen.getMaxY() + 0.5f;
+        };
+        for (ImageSprite* picture : view->getBoardPictures())
+            EXPECT_TRUE(inside(picture->getBoundingBox())) << "the picture of " << picture->getWord();
+        for (eng::Sprite* cell : view->getPlaceholderSprites()) EXPECT_TRUE(inside(cell->getBoundingBox()));
+        ASSERT_FALSE(view->getBoardPictures().empty());
+        EXPECT_LE(view->getBoardPictures().front()->getBoundingBox().getMaxX(), sprite(0, 0)->getBoundingBox().getMinX() + 1)
+            << "the first word's picture stays off its first square";
+        for (eng::Node* card : view->getSolutionPane()->getChildren())
+            if (card->isVisible()) {
+                EXPECT_TRUE(inside(card->getBoundingBox())) << "a card of the pane";
+            }
+    }
+}
+
 TEST_F(VoViewPlayTest, ADigraphCellTakesItsLettersTypedInTurn) {
     VoModel::shared()->setUseDigraph(true);
     ASSERT_NE(show({{"ship", "s,sh,h,sh,i,i,p,p", 0, 0, false}}), nullptr);
