@@ -176,6 +176,7 @@ void VoView::updateWordsCompleted() {
 void VoView::generateCrosswordAsync() {
     clearBoard();
     _board.clearCells();
+    _touchController->resetCursor();  // the next crossword starts at its first square
     showStartParticle();
     _progressShown = true;
     showProgress();
