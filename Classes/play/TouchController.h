@@ -26,6 +26,9 @@ class VoView;
 
 class TouchController : public eng::Ref {
 public:
+    /// The cursor square's picture, a child of the cell sprite it is on.
+    static constexpr int kCursorTag = 18600016;
+
     /// A controller for the screen (not retained), autoreleased.
     static TouchController* create(VoView* view);
     ~TouchController() override;

@@ -17,7 +17,6 @@
 
 namespace {
 
-const int kCursorTag = 18600016;
 const eng::Color3B kWaitingGrey(150, 150, 150);
 
 bool startsWith(const std::string& text, const std::string& prefix) {

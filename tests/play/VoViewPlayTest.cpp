@@ -251,7 +251,7 @@ TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
 }
 
 // Keys go through the engine's key and text input, as the window's keyboard sends them.
-bool cursorOn(const eng::Sprite* square) { return square->getChildByTag(18600016) != nullptr; }
+bool cursorOn(const eng::Sprite* square) { return square->getChildByTag(TouchController::kCursorTag) != nullptr; }
 
 // A typed letter goes only into the cursor square and is judged there; the cursor follows the
 // keys; Backspace takes a letter back; Enter goes on once the crossword is done.

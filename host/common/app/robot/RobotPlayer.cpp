@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "model/VoModel.h"
+#include "platform/QoHelp.h"
 #include "play/VoView.h"
 #include "screens/GameLayer.h"
 #include "screens/HomeTags.h"
@@ -104,6 +105,28 @@ void RobotPlayer::typeText(const std::string& text) {
 
 void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { dragFingers({onScreen(tile)}, {to}); }
 
+void RobotPlayer::pressKey(eng::KeyCode key) {
+    _events.push_back([key] {
+        input()->handleKeyPressed(key);
+        input()->handleKeyReleased(key);
+    });
+}
+
+bool RobotPlayer::typeInto(VoView* view, eng::Sprite* cell, const std::string& letters) {
+    // The cursor is read off the screen: the square whose sprite carries it (a crossing has two).
+    const eng::Vec2 square = onScreen(cell);
+    bool there = false;
+    for (eng::Sprite* sprite : view->getPlaceholderSprites())
+        there = there || (sprite->getChildByTag(TouchController::kCursorTag) && onScreen(sprite).distance(square) < 1.f);
+    if (!there) {
+        pressKey(eng::KeyCode::TAB);
+        return false;
+    }
+    for (const std::string& letter : QoHelp::lettersOfWord(letters))
+        _events.push_back([letter] { input()->handleTextInput(letter); });
+    return true;
+}
+
 void RobotPlayer::dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
                               const std::function<void()>& beforeLift, int frames, int holdFrames) {
     std::vector<int> ids;
@@ -172,6 +195,7 @@ void RobotPlayer::applySettings() {
 void RobotPlayer::planBoard(VoView* view) {
     _plan.clear();
     _next = 0;
+    _tookBack = false;
     std::vector<eng::Vec2> taken;
     // Outside checks read these lines: a new crossword came on show after each completed one,
     // and what each of its squares expects.
@@ -200,7 +224,9 @@ RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng
     // The second square of every four: each crossword of two squares or more gets a slip.
     if (_slipped || _next % 4 != 1) return Slip::None;
     // With the order forced, the likely slip is the right letter for a later square.
-    if (view->getBoardState().isSingleWord() && VoModel::shared()->getForceWordLetterOrder() && _next + 1 < _plan.size()) {
+    // Typed letters go only into the cursor square: a later square's letter is just a wrong one there.
+    if (!_options.typing && view->getBoardState().isSingleWord() && VoModel::shared()->getForceWordLetterOrder() &&
+        _next + 1 < _plan.size()) {
         const Step& later = _plan[_next + 1];
         tile = tileFor(view, later.letter);
         cell = later.cell.get();
@@ -227,13 +253,14 @@ void RobotPlayer::playNext(VoView* view) {
     if (slip == Slip::None) tile = tileFor(view, step.letter);
     if (!tile) return giveUp("no tile on the keyboard for \"" + step.letter + "\"");
     if (!settled(tile)) return;  // still flying home: a touch now would only snap it
+    if (_options.typing && !typeInto(view, cell, slip == Slip::None ? step.letter : tile->getLetter())) return;
     _watched = tile;
     _watchedSlip = slip;
     _slipped = _slipped || slip != Slip::None;
     _sawError = false;
     _watchedHome = tile->getLayoutPosition();
     _placedBefore = view->getPlacedLetters().size();
-    dragTile(tile, onScreen(cell));
+    if (!_options.typing) dragTile(tile, onScreen(cell));
     enter(State::Verify, 6);
 }
 
@@ -250,7 +277,7 @@ void RobotPlayer::update() {
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
                                "completion", "fireworks' end", "next crossword", "alphabet screen",
-                               "errand", "sound-focus panel"};
+                               "errand", "sound-focus panel", "letter taken back"};
         const char* what = _state == State::SoundFocus ? _soundFocus.waitingFor() : names[static_cast<int>(_state)];
         return giveUp(std::string("timed out waiting for the ") + what);
     }
@@ -326,8 +353,23 @@ void RobotPlayer::update() {
                 return giveUp("the right tile \"" + _watched->getLetter() + "\" was not placed");
             return;
         }
+        if (_options.typing && !_tookBack) {
+            // Once a crossword, Backspace takes the letter just typed back; then it is typed again.
+            _tookBack = true;
+            _placedBefore = view->getPlacedLetters().size();
+            pressKey(eng::KeyCode::BACKSPACE);
+            return enter(State::TakeBack, 6);
+        }
         ++_next;
         _slipped = false;
+        enter(State::Play, 30);
+        return;
+    }
+    case State::TakeBack: {
+        VoView* view = findView();
+        if (!view) return giveUp("the crossword screen went away");
+        if (view->getPlacedLetters().size() >= _placedBefore) return;
+        eng::log("robot: backspace took \"%s\" back", _plan[_next].letter.c_str());
         enter(State::Play, 30);
         return;
     }
@@ -340,6 +382,10 @@ void RobotPlayer::update() {
         if (!fireworks && !(view->getBoardState().isDone() && finishButton && next)) return;  // still celebrating
         shoot("done");
         logCompleted(view);
+        if (_options.typing) {
+            pressKey(eng::KeyCode::ENTER);
+            return enter(State::WaitNext, 30);
+        }
         // Every second crossword the child asks for the fireworks before the next one.
         if (!fireworks && _completed % 2 != 0) {
             tapNode(next);
