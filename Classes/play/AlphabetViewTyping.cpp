@@ -34,10 +34,7 @@ void AlphabetView::typed(const std::string& text) {
     if (_helpRequested) hideHelp();
     if (_goBackAsked) addBackButton();
     for (const std::string& typed : QoHelp::lettersOfWord(text)) {
-        if (typed == " ") {
-            _typingAt.x += typingStep();
-            continue;
-        }
+        if (typed == " " || typed == "\t" || typed == "\n") continue;  // Space and Enter come as keys too
         const std::string letter = QoHelp::toLower(typed);
         LetterSprite* key = nullptr;
         for (LetterSprite* tile : _lettersSprite)
@@ -59,7 +56,7 @@ void AlphabetView::keyPressed(eng::KeyCode key) {
     if (key == eng::KeyCode::ENTER) {
         newTypingLine();
     } else if (key == eng::KeyCode::SPACE) {
-        typed(" ");
+        _typingAt.x += typingStep();
     } else if (key == eng::KeyCode::BACKSPACE) {
         // The newest typed letter still in the free area goes, and the line steps back to it.
         while (!_typedLetters.empty()) {
