@@ -181,6 +181,11 @@ LetterSprite* RobotPlayer::wrongTileFor(VoView* view, const std::string& letter)
         if (step.letter != letter)
             if (LetterSprite* tile = tileFor(view, step.letter))
                 if (!tile->getDisabledForCurrentWords() && !tile->isDigraphTile()) return tile;
+    // A word of one letter and one letter team ("ar|m") has no other single letter: its team's tile.
+    for (const Step& step : _plan)
+        if (step.letter != letter)
+            if (LetterSprite* tile = tileFor(view, step.letter))
+                if (!tile->getDisabledForCurrentWords()) return tile;
     return nullptr;
 }
 
