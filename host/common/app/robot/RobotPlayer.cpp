@@ -282,7 +282,7 @@ void RobotPlayer::update() {
     if (_frame - _stateFrame > _budget && _state != State::WaitHome) {
         const char* names[] = {"home",       "chooser",         "board",         "play", "judging a drop",
                                "completion", "fireworks' end", "next crossword", "alphabet screen",
-                               "errand", "sound-focus panel", "letter taken back"};
+                               "errand", "sound-focus panel"};
         const char* what = _state == State::SoundFocus ? _soundFocus.waitingFor() : names[static_cast<int>(_state)];
         return giveUp(std::string("timed out waiting for the ") + what);
     }
@@ -339,6 +339,12 @@ void RobotPlayer::update() {
     case State::Verify: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
+        if (_takingBack) {
+            if (view->getPlacedLetters().size() >= _placedBefore) return;
+            eng::log("robot: backspace took \"%s\" back", _plan[_next].letter.c_str());
+            _takingBack = false;
+            return enter(State::Play, 30);
+        }
         _sawError = _sawError || view->getChildByTag(VoView::kErrorCellTag) != nullptr;
         const bool placed = view->getPlacedLetters().size() > _placedBefore;
         if (_watchedSlip != Slip::None) {
@@ -363,18 +369,11 @@ void RobotPlayer::update() {
             _tookBack = true;
             _placedBefore = view->getPlacedLetters().size();
             pressKey(eng::KeyCode::BACKSPACE);
-            return enter(State::TakeBack, 6);
+            _takingBack = true;
+            return enter(State::Verify, 6);
         }
         ++_next;
         _slipped = false;
-        enter(State::Play, 30);
-        return;
-    }
-    case State::TakeBack: {
-        VoView* view = findView();
-        if (!view) return giveUp("the crossword screen went away");
-        if (view->getPlacedLetters().size() >= _placedBefore) return;
-        eng::log("robot: backspace took \"%s\" back", _plan[_next].letter.c_str());
         enter(State::Play, 30);
         return;
     }

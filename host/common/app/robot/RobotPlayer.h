@@ -35,7 +35,7 @@ public:
     int end();
 
 private:
-    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, Alphabet, Errand, SoundFocus, TakeBack };
+    enum class State { WaitHome, WaitChooser, WaitBoard, Play, Verify, WaitFinish, EndFinish, WaitNext, Alphabet, Errand, SoundFocus };
     struct Step {
         // Held so that a redraw cannot free it under a queued drag, and so that
         // a new board's cell can never reuse its address.
@@ -111,7 +111,8 @@ private:
     eng::RefPtr<LetterSprite> _watched;
     Slip _watchedSlip = Slip::None;
     bool _slipped = false;  // this placement already had its slip
-    bool _tookBack = false;  // typing mode: this crossword's first letter was taken back once
+    bool _tookBack = false;    // typing mode: this crossword's first letter was taken back once
+    bool _takingBack = false;  // the Backspace is on its way: Verify waits for the letter to go
     bool _sawError = false;
     eng::Vec2 _watchedHome;
     std::size_t _placedBefore = 0;
