@@ -226,18 +226,25 @@ void AlphabetView::showHelpSprites() {
         const eng::Vec2 p = positionToShowSubViewButton(tag);
         return node ? eng::Vec2(p.x, p.y - node->getBoundingBox().size.height / 2 - 10) : p;
     };
-    eng::Node* rotation = getChildByTag(kRotationToggleTag);
     const eng::Vec2 rotationAt = positionToShowSubViewButton(kRotationToggleTag);
-    const float rotationHalf = rotation ? rotation->getBoundingBox().size.height / 2 : 0;
-    const eng::Vec2 bin = below(kTrashTag), clear = below(kEraseButtonTag), size = below(kSizeToggleTag),
-                    read = below(kReadAloudButtonTag);
-    const eng::Vec2 turn(rotationAt.x + rotationHalf + 10, rotationAt.y);
+    const eng::Vec2 clear = below(kEraseButtonTag), size = below(kSizeToggleTag), read = below(kReadAloudButtonTag);
+    eng::Vec2 bin = below(kTrashTag), binLabel = bin + eng::Vec2(0, 4 * d);
+    eng::Node* trash = getChildByTag(kTrashTag);
+    eng::Node* reader = getChildByTag(kReadAloudButtonTag);
+    if (trash && reader && reader->getPositionY() < trash->getPositionY()) {
+        // The read-aloud button stands under the bin: the bin's arrow comes from its left.
+        const eng::Vec2 b = positionToShowSubViewButton(kTrashTag);
+        bin = eng::Vec2(b.x - trash->getBoundingBox().size.width / 2 - 10, b.y);
+        binLabel = bin + eng::Vec2(2 * d, 3 * d);
+    }
+    // Pointed at from below like the rest of the row: the read-aloud button may stand beside it.
+    const eng::Vec2 turn = below(kRotationToggleTag);
     const eng::Vec2 drag(origin.x + 0.29f * w, origin.y + 0.4f * h);
     struct Bubble { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; };
     const Bubble bubbles[] = {
-        {"Drag a letter to the bin to remove it", true, bin, bin + eng::Vec2(0, 4 * d), 0, true},
+        {"Drag a letter to the bin to remove it", true, bin, binLabel, 0, true},
         {"Clear", true, clear, clear + eng::Vec2(-d, 3 * d + o), 0, false},
-        {"Rotation Animation Toggle", true, turn, turn + eng::Vec2(-2 * d - o, 0), 0, false},
+        {"Rotation Animation Toggle", true, turn, turn + eng::Vec2(0, 4 * d + o), 0, false},
         {"Resize Animation Toggle", true, size, rotationAt + eng::Vec2(0, 2 * d + o), 0, false},
         {"Animations are off by default\nWhen on, animations are displayed upon touching a letter continuously", false,
          {}, origin + eng::Vec2(0.5f * w, 0.5f * h), 0.2f, false},
@@ -262,6 +269,7 @@ void AlphabetView::showHelpSprites() {
             if ((bubble = QoHelpNodeArrow::create(text, b->label))) placer.occupy(HelpBubblePlacer::boxOf(bubble));
         } else {
             QoHelpNodeArrow* probe = QoHelpNodeArrow::createWithArrow(text, b->label, b->tip);
+            if (probe && b->right) probe->setRight();
             eng::Node* panel = probe ? probe->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
             // On a narrow window the last bubble of the row would run off the edge: one word a line.
             if (panel && panel->getBoundingBox().getMaxX() > right) std::replace(text.begin(), text.end(), ' ', '\n');
