@@ -48,11 +48,16 @@ LetterSprite* AlphabetTouchController::checkLetterUnderPoint(eng::Touch* touch) 
     const eng::Vec2 p = touch->getLocation();
     const eng::Vec2 o = QoDevice::shared()->getOrigin();
     const bool cursive = VoModel::shared()->getLetterType() == LETTER_CURSIVE;
+    const float r = _view->getRatioForLetter();
     auto pick = [&](const std::vector<LetterSprite*>& candidates) -> LetterSprite* {
         std::vector<LetterSprite*> found;
         for (LetterSprite* tile : candidates) {
             if (!tile->isVisible()) continue;
-            if (!tile->getTouchBox(o, tile->getScaleX(), tile->getScaleY()).containsPoint(p)) continue;
+            // Keyboard tiles are hit at their resting size: one that still shrinks after its drop
+            // would otherwise cover the tile above it and, being busy, take the touch from it.
+            const bool resting = isKeyboardTile(tile);
+            const float sx = resting ? r : tile->getScaleX(), sy = resting ? r : tile->getScaleY();
+            if (!tile->getTouchBox(o, sx, sy).containsPoint(p)) continue;
             if (!cursive) return tile;
             found.push_back(tile);
         }

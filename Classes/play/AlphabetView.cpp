@@ -14,6 +14,7 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
 #include "play/AlphabetTouchController.h"
+#include "play/HelpBubblePlacer.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
 #include "toolkit/QoTwoStateButton.h"
@@ -44,6 +45,8 @@ void AlphabetView::onEnter() {
     AbstractView::onEnter();
     QoNotification::shared()->setNotificationListener(this, "AbstractView");
     listenToTouches(this);
+    if (!_listeningToKeys) listenToKeys();
+    _listeningToKeys = true;
 }
 
 // ---- touches ---------------------------------------------------------------------------
@@ -114,6 +117,7 @@ void AlphabetView::updateButtons() {
         lit->setPosition(positionToShowSubViewButton(kTrashTag));
         lit->setVisible(false);
     }
+    addReadAloudButton();  // after the bin, whose place it may take the one under
 
     VoModel* model = VoModel::shared();
     const bool firstTime = !_helpRequested && !model->hasShowAutoHelpforAlphabet();
@@ -122,6 +126,18 @@ void AlphabetView::updateButtons() {
     _helpWasShown = false;
     unschedule(kAutoHelpKey);
     scheduleOnce([this](float) { showHelp(); }, 2.5f, kAutoHelpKey);
+}
+
+void AlphabetView::addReadAloudButton() {
+    QoButton* read = addMenuButton("read-aloud.png", kReadAloudButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
+        hideHelp();
+        readAloud();
+    });
+    if (!read) {
+        eng::log("QOERROR::AlphabetView::addReadAloudButton no read-aloud.png");
+        return;
+    }
+    read->setPosition(positionToShowSubViewButton(kReadAloudButtonTag));
 }
 
 void AlphabetView::addEraseButton() {
@@ -159,18 +175,26 @@ eng::Vec2 AlphabetView::positionToShowSubViewButton(int tag) {
         const eng::Vec2 o = origin();
         return {o.x + winSize().width - (q + s * own.width / 2), o.y + winSize().height - (q + s * own.height / 2)};
     }
-    // The rest of the row follows the help button: erase, size toggle, rotation toggle.
+    // The rest of the row follows the help button: erase, size toggle, rotation toggle, read aloud.
     const int leftTag = tag == kEraseButtonTag ? kHelpButtonTag
                         : tag == kSizeToggleTag ? kEraseButtonTag
                         : tag == kRotationToggleTag ? kSizeToggleTag
-                                                    : 0;
+                        : tag == kReadAloudButtonTag ? kRotationToggleTag
+                                                     : 0;
     eng::Node* left = leftTag ? getChildByTag(leftTag) : nullptr;
     if (!left) {
         if (leftTag == kHelpButtonTag) eng::log("no help button ?");
         return {};
     }
     const eng::Vec2 p = leftTag == kHelpButtonTag ? positionToShowButton(leftTag) : positionToShowSubViewButton(leftTag);
-    return {p.x + 2 * q + s * left->getContentSize().width, p.y};
+    const eng::Vec2 inRow(p.x + 2 * q + s * left->getContentSize().width, p.y);
+    eng::Node* bin = getChildByTag(kTrashTag);
+    if (tag != kReadAloudButtonTag || !bin) return inRow;
+    // A narrow window has no room left of the bin: the last button goes under it.
+    const eng::Vec2 b = positionToShowSubViewButton(kTrashTag);
+    const float binHalf = bin->getBoundingBox().size.width / 2;
+    if (inRow.x + s * own.width / 2 + q <= b.x - binHalf) return inRow;
+    return {b.x, b.y - bin->getBoundingBox().size.height / 2 - q - s * own.height / 2};
 }
 
 void AlphabetView::letterTypeMenuCallback(eng::Ref* sender) {
@@ -202,39 +226,64 @@ void AlphabetView::showHelpSprites() {
         const eng::Vec2 p = positionToShowSubViewButton(tag);
         return node ? eng::Vec2(p.x, p.y - node->getBoundingBox().size.height / 2 - 10) : p;
     };
-    eng::Node* rotation = getChildByTag(kRotationToggleTag);
     const eng::Vec2 rotationAt = positionToShowSubViewButton(kRotationToggleTag);
-    const float rotationHalf = rotation ? rotation->getBoundingBox().size.height / 2 : 0;
-    const eng::Vec2 bin = below(kTrashTag), clear = below(kEraseButtonTag), size = below(kSizeToggleTag);
-    const eng::Vec2 turn(rotationAt.x + rotationHalf + 10, rotationAt.y);
+    const eng::Vec2 clear = below(kEraseButtonTag), size = below(kSizeToggleTag), read = below(kReadAloudButtonTag);
+    eng::Vec2 bin = below(kTrashTag), binLabel = bin + eng::Vec2(0, 4 * d);
+    eng::Node* trash = getChildByTag(kTrashTag);
+    eng::Node* reader = getChildByTag(kReadAloudButtonTag);
+    if (trash && reader && reader->getPositionY() < trash->getPositionY()) {
+        // The read-aloud button stands under the bin: the bin's arrow comes from its left.
+        const eng::Vec2 b = positionToShowSubViewButton(kTrashTag);
+        bin = eng::Vec2(b.x - trash->getBoundingBox().size.width / 2 - 10, b.y);
+        binLabel = bin + eng::Vec2(2 * d, 3 * d);
+    }
+    // Pointed at from below like the rest of the row: the read-aloud button may stand beside it.
+    const eng::Vec2 turn = below(kRotationToggleTag);
     const eng::Vec2 drag(origin.x + 0.29f * w, origin.y + 0.4f * h);
-    const struct { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; } bubbles[] = {
-        {"Drag a letter to the bin to remove it", true, bin, bin + eng::Vec2(0, 4 * d), 0, true},
+    struct Bubble { const char* text; bool arrow; eng::Vec2 tip, label; float delay; bool right; };
+    const Bubble bubbles[] = {
+        {"Drag a letter to the bin to remove it", true, bin, binLabel, 0, true},
         {"Clear", true, clear, clear + eng::Vec2(-d, 3 * d + o), 0, false},
-        {"Rotation Animation Toggle", true, turn, turn + eng::Vec2(-2 * d - o, 0), 0, false},
+        {"Rotation Animation Toggle", true, turn, turn + eng::Vec2(0, 4 * d + o), 0, false},
         {"Resize Animation Toggle", true, size, rotationAt + eng::Vec2(0, 2 * d + o), 0, false},
         {"Animations are off by default\nWhen on, animations are displayed upon touching a letter continuously", false,
          {}, origin + eng::Vec2(0.5f * w, 0.5f * h), 0.2f, false},
         {"Drag letters to add new ones", true, drag, drag + eng::Vec2(0, 4 * d + 3 * o), 0, false},
+        {"Read the letters aloud", true, read, read + eng::Vec2(0, 6 * d), 0, false},
     };
     const float right = origin.x + winSize().width;
-    for (const auto& b : bubbles) {
-        auto make = [&b](const std::string& text) {
-            QoHelpNodeArrow* bubble = b.arrow ? QoHelpNodeArrow::createWithArrow(text, b.label, b.tip)
-                                              : QoHelpNodeArrow::create(text, b.label);
-            if (bubble && b.right) bubble->setRight();
-            return bubble;
-        };
-        std::string text = QoLocalization::getString(b.text, "");
-        QoHelpNodeArrow* bubble = make(text);
-        eng::Node* panel = bubble ? bubble->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
-        if (panel && panel->getBoundingBox().getMaxX() > right) {
+    // Each bubble goes to the free place nearest the one asked for, off the buttons and the bin.
+    HelpBubblePlacer placer(eng::Rect(origin, winSize()), helpKeepClear());
+    for (eng::Node* child : layer->getChildren())
+        if (auto* menuBubble = dynamic_cast<QoHelpNodeArrow*>(child)) placer.occupy(HelpBubblePlacer::boxOf(menuBubble));
+    // The bubble without an arrow takes its place first; the others keep off it.
+    std::vector<const Bubble*> order;
+    for (const Bubble& b : bubbles)
+        if (!b.arrow) order.push_back(&b);
+    for (const Bubble& b : bubbles)
+        if (b.arrow) order.push_back(&b);
+    for (const Bubble* b : order) {
+        std::string text = QoLocalization::getString(b->text, "");
+        QoHelpNodeArrow* bubble = nullptr;
+        if (!b->arrow) {
+            if ((bubble = QoHelpNodeArrow::create(text, b->label))) placer.occupy(HelpBubblePlacer::boxOf(bubble));
+        } else {
+            QoHelpNodeArrow* probe = QoHelpNodeArrow::createWithArrow(text, b->label, b->tip);
+            if (probe && b->right) probe->setRight();
+            eng::Node* panel = probe ? probe->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
             // On a narrow window the last bubble of the row would run off the edge: one word a line.
-            std::replace(text.begin(), text.end(), ' ', '\n');
-            bubble = make(text);
+            if (panel && panel->getBoundingBox().getMaxX() > right) std::replace(text.begin(), text.end(), ' ', '\n');
+            bubble = placer.place(text, b->tip, b->label - b->tip, 0,
+                                  b->right ? HelpBubblePlacer::Text::EndsThere : HelpBubblePlacer::Text::Centred);
         }
         if (!bubble) continue;
         layer->addChild(bubble, 10);
-        bubble->showWithDelay(b.delay);
+        bubble->showWithDelay(b->delay);
     }
+}
+
+std::vector<eng::Rect> AlphabetView::helpKeepClear() {
+    std::vector<eng::Rect> keep = toolbarBoxes();
+    if (eng::Node* bin = getChildByTag(kTrashTag)) keep.push_back(bin->getBoundingBox());
+    return keep;
 }

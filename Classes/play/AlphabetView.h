@@ -21,6 +21,7 @@ public:
     static constexpr int kSizeToggleTag = 18800003;
     static constexpr int kRotationToggleTag = 18800004;
     static constexpr int kEraseButtonTag = 18800007;
+    static constexpr int kReadAloudButtonTag = 18800008;
 
     /// The alphabet screen, autoreleased; null on failure.
     static AlphabetView* create();
@@ -34,6 +35,8 @@ public:
     void subRedraw() override;
     void letterTypeMenuCallback(eng::Ref* sender) override;
     void showHelpSprites() override;
+    /// The help's bubbles keep off every button of the toolbar and the bin.
+    std::vector<eng::Rect> helpKeepClear() override;
 
     // ---- touches (all of a gesture at once) ------------------------------------------
     void onTouchesBegan(const std::vector<eng::Touch*>& touches, eng::Event* event);
@@ -45,6 +48,7 @@ public:
     /// Rebuilds the erase button, the two toggles and the bin; brings the help when due.
     void updateButtons();
     void addEraseButton();
+    void addReadAloudButton();
     /// Where the bin, the erase button or a toggle sits ((0, 0) when it is missing).
     eng::Vec2 positionToShowSubViewButton(int tag);
     bool isRotAnimated() const { return _rotAnimated; }
@@ -61,8 +65,11 @@ public:
     void eraseCallback();
     /// Keeps the keyboard above the free area's letters.
     void updateAlphabetLetterZ(int z);
-    /// Keeps a letter's centre inside the window: not past the left, right or top edge.
+    /// Keeps a letter's centre inside the window (not past the left, right or top edge) and the
+    /// letter out from under the toolbar's buttons: one let go over a button comes down below it.
     void keepInsideWindow(LetterSprite* tile) const;
+    /// The toolbar's buttons but the bin, as boxes on the screen.
+    std::vector<eng::Rect> toolbarBoxes() const;
     void normalTrash();
     void highlightTrash();
     bool isTrashHighlighted() const;
@@ -72,6 +79,21 @@ public:
     eng::Vector<LetterSprite*> getLettersSpriteAdded() const { return _lettersSpriteAdded; }
     AlphabetTouchController* getTouchController() const { return _touchController; }
 
+    // ---- reading aloud (AlphabetViewReading.cpp) -------------------------------------------
+    /// The free area as words: its lines from the top, each left to right, a wide gap ending a word.
+    std::vector<std::vector<LetterSprite*>> builtWords() const;
+    /// The read-aloud button: every word's letters said in turn, each bouncing, then the word
+    /// itself when it is one of the word list's. Answers what will be said, in order.
+    std::vector<std::string> readAloud();
+    static bool isOurWord(const std::string& text);
+
+    // ---- keyboard play (AlphabetViewTyping.cpp) --------------------------------------------
+    /// Letters typed on a hardware keyboard: copies laid left to right in the free area, from its
+    /// top, a new line when one is full; each says its sound as a touched tile.
+    void typed(const std::string& text);
+    /// Space leaves a gap, Enter starts a new line, Backspace takes the newest typed letter away.
+    void keyPressed(eng::KeyCode key);
+
 private:
     AlphabetView() = default;
     bool init() override;
@@ -80,11 +102,19 @@ private:
     /// A plain picture of the screen at z 2 (null, logged, when the file is missing).
     eng::Sprite* addTrashPicture(const std::string& file, int tag);
     void shrinkAway(LetterSprite* tile, float duration);
+    void listenToKeys();
+    /// How far apart typed letters lie.
+    float typingStep() const;
+    /// The next typed letter starts a line below the last (the top one again past the free area).
+    void newTypingLine();
 
     bool _rotAnimated = false;
     bool _sizeAnimated = false;
     bool _helpRequested = false;
     bool _helpWasShown = false;  // the help was up when the redraw began
+    bool _listeningToKeys = false;
     eng::Vector<LetterSprite*> _lettersSpriteAdded;
+    eng::Vector<LetterSprite*> _typedLetters;  // typed copies, oldest first (some may be gone since)
+    eng::Vec2 _typingAt;                       // where the next typed letter goes (board); y 0: nowhere yet
     AlphabetTouchController* _touchController = nullptr;
 };

@@ -49,6 +49,8 @@ void AlphabetView::eraseCallback() {
     _touchController->resetAll();
     for (LetterSprite* tile : _lettersSpriteAdded) shrinkAway(tile, 1.0f);
     _lettersSpriteAdded.clear();
+    _typedLetters.clear();
+    _typingAt = eng::Vec2();
 }
 
 void AlphabetView::restoreFreeArea() {
@@ -69,6 +71,26 @@ void AlphabetView::restoreFreeArea() {
 void AlphabetView::keepInsideWindow(LetterSprite* tile) const {
     const eng::Size w = winSize();
     tile->setPosition(std::min(std::max(tile->getPositionX(), 0.f), w.width), std::min(tile->getPositionY(), w.height));
+    // Under a button (drawn above the board) a letter could be neither seen nor caught again.
+    const eng::Vec2 o = origin();
+    const eng::Size size(tile->getContentSize().width * tile->getScaleX(), tile->getContentSize().height * tile->getScaleY());
+    const eng::Rect box(tile->getPosition() + o - eng::Vec2(size.width / 2, size.height / 2), size);
+    float below = w.height + o.y;
+    bool under = false;
+    for (const eng::Rect& button : toolbarBoxes())
+        if (box.intersectsRect(button)) {
+            below = std::min(below, button.getMinY());
+            under = true;
+        }
+    if (under) tile->setPositionY(below - o.y - size.height / 2 - 4);
+}
+
+std::vector<eng::Rect> AlphabetView::toolbarBoxes() const {
+    std::vector<eng::Rect> boxes;
+    for (int tag : {kBackButtonTag, kSettingsButtonTag, kHelpButtonTag, kEraseButtonTag, kSizeToggleTag,
+                    kRotationToggleTag, kReadAloudButtonTag})
+        if (const eng::Node* button = getChildByTag(tag)) boxes.push_back(button->getBoundingBox());
+    return boxes;
 }
 
 void AlphabetView::updateAlphabetLetterZ(int z) {

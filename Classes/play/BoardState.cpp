@@ -146,6 +146,14 @@ bool BoardState::markCompleted(int index) {
     return true;
 }
 
+bool BoardState::unmarkCompleted(int index) {
+    if (!validCell(index) || !isCompleted(index)) return false;
+    Cell& c = _cells[static_cast<std::size_t>(index)];
+    if (isWordCompleted(c.word)) return false;
+    c.completed = false;
+    return true;
+}
+
 BoardState::Verdict BoardState::judge(int index) {
     Verdict v;
     v.word = wordOfCell(index);

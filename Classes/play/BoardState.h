@@ -83,6 +83,9 @@ public:
     int wordOfCell(int index) const;
     /// Marks the cell as placed; false for an index out of range.
     bool markCompleted(int index);
+    /// Takes a placed letter back: the cell is empty again. False for an index out of range, an
+    /// empty cell and a cell of a finished word (what was recorded stays true).
+    bool unmarkCompleted(int index);
     /// Judges the cell's word and the crossword after a letter was placed there.
     Verdict judge(int index);
     /// The last judged letter completed the crossword; cleared by build only.

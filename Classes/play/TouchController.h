@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/EventListener.h"
 #include "engine/Ref.h"
+#include "engine/Sprite.h"
 #include "engine/Types.h"
 #include "engine/Vector.h"
 
@@ -24,6 +26,9 @@ class VoView;
 
 class TouchController : public eng::Ref {
 public:
+    /// The cursor square's picture, a child of the cell sprite it is on.
+    static constexpr int kCursorTag = 18600016;
+
     /// A controller for the screen (not retained), autoreleased.
     static TouchController* create(VoView* view);
     ~TouchController() override;
@@ -48,11 +53,30 @@ public:
     void checkForDigraph(LetterSprite* tile, float duration, float scale);
     void moveLetter(LetterSprite* tile, const eng::Vec2& from, const eng::Vec2& to, bool animated);
 
-    /// Letters typed on a hardware keyboard (UTF-8, any case): each picks its keyboard tile, which
-    /// goes to the first empty cell in word order that expects it, judged and heard as a drop. A
-    /// cell that expects a digraph takes its letters typed in turn; a letter no empty cell expects is
-    /// refused like a wrong drop.
+    // ---- keyboard play (TouchControllerTyping.cpp) ------------------------------------
+    /// After this many wrong letters typed into one word the cursor square waits for the word to
+    /// be heard again (Space), so that running through the alphabet never spells a word.
+    static constexpr int kWrongTypedBeforeListening = 3;
+    /// Letters typed on a hardware keyboard (UTF-8, any case): each goes only into the cursor
+    /// square, judged, heard and recorded as a drop there; a digraph square takes its letters typed
+    /// in turn. While the square waits for the word to be heard, letters are refused unjudged.
     void typed(const std::string& text);
+    /// Tab: the next empty square in word order; an arrow: the nearest empty square that way.
+    void moveCursor(eng::KeyCode key);
+    /// Backspace: the newest letter of a word not finished yet leaves the grid (a digraph's
+    /// letters typed so far go first); the cursor goes to its square. False when none can.
+    bool takeBack();
+    /// The word was heard again: the waiting square takes letters again.
+    void wordHeard();
+    /// The square typed letters go to: the cursor's, else the next empty one after it; -1 for none.
+    int cursorCell() const;
+    bool isCursorShown() const { return _cursorShown; }
+    bool isWaitingForListening() const { return _waitingForListening; }
+    /// Draws the cursor over its square again (after a placement or a redraw of the grid); shown
+    /// from the first key a child uses on this screen.
+    void refreshCursor();
+    /// A new crossword: the cursor starts at its first empty square.
+    void resetCursor();
 
     int getBorderX() const { return _borderX; }
     int getBorderY() const { return _borderY; }
@@ -71,6 +95,10 @@ private:
     int firstCellStartingWith(const std::string& text) const;
     /// Places a typed tile in the cell and in a crossing cell of the other word at the same place.
     void placeTyped(int cell, LetterSprite* tile);
+    /// A wrong typed letter: refused on the cursor square, counted against its word.
+    void refuseTyped(int cell, LetterSprite* key);
+    /// The empty square after (or before, backwards) the given one in word order, wrapping; -1 for none.
+    int nextEmptyCell(int from, bool backwards) const;
 
     bool _singleWordBorder = false;
     int _zCounter = 52;
@@ -84,4 +112,9 @@ private:
     eng::Vector<LetterSprite*> _draggedList;
     std::unordered_map<eng::Touch*, eng::Vec2> _startPositions;
     std::string _typedPrefix;  // the letters typed so far of a digraph cell
+    int _cursor = -1;          // the cursor's square; -1: the first empty one
+    bool _cursorShown = false;
+    bool _waitingForListening = false;
+    std::vector<int> _wrongTyped;  // per word, since it was last heard
+    eng::RefPtr<eng::Sprite> _cursorSprite;
 };

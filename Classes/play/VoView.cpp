@@ -67,6 +67,7 @@ void VoView::onEnter() {
     // A child at a laptop types the letters: they go through the same picking as a drag.
     eng::EventListenerKeyboard* keys = eng::EventListenerKeyboard::create();
     keys->onText = [this](const std::string& text, eng::Event*) { onTextTyped(text); };
+    keys->onKeyPressed = [this](eng::KeyCode key, eng::Event*) { onKeyPressed(key); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
     activated();
 }
@@ -175,6 +176,7 @@ void VoView::updateWordsCompleted() {
 void VoView::generateCrosswordAsync() {
     clearBoard();
     _board.clearCells();
+    _touchController->resetCursor();  // the next crossword starts at its first square
     showStartParticle();
     _progressShown = true;
     showProgress();
@@ -264,6 +266,7 @@ void VoView::reinitBoard() {
     if (!_board.holds(model->getCrosswords(), rules)) {
         _board.build(model->getCrosswords(), rules);
         _wordClockStart = QoHelp::timeSinceZero();
+        _touchController->resetCursor();
     }
     initData();
     _touchController->reinitBorderForPlaceHolders();
@@ -287,7 +290,11 @@ void VoView::reinitBoard() {
     float mv = m;
     if (cs.height * _extent.rows > 2 * m && single && device->computeDiagonal() > 7.0f && !device->isPortraitLayout())
         mv = device->isBitStretched() ? m : 1.5f * m;
-    _gridScale = std::min((_boardWidth - 2 * m) / (cs.width * _extent.columns),
+    // An across word's picture stands a gap left of its column: the grid leaves room for it.
+    bool across = false;
+    for (const auto& word : words) across = across || !word->getVertical();
+    const float gap = across ? _widthRatio * pictureGap(device->isTablet(), single) : 0.f;
+    _gridScale = std::min((_boardWidth - 2 * m - gap) / (cs.width * _extent.columns),
                           (_boardHeight - 2 * mv) / (cs.height * _extent.rows));
 
     eng::Sprite* backing = eng::Sprite::create("sous-image-small.png");
@@ -307,7 +314,7 @@ void VoView::reinitBoard() {
     _cellHeight = cs.height * _gridScale;
     _cellWidth = cs.width * _gridScale;
     const float kp = getKeyboardPadding(), keyboard = getAvailableHeightForKeyboard();
-    _gridOriginX = origin().x + kp + m + (_boardWidth - 2 * m - _extent.columns * _cellWidth) / 2;
+    _gridOriginX = origin().x + kp + m + gap + (_boardWidth - 2 * m - gap - _extent.columns * _cellWidth) / 2;
     _gridOriginY = origin().y + kp + keyboard + mv + (_boardHeight - 2 * mv - _extent.rows * _cellHeight) / 2;
     if (_lettersBO.empty()) {
         createLetters();

@@ -65,8 +65,12 @@ public:
     void onTouchesCancelled(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesEnded(const std::vector<eng::Touch*>& touches, eng::Event* event);
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
-    /// Letters typed on a hardware keyboard: placed as if dragged (nothing during the finish show).
+    /// Letters typed on a hardware keyboard: into the cursor square, as if dragged there (nothing
+    /// during the finish show).
     void onTextTyped(const std::string& text);
+    /// Keys of a hardware keyboard: Tab and the arrows move the cursor square, Backspace takes the
+    /// newest letter back, Space says the cursor's word again, Enter goes on once the crossword is done.
+    void onKeyPressed(eng::KeyCode key);
 
     // ---- the parts ---------------------------------------------------------------------
     const BoardState& getBoardState() const { return _board; }
@@ -104,6 +108,11 @@ public:
     /// The keyboard letters that spell the sound of tile's letter another way in these words.
     std::vector<LetterSprite*> getDigraphForLetter(LetterSprite* tile);
     void playPhonicsForPlaceHolder(int cell);
+    /// Says the word of the cell again (the user's own recording first).
+    void sayWordOfCell(int cell);
+    /// Backspace: the newest placed letter of a word not finished leaves its square (and the
+    /// crossing square it filled with it); answers that square, or -1 when none can go.
+    int takeBackLetter();
     void removeErrorSpriteWithDelay();
     void playMoveBackSoundWithDelay();
 
@@ -143,6 +152,8 @@ private:
     void refreshBoardForNewCrossword();
     /// A new crossword has arrived: draw it.
     void refreshBoardForNewCrosswordAfterDelay();
+    /// How far a word's picture stands off its first cell, before the width ratio (design units).
+    static float pictureGap(bool tablet, bool single);
     void addWordPicture(CrossWordBO* word);
     void addCellSprites();
     SolutionPane::Layout paneLayout() const;

@@ -61,10 +61,12 @@ void VoView::refreshBoardForNewCrossword() {
     }
 }
 
+float VoView::pictureGap(bool tablet, bool single) { return tablet ? (single ? 15.f : 1.f) : (single ? 50.f : 15.f); }
+
 void VoView::addWordPicture(CrossWordBO* cw) {
     const bool tablet = QoDevice::shared()->isTablet();
     const bool single = _board.isSingleWord();
-    const float k = tablet ? (single ? 15.f : 1.f) : (single ? 50.f : 15.f);
+    const float k = pictureGap(tablet, single);
     const float t = tablet ? 1.f : 0.f;
     WordBO* word = cw->getWordBO();
     ImageSprite* picture = ImageSprite::create(picturePath(word), _pictureScale, word->getLevel(), tablet, word->getWord());
@@ -108,6 +110,7 @@ void VoView::addCellSprites() {
     }
     _idleSparkles.assign(_cells.size(), nullptr);
     createPlaceholdersAnimations();
+    _touchController->refreshCursor();
 }
 
 SolutionPane::Layout VoView::paneLayout() const {

@@ -46,6 +46,13 @@ void VoView::playPhonicsForPlaceHolder(int cell) {
     if (cell >= 0 && cell < _board.cellCount()) playPhonicString(_board.cell(cell).phonic, 1.0f, false);
 }
 
+void VoView::sayWordOfCell(int cell) {
+    const int word = cell >= 0 && cell < _board.cellCount() ? _board.cell(cell).word : -1;
+    if (word < 0) return;
+    playAudioWord(_board.words()[static_cast<std::size_t>(word)]->getWordBO()->getWord());
+    _touchController->wordHeard();
+}
+
 void VoView::playAudioWord(const std::string& word) {
     QoAudioRecordHelper* speech = QoAudioRecordHelper::shared();
     speech->updateContext(word, "");
@@ -77,6 +84,45 @@ void VoView::setLetterCompletedForPlaceHolder(int index, bool firstDrop, LetterS
         eng::EaseOut::create(eng::ScaleTo::create(0.5f, rest), 2)));
     const BoardState::Verdict verdict = _board.judge(index);
     if (verdict.word >= 0) celebrate(verdict, index, firstDrop);
+}
+
+int VoView::takeBackLetter() {
+    for (std::size_t i = _placedCells.size(); i-- > 0;) {
+        const int cell = _placedCells[i];
+        if (_board.isWordCompleted(_board.cell(cell).word)) continue;
+        // A crossing square was filled in both words at once: both go, or neither when the other is finished.
+        const BoardState::Span at = _board.span(cell);
+        std::vector<std::size_t> going;
+        bool kept = false;
+        for (std::size_t j = 0; j < _placedCells.size(); ++j) {
+            const BoardState::Span s = _board.span(_placedCells[j]);
+            if (s.firstCol != at.firstCol || s.firstRow != at.firstRow) continue;
+            kept = kept || _board.isWordCompleted(_board.cell(_placedCells[j]).word);
+            going.push_back(j);
+        }
+        if (kept) continue;
+        for (auto it = going.rbegin(); it != going.rend(); ++it) {
+            const int gone = _placedCells[*it];
+            _board.unmarkCompleted(gone);
+            LetterSprite* tile = _placedLetters.at(*it);
+            tile->stopAllActions();
+            tile->removeFromParent();
+            _placedLetters.erase(*it);
+            _placedCells.erase(_placedCells.begin() + static_cast<std::ptrdiff_t>(*it));
+            if (_board.rules().forcedOrder && gone + 1 < _board.cellCount() && !_board.isCompleted(gone + 1)) {
+                // Under forced order the square after it is not its turn any more.
+                if (eng::RefPtr<eng::Sprite> hint = _idleSparkles[static_cast<std::size_t>(gone + 1)]) {
+                    _idleSparkles[static_cast<std::size_t>(gone + 1)] = nullptr;
+                    hint->removeFromParent();
+                }
+                getCellSprite(gone + 1)->setColor(eng::Color3B(200, 200, 200));
+            }
+            createAnimationForEmptyPlaceHolder(gone, _board.isNextToComplete(gone));
+        }
+        QoSound::shared()->playEffect("swish_back", 0.2f);
+        return cell;
+    }
+    return -1;
 }
 
 LetterSprite* VoView::addPlacedTile(int index) {

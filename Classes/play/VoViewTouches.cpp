@@ -1,5 +1,5 @@
-// VoView: routing the touches of a gesture and typed letters, and the taps on
-// grid pictures and on the solution pane.
+// VoView: routing the touches of a gesture, typed letters and keys, and the taps
+// on grid pictures and on the solution pane.
 #include "engine/Actions.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
@@ -32,6 +32,31 @@ void VoView::onTextTyped(const std::string& text) {
     if (_goBackAsked) addBackButton();
     if (_finish.isRunning() || _cells.empty()) return;
     _touchController->typed(text);
+}
+
+void VoView::onKeyPressed(eng::KeyCode key) {
+    if (key == eng::KeyCode::BACK) return;  // the game layer's
+    hideHelp();
+    if (_goBackAsked) addBackButton();
+    if (_finish.isRunning()) {
+        if (key == eng::KeyCode::ENTER) _finish.end();
+        return;
+    }
+    switch (key) {
+        case eng::KeyCode::ENTER:
+            if (_board.isDone()) resetOK(nullptr);
+            break;
+        case eng::KeyCode::SPACE:
+            if (const int cell = _touchController->cursorCell(); cell >= 0) sayWordOfCell(cell);
+            break;
+        case eng::KeyCode::BACKSPACE: _touchController->takeBack(); break;
+        case eng::KeyCode::TAB:
+        case eng::KeyCode::LEFT:
+        case eng::KeyCode::RIGHT:
+        case eng::KeyCode::UP:
+        case eng::KeyCode::DOWN: _touchController->moveCursor(key); break;
+        default: break;
+    }
 }
 
 void VoView::onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event*) {
@@ -69,6 +94,7 @@ bool VoView::testImageTouch(eng::Touch* touch) {
                                eng::EaseIn::create(eng::ScaleTo::create(0.3f, _pictureScale), 3)),
             eng::CallFunc::create([this, picture] { reorderChild(picture, 51); })));
         if (VoModel::shared()->getAudioForWords()) playAudioWord(picture->getWord());
+        _touchController->wordHeard();
         return true;
     }
     return false;

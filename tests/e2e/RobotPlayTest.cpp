@@ -25,13 +25,14 @@ namespace {
 
 using namespace e2e;
 
-/// Checks the run and the user folder against the crosswords the robot completed.
-void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, int crosswords) {
+/// Checks the run and the user folder against the crosswords the robot completed (typed ones go on
+/// with Enter, never through the fireworks).
+void expectRecorded(const testing_support::TempDir& dir, const RobotRun& run, int crosswords, bool typed = false) {
     ASSERT_EQ(run.exitCode, 0) << run.log.substr(0, 4000);
     ASSERT_EQ(static_cast<int>(run.completed.size()), crosswords);
     // Crossword N completed is the one that came on show N-th, and another followed it,
     // through the fireworks after every second one and through the next button otherwise.
-    EXPECT_EQ(run.fireworks, crosswords / 2);
+    EXPECT_EQ(run.fireworks, typed ? 0 : crosswords / 2);
     ASSERT_EQ(run.shown.size(), run.completed.size() + 1);
     for (std::size_t i = 0; i < run.completed.size(); ++i) EXPECT_EQ(run.completed[i], run.shown[i]) << i;
     EXPECT_GT(run.wrongTiles + run.outOfTurnTiles, 0) << "no slip was tried";
@@ -109,6 +110,25 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndLetterTypes, RobotPlayTest,
                              return "Level" + std::to_string(info.param.level) + "_" + info.param.letterType;
                          });
 
+// The same play on the keyboard: Tab to each square, the letters typed (a digraph square's in
+// turn), a wrong letter refused, Backspace once a crossword, Enter to go on.
+class RobotTypingTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RobotTypingTest, TypedLettersCompleteCrosswordsAndRecordEveryWord) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, std::string("--typing --crosswords 2 ") + GetParam());
+    expectRecorded(dir, run, 2, true);
+    std::size_t takenBack = 0;
+    for (std::size_t at = run.log.find("robot: backspace took"); at != std::string::npos;
+         at = run.log.find("robot: backspace took", at + 1))
+        ++takenBack;
+    EXPECT_EQ(takenBack, 2u) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RobotTypingTest,
+                         ::testing::Values("--level 1", "--level 3 --digraphs", "--level 4 --letter-type cursive"),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
 TEST(RobotSingleWordTest, DigraphsAndForcedLetterOrder) {
     testing_support::TempDir dir;
     const RobotRun run = runRobot(dir, "--level 2 --single-word --digraphs --forced-order --crosswords 2 --layout tams");
@@ -183,8 +203,11 @@ TEST_P(RobotAlphabetTest, BuildsTheWordMovesBinsAndErasesLetters) {
 INSTANTIATE_TEST_SUITE_P(Windows, RobotAlphabetTest,
                          ::testing::Values(AlphabetCase{"cat", "--window 1024x768", {"c", "a", "t"}},
                                            AlphabetCase{"hello", "--window 1920x1080 --letter-type cursive --layout keyboard",
-                                                        {"h", "e", "l", "l", "o"}}),
-                         [](const auto& info) { return std::string(info.param.word); });
+                                                        {"h", "e", "l", "l", "o"}},
+                                           // "p" shrinking home lies over the "u" above it at 16:9
+                                           AlphabetCase{"puzzle", "--window 1024x768", {"p", "u", "z", "z", "l", "e"}},
+                                           AlphabetCase{"puzzle", "--window 1920x1080", {"p", "u", "z", "z", "l", "e"}}),
+                         [](const auto& info) { return std::string(info.param.word) + std::to_string(info.index); });
 
 TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {
     testing_support::TempDir dir;

@@ -1,8 +1,8 @@
-// End-to-end: a crossword completed from the keyboard alone. The program runs
-// headless with an input script that taps level 1 on the home screen, then
-// types the alphabet over and over (with Backspace between, which does
-// nothing); letters the word does not expect next are refused. The user's
-// report must then hold the word that was on show, recorded once.
+// End-to-end: running through the alphabet on the keyboard spells nothing. The
+// program runs headless with an input script that taps level 1 on the home
+// screen, then types the alphabet over and over (with Backspace between); a
+// letter goes only into the cursor square, and after a few wrong ones the
+// square waits for the word to be heard again. No word may be recorded.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,11 +28,11 @@ std::string typingScript(int passes) {
     return script;
 }
 
-TEST(TypingPlayTest, TypingTheLettersCompletesACrosswordAndRecordsItsWord) {
+TEST(TypingPlayTest, TypingTheAlphabetOverAndOverFinishesNoWord) {
     const char* program = std::getenv("TAMSEL_PROGRAM");
     ASSERT_NE(program, nullptr) << "TAMSEL_PROGRAM names the program";
     testing_support::TempDir dir;
-    const int passes = 12;  // enough for any word of level 1, one letter a pass at worst
+    const int passes = 12;  // once spelled any word of level 1, one letter a pass at worst
     std::ofstream(dir.file("typing.txt")) << typingScript(passes);
     const long frames = 900 + passes * (26 * 3 + 30) + 300;
     const std::string command = std::string(program) + " --headless --window 1024x768 --frames " +
@@ -40,15 +40,8 @@ TEST(TypingPlayTest, TypingTheLettersCompletesACrosswordAndRecordsItsWord) {
                                 dir.file("user") + " --share-dir " + dir.file("share") + " > " + dir.file("out") +
                                 " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir.file("out"));
-    const std::vector<Result> recorded = results(dir.file("user/reports0.xml"), "SpellingWords");
-    ASSERT_EQ(recorded.size(), 1u) << "the one word, once";
-    const Words shown = history(dir.file("user/userData0.plist"));
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(recorded.front().name, shown.front()) << "the word on show";
-    EXPECT_EQ(recorded.front().details, "");
-    const std::vector<Result> counter = results(dir.file("user/reports0.xml"), "AllTimeWordCompleted");
-    ASSERT_EQ(counter.size(), 1u);
-    EXPECT_EQ(counter.front().details, "1");
+    ASSERT_FALSE(history(dir.file("user/userData0.plist")).empty()) << "a word was on show";
+    EXPECT_TRUE(results(dir.file("user/reports0.xml"), "SpellingWords").empty()) << readFile(dir.file("out"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "audio/RecordingHost.h"
 #include "engine/Log.h"
 #include "model/VoModel.h"
 #include "platform/QoEventNames.h"
 #include "play/AlphabetTouchController.h"
 #include "play/AlphabetView.h"
+#include "play/HelpBubblePlacer.h"
 #include "toolkit/QoHelpNodeArrow.h"
 
 namespace {
@@ -96,6 +98,74 @@ TEST_F(AlphabetViewTest, KeyboardLettersLeaveCopiesAndGoHomeWhileATapLeavesNothi
     EXPECT_EQ(onBoard(), board);
 }
 
+// A dropped keyboard letter comes home big and shrinks; meanwhile the letters it overlaps
+// stay in reach (at 16:9, "p" grows over the "u" above it).
+TEST_F(AlphabetViewTest, AKeyboardLetterShrinkingHomeLeavesItsNeighboursInReach) {
+    window(1920, 1080);
+    ASSERT_NE(start(), nullptr);
+    LetterSprite* p = key("p");
+    ASSERT_NE(copyTo("p", freeArea(0.3f, 0.5f)), nullptr);
+    ASSERT_GT(p->getNumberOfRunningActions(), 0u) << "still shrinking";
+    const eng::Rect grown = p->getTouchBox(eng::Vec2(), p->getScaleX(), p->getScaleY());
+    std::vector<LetterSprite*> covered;
+    for (LetterSprite* tile : view->getLettersSprite())
+        if (tile != p && grown.containsPoint(tile->getPosition())) covered.push_back(tile);
+    ASSERT_FALSE(covered.empty()) << "the grown letter covers a neighbour";
+    for (LetterSprite* tile : covered) {
+        SCOPED_TRACE(tile->getLetter());
+        const std::size_t before = added();
+        drag(onScreen(tile), freeArea(0.6f, 0.5f));
+        ASSERT_EQ(added(), before + 1);
+        EXPECT_EQ(view->getLettersSpriteAdded().back()->getLetter(), tile->getLetter());
+    }
+}
+
+// Typed letters (through the engine's text and key input) are laid as a line in the free area.
+TEST_F(AlphabetViewTest, TypedLettersLineUpInTheFreeAreaAndBackspaceTakesTheNewestAway) {
+    ASSERT_NE(start(), nullptr);
+    input()->handleTextInput("Cat");
+    ASSERT_EQ(added(), 3u);
+    eng::Vector<LetterSprite*> letters = view->getLettersSpriteAdded();
+    EXPECT_EQ(letters.at(0)->getLetter() + letters.at(1)->getLetter() + letters.at(2)->getLetter(), "cat");
+    EXPECT_LT(letters.at(0)->getPositionX(), letters.at(1)->getPositionX());
+    EXPECT_FLOAT_EQ(letters.at(0)->getPositionY(), letters.at(2)->getPositionY());
+    EXPECT_GT(letters.at(0)->getPositionY(), static_cast<float>(view->getMinYForLetters())) << "above the keyboard";
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);
+    EXPECT_EQ(added(), 2u);
+    input()->handleTextInput("t");
+    input()->handleKeyPressed(eng::KeyCode::ENTER);
+    input()->handleTextInput("x");
+    ASSERT_EQ(added(), 4u);
+    letters = view->getLettersSpriteAdded();
+    EXPECT_LT(letters.at(3)->getPositionY(), letters.at(0)->getPositionY()) << "a new line below";
+    EXPECT_GT(letters.at(3)->getPositionY(), static_cast<float>(view->getMinYForLetters()));
+}
+
+// The read-aloud button says each word's letters in turn, then the word when it is one of ours.
+TEST_F(AlphabetViewTest, TheReadAloudButtonSaysTheLettersThenAWordOfOurs) {
+    RecordingHost host;
+    ASSERT_NE(start(), nullptr);
+    input()->handleTextInput("cat");
+    input()->handleKeyPressed(eng::KeyCode::SPACE);
+    input()->handleKeyPressed(eng::KeyCode::SPACE);
+    input()->handleTextInput("zq");
+    input()->handleKeyPressed(eng::KeyCode::ENTER);
+    input()->handleTextInput("dog");
+    eng::Node* button = view->getChildByTag(AlphabetView::kReadAloudButtonTag);
+    ASSERT_NE(button, nullptr);
+    host.audio.calls.clear();
+    tap(onScreen(button));
+    advance(8.f);
+    std::vector<std::string> said;
+    for (const std::string& call : host.audio.calls) {
+        const std::size_t slash = call.rfind('/');
+        if (call.rfind("playSound", 0) == 0 && slash != std::string::npos) said.push_back(call.substr(slash + 1, call.find(' ', slash) - slash - 1));
+    }
+    const std::vector<std::string> expected = {"c-eng.3gp", "a-eng.3gp", "t-eng.3gp", "cat.3gp", "z-eng.3gp",
+                                               "q-eng.3gp", "d-eng.3gp", "o-eng.3gp", "g-eng.3gp", "dog.3gp"};
+    EXPECT_EQ(said, expected);
+}
+
 // Where a letter of the free area ends up, at 4:3 and at 16:9 (whose visible origin is not zero).
 TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReach) {
     const eng::Size windows[] = {{1024, 768}, {1920, 1080}};
@@ -118,10 +188,31 @@ TEST_F(AlphabetViewTest, DroppedLettersAreBinnedRemovedOnTheKeyboardOrKeptInReac
             {"just above the keyboard", o + eng::Vec2(0.3f * w.width, minY + 10), true, {0.3f * w.width, minY + 10}},
             {"on the keyboard", o + eng::Vec2(0.5f * w.width, minY - 30), false, {}},
             {"on the bin", onScreen(bin), false, {}},
-            {"past the top", o + eng::Vec2(0.5f * w.width, w.height + 80), true, {0.5f * w.width, w.height}},
             {"past the left edge", o + eng::Vec2(-90, minY + 60), true, {0, minY + 60}},
             {"past the right edge", o + eng::Vec2(w.width + 90, minY + 60), true, {w.width, minY + 60}},
         };
+        // Past the top, or on a button of the toolbar, a letter comes down just below the buttons it touched.
+        eng::Node* help = view->getChildByTag(AbstractView::kHelpButtonTag);
+        ASSERT_NE(help, nullptr);
+        for (const eng::Vec2& to : {o + eng::Vec2(0.5f * w.width, w.height + 80), onScreen(help)}) {
+            LetterSprite* letter = copyTo("m", freeArea(0.5f, 0.5f));
+            ASSERT_NE(letter, nullptr);
+            drag(onScreen(letter), to);
+            ASSERT_TRUE(view->isAddedLetter(letter));
+            // The glyphs on show, on screen (the board starts at the visible origin).
+            const eng::Size glyphs(letter->getContentSize().width * letter->getScale(),
+                                   letter->getContentSize().height * letter->getScale());
+            const eng::Rect seen(letter->getPosition() + o - eng::Vec2(glyphs.width / 2, glyphs.height / 2), glyphs);
+            float lowest = w.height + o.y;
+            for (const eng::Rect& button : view->toolbarBoxes()) {
+                EXPECT_FALSE(seen.intersectsRect(button)) << "under a button";
+                if (button.getMinX() < seen.getMaxX() && seen.getMinX() < button.getMaxX())
+                    lowest = std::min(lowest, button.getMinY());
+            }
+            EXPECT_NEAR(seen.getMaxY(), lowest, 8) << "just below the button";
+            EXPECT_NEAR(letter->getPositionX(), to.x - o.x, 0.5f);
+            view->eraseCallback();
+        }
         for (const auto& c : cases) {
             LetterSprite* letter = copyTo("m", freeArea(0.5f, 0.5f));
             ASSERT_NE(letter, nullptr) << c.name;
@@ -209,7 +300,7 @@ TEST_F(AlphabetViewTest, EraseEndsEveryDragAndLeavesOnlyTheKeyboard) {
     for (int i = 0; i < 300; ++i)
         view->addLetter(b, view->getBoard()->convertToNodeSpace(freeArea((i % 30) / 30.f, (i / 30) / 10.f)), 3 + i, false);
     ASSERT_EQ(added(), 300u);
-    LetterSprite* held = view->getLettersSpriteAdded().back();
+    LetterSprite* held = view->getLettersSpriteAdded().at(285);  // in the top row, clear of the buttons
     LetterSprite* k = key("k");
     input()->handleTouchesBegan({1, 2}, {onScreen(k), onScreen(held)});
     input()->handleTouchesMoved({1, 2}, {freeArea(0.3f, 0.9f), freeArea(0.6f, 0.9f)});
@@ -354,7 +445,7 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     advance(0.2f);
     ASSERT_TRUE(view->isHelpShown()) << "2.5 s after the first drawing";
     EXPECT_TRUE(VoModel::shared()->hasShowAutoHelpforAlphabet());
-    EXPECT_EQ(bubbles(), 3 + 6);
+    EXPECT_EQ(bubbles(), 3 + 7);
     // On the narrow window the last bubble of the row stays whole too.
     const float right = QoDevice::shared()->getOrigin().x + QoDevice::shared()->getWinSize().width;
     for (eng::Node* bubble : view->getChildByTag(AbstractView::kHelpLayerTag)->getChildren()) {
@@ -374,6 +465,33 @@ TEST_F(AlphabetViewTest, HelpComesOnceByItselfWithItsBubblesAndAMissingButtonGiv
     view->removeChildByTag(AbstractView::kHelpButtonTag);
     EXPECT_EQ(view->positionToShowSubViewButton(AlphabetView::kEraseButtonTag), eng::Vec2());
     EXPECT_EQ(eng::lastLogLine(), "no help button ?");
+}
+
+// The help's bubbles leave the bin and the buttons in sight, at every window shape.
+TEST_F(AlphabetViewTest, HelpBubblesKeepOffTheBinAndTheButtons) {
+    const eng::Size windows[] = {{1024, 768}, {768, 1024}, {1920, 1080}, {1280, 720}};
+    for (const eng::Size& size : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)));
+        window(size.width, size.height);
+        ASSERT_NE(start(), nullptr);
+        view->showHelp();
+        advance(1.5f);  // the bubbles slide in
+        eng::Node* layer = view->getChildByTag(AbstractView::kHelpLayerTag);
+        eng::Node* bin = view->getChildByTag(AlphabetView::kTrashTag);
+        ASSERT_TRUE(layer && bin);
+        std::vector<eng::Rect> controls = view->toolbarBoxes();
+        controls.push_back(bin->getBoundingBox());
+        int checked = 0;
+        for (eng::Node* child : layer->getChildren()) {
+            auto* bubble = dynamic_cast<QoHelpNodeArrow*>(child);
+            if (!bubble) continue;
+            const eng::Rect box = HelpBubblePlacer::boxOf(bubble);
+            const eng::Rect seen(box.origin + bubble->getPosition(), box.size);
+            for (const eng::Rect& control : controls) EXPECT_FALSE(HelpBubblePlacer::overlap(seen, control));
+            ++checked;
+        }
+        EXPECT_EQ(checked, 3 + 7);
+    }
 }
 
 TEST_F(AlphabetViewTest, WhileTheGoBackQuestionIsUpATouchOnALetterOnlyBringsTheBackButtonBack) {

@@ -250,24 +250,109 @@ TEST_F(VoViewPlayTest, SantaShowsItsPlacedSAsACapitalAtEightTenths) {
     EXPECT_NEAR(placed.at(1)->getScale(), view->getRatioForBoardLetter(), 1e-4);
 }
 
-// Typed letters go through the engine's text input: each fills the first empty cell in word order
-// that expects it, any case; one that no empty cell expects is refused with the red flash.
-TEST_F(VoViewPlayTest, TypedLettersFillTheFirstCellThatExpectsThemAndAWrongOneIsRefused) {
+// Keys go through the engine's key and text input, as the window's keyboard sends them.
+bool cursorOn(const eng::Sprite* square) { return square->getChildByTag(TouchController::kCursorTag) != nullptr; }
+
+// A typed letter goes only into the cursor square and is judged there; the cursor follows the
+// keys; Backspace takes a letter back; Enter goes on once the crossword is done.
+TEST_F(VoViewPlayTest, TypedLettersGoOnlyIntoTheCursorSquareWhichTheKeysMove) {
     ASSERT_NE(show({{"sun", "s,s,u,u,n,n", 0, 0, false}, {"nut", "n,n,u,u,t,t", 0, 2, false}}), nullptr);
     const BoardState& board = view->getBoardState();
-    input()->handleTextInput("n");
-    EXPECT_TRUE(board.isCompleted(cell(0, 2))) << "the n of sun comes first";
-    EXPECT_FALSE(board.isCompleted(cell(1, 0)));
-    input()->handleTextInput("N");
-    EXPECT_TRUE(board.isCompleted(cell(1, 0)));
-    input()->handleTextInput("x");
+    EXPECT_FALSE(cursorOn(sprite(0, 0))) << "no cursor before the first key";
+    input()->handleTextInput("n");  // the n of sun is empty, but the cursor is on its s
+    EXPECT_FALSE(board.isCompleted(cell(0, 2)));
     EXPECT_NE(view->getChildByTag(VoView::kErrorCellTag), nullptr) << "refused like a wrong drop";
-    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);
-    EXPECT_EQ(view->getPlacedLetters().size(), 2u) << "nothing placed by x, nothing taken back by Backspace";
-    input()->handleTextInput("suut");  // several letters at once, as an input method may send them
+    EXPECT_EQ(board.tries(0).wrong, 1);
+    EXPECT_TRUE(cursorOn(sprite(0, 0)));
+    input()->handleTextInput("S");
+    EXPECT_TRUE(board.isCompleted(cell(0, 0)));
+    EXPECT_TRUE(board.tries(0).typed);
+    EXPECT_TRUE(cursorOn(sprite(0, 1))) << "on to the next empty square";
+
+    input()->handleKeyPressed(eng::KeyCode::TAB);
+    EXPECT_TRUE(cursorOn(sprite(0, 2)));
+    input()->handleKeyPressed(eng::KeyCode::DOWN);
+    EXPECT_TRUE(cursorOn(sprite(1, 2))) << "the square below on the grid";
+    input()->handleKeyPressed(eng::KeyCode::LEFT);
+    EXPECT_TRUE(cursorOn(sprite(1, 1)));
+    input()->handleKeyPressed(eng::KeyCode::RIGHT);
+    input()->handleKeyPressed(eng::KeyCode::RIGHT);  // nothing further right: it stays
+    EXPECT_TRUE(cursorOn(sprite(1, 2)));
+    input()->handleTextInput("t");
+    EXPECT_TRUE(board.isCompleted(cell(1, 2)));
+    EXPECT_EQ(view->getPlacedLetters().size(), 2u);
+
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);  // the t goes, the cursor with it
+    EXPECT_FALSE(board.isCompleted(cell(1, 2)));
+    EXPECT_EQ(view->getPlacedLetters().size(), 1u);
+    EXPECT_TRUE(cursorOn(sprite(1, 2)));
+    input()->handleKeyPressed(eng::KeyCode::UP);
+    input()->handleKeyPressed(eng::KeyCode::LEFT);
+    input()->handleTextInput("un");
+    ASSERT_NE(lastResult(), nullptr);
+    EXPECT_EQ(lastResult()->getName(), "sun");
+    input()->handleKeyPressed(eng::KeyCode::BACKSPACE);  // a finished word keeps its letters
+    EXPECT_TRUE(board.isWordCompleted(0));
+    input()->handleKeyPressed(eng::KeyCode::ENTER);
+    EXPECT_FALSE(view->isProgressShown()) << "Enter goes on only once the crossword is done";
+    input()->handleTextInput("nut");
+    EXPECT_TRUE(board.isDone());
+    EXPECT_EQ(lastResult()->getName(), "nut");
+    input()->handleKeyPressed(eng::KeyCode::ENTER);
+    EXPECT_TRUE(view->isProgressShown()) << "the next crossword is being made";
+}
+
+// Running through the alphabet spells nothing: after a few wrong letters in one word the cursor
+// square waits until the word is heard again (Space), refusing letters unjudged meanwhile.
+TEST_F(VoViewPlayTest, TheAlphabetTypedOnceFinishesNoWordAndSpaceLetsTheChildTryAgain) {
+    ASSERT_NE(show({{"hop", "h,h,o,o,p,p", 0, 0, false}}), nullptr);
+    const BoardState& board = view->getBoardState();
+    for (char c = 'a'; c <= 'z'; ++c) input()->handleTextInput(std::string(1, c));
+    EXPECT_EQ(view->getPlacedLetters().size(), 0u);
+    EXPECT_TRUE(view->getTouchController()->isWaitingForListening());
+    EXPECT_EQ(board.tries(0).wrong, TouchController::kWrongTypedBeforeListening) << "waiting letters are no tries";
+    input()->handleKeyPressed(eng::KeyCode::SPACE);
+    EXPECT_FALSE(view->getTouchController()->isWaitingForListening());
+    input()->handleTextInput("hop");
     EXPECT_TRUE(board.isDone());
     ASSERT_NE(lastResult(), nullptr);
-    EXPECT_EQ(lastResult()->getName(), "nut") << "recorded as a drag would";
+    EXPECT_EQ(lastResult()->getName(), "hop");
+}
+
+// In a portrait window, on a tablet or a phone, every picture and cell lies whole inside the window.
+TEST_F(VoViewPlayTest, APortraitCrosswordLiesWholeOnScreen) {
+    const struct {
+        const char* name;
+        int dpi;
+        std::vector<Placed> words;
+    } cases[] = {
+        {"a long word on a tablet", 96, {{"pumpkin", "p,p,u,u,m,m,p,p,k,k,i,i,n,n", 0, 3, false}}},
+        {"a long word on a phone", 288, {{"pumpkin", "p,p,u,u,m,m,p,p,k,k,i,i,n,n", 0, 3, false}}},
+        {"a crossword on a phone", 288,
+         {{"banana", "b,b,a,a,n,n,a,a,n,n,a,a", 0, 3, false}, {"cab", "c,c,a,a,b,b", 1, 2, true},
+          {"ant", "a,a,n,n,t,t", 3, 3, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window(768, 1024, c.dpi);
+        ASSERT_NE(show(c.words), nullptr);
+        advance(4.f);  // the pictures have flown in
+        const eng::Rect screen(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        auto inside = [&](const eng::Rect& r) {
+            return r.getMinX() >= screen.getMinX() - 0.5f && r.getMaxX() <= screen.getMaxX() + 0.5f &&
+                   r.getMinY() >= screen.getMinY() - 0.5f && r.getMaxY() <= screen.getMaxY() + 0.5f;
+        };
+        for (ImageSprite* picture : view->getBoardPictures())
+            EXPECT_TRUE(inside(picture->getBoundingBox())) << "the picture of " << picture->getWord();
+        for (eng::Sprite* cell : view->getPlaceholderSprites()) EXPECT_TRUE(inside(cell->getBoundingBox()));
+        ASSERT_FALSE(view->getBoardPictures().empty());
+        EXPECT_LE(view->getBoardPictures().front()->getBoundingBox().getMaxX(), sprite(0, 0)->getBoundingBox().getMinX() + 1)
+            << "the first word's picture stays off its first square";
+        for (eng::Node* card : view->getSolutionPane()->getChildren())
+            if (card->isVisible()) {
+                EXPECT_TRUE(inside(card->getBoundingBox())) << "a card of the pane";
+            }
+    }
 }
 
 TEST_F(VoViewPlayTest, ADigraphCellTakesItsLettersTypedInTurn) {
@@ -280,7 +365,7 @@ TEST_F(VoViewPlayTest, ADigraphCellTakesItsLettersTypedInTurn) {
     input()->handleTextInput("h");
     EXPECT_TRUE(board.isCompleted(cell(0, 0)));
     input()->handleTextInput("s");
-    input()->handleTextInput("i");  // does not go on with the s: starts afresh
+    input()->handleTextInput("i");  // the s was wrong on the i square; the i goes in
     EXPECT_TRUE(board.isCompleted(cell(0, 1)));
     VoModel::shared()->setUseDigraph(false);
 }

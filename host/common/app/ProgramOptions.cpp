@@ -73,5 +73,9 @@ std::string ProgramOptions::usage() {
            "  --input FILE        replay scripted input, one event a line:\n"
            "                        FRAME down|move|up X Y   (design units, 1024x768 area)\n"
            "                        FRAME key NAME           (back, enter, space, left, ...)\n"
-           "Escape is the back key.\n";
+           "Escape is the back key.\n"
+           "The keyboard plays too: on a crossword a typed letter goes into the highlighted square\n"
+           "(Tab and the arrows move it), Backspace takes the last letter back, Space says the word\n"
+           "again, Enter goes on once the crossword is done; on the alphabet screen typed letters\n"
+           "line up (Space, Enter and Backspace as in a text).\n";
 }

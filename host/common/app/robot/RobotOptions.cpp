@@ -69,8 +69,9 @@ bool RobotOptions::extract(eng::ArgReader& reader, RobotOptions& out, std::strin
     out.singleWord = reader.flag("--single-word");
     out.digraphs = reader.flag("--digraphs");
     out.forcedOrder = reader.flag("--forced-order");
+    out.typing = reader.flag("--typing");
     out.enabled = reader.flag("--robot");
-    robotOption |= out.singleWord || out.digraphs || out.forcedOrder;
+    robotOption |= out.singleWord || out.digraphs || out.forcedOrder || out.typing;
     // Without --robot they would be ignored silently, and a check would wait for a robot that never plays.
     if (robotOption && !out.enabled) reader.fail("the robot's options need --robot");
     if (!reader.error().empty()) return error = reader.error(), false;
@@ -86,6 +87,8 @@ std::string RobotOptions::usage() {
            "  --single-word         answer the level chooser with the single word\n"
            "  --digraphs            digraph tiles and cells for this run\n"
            "  --forced-order        letters of a single word go in order\n"
+           "  --typing              type the letters on the keyboard (Tab to the square, Backspace once,\n"
+           "                        Enter for the next crossword) instead of dragging them\n"
            "  --shots PREFIX        pictures of the first crossword: PREFIX-mid.png and PREFIX-done.png\n"
            "                        (alphabet: -empty, -help, -word, -bin and -erased)\n"
            "  --add-user NAME       first add this user (typed in the users panel) and make it current\n"

@@ -1,7 +1,7 @@
 // RobotOptions: the robot player's command-line options, taken out of the
 // program's arguments before the program options read the rest. A contract for
 // outside checks: --robot --level L --crosswords K [--letter-type capitals|lower|cursive]
-// [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order]
+// [--layout alphabetical|tams|keyboard] [--single-word] [--digraphs] [--forced-order] [--typing]
 // [--shots PREFIX] (PREFIX-mid.png half-way through the first crossword, PREFIX-done.png at its end)
 // [--add-user NAME] (added through the users panel, typed, before the first crossword)
 // [--export current|all:today|week|month|all] (through the reports panel, after the last crossword);
@@ -23,6 +23,7 @@ struct RobotOptions {
     bool singleWord = false;  // answer the chooser with the single-word button
     bool digraphs = false;    // turn digraphs on for the session
     bool forcedOrder = false; // force the letter order for the session
+    bool typing = false;      // type the letters on the keyboard instead of dragging them
     std::string shots;        // prefix of the pictures of the first crossword ("" for none)
     std::string addUser;      // a user to add (and make current) first ("" for none)
     std::string reportShots;  // after play: the parents' panel and the report pictured (prefix, "" for none)

@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "model/VoModel.h"
+#include "platform/QoHelp.h"
 #include "play/VoView.h"
 #include "screens/GameLayer.h"
 #include "screens/HomeTags.h"
@@ -104,6 +105,28 @@ void RobotPlayer::typeText(const std::string& text) {
 
 void RobotPlayer::dragTile(LetterSprite* tile, const eng::Vec2& to) { dragFingers({onScreen(tile)}, {to}); }
 
+void RobotPlayer::pressKey(eng::KeyCode key) {
+    _events.push_back([key] {
+        input()->handleKeyPressed(key);
+        input()->handleKeyReleased(key);
+    });
+}
+
+bool RobotPlayer::typeInto(VoView* view, eng::Sprite* cell, const std::string& letters) {
+    // The cursor is read off the screen: the square whose sprite carries it (a crossing has two).
+    const eng::Vec2 square = onScreen(cell);
+    bool there = false;
+    for (eng::Sprite* sprite : view->getPlaceholderSprites())
+        there = there || (sprite->getChildByTag(TouchController::kCursorTag) && onScreen(sprite).distance(square) < 1.f);
+    if (!there) {
+        pressKey(eng::KeyCode::TAB);
+        return false;
+    }
+    for (const std::string& letter : QoHelp::lettersOfWord(letters))
+        _events.push_back([letter] { input()->handleTextInput(letter); });
+    return true;
+}
+
 void RobotPlayer::dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
                               const std::function<void()>& beforeLift, int frames, int holdFrames) {
     std::vector<int> ids;
@@ -158,6 +181,11 @@ LetterSprite* RobotPlayer::wrongTileFor(VoView* view, const std::string& letter)
         if (step.letter != letter)
             if (LetterSprite* tile = tileFor(view, step.letter))
                 if (!tile->getDisabledForCurrentWords() && !tile->isDigraphTile()) return tile;
+    // A word of one letter and one letter team ("ar|m") has no other single letter: its team's tile.
+    for (const Step& step : _plan)
+        if (step.letter != letter)
+            if (LetterSprite* tile = tileFor(view, step.letter))
+                if (!tile->getDisabledForCurrentWords()) return tile;
     return nullptr;
 }
 
@@ -172,6 +200,7 @@ void RobotPlayer::applySettings() {
 void RobotPlayer::planBoard(VoView* view) {
     _plan.clear();
     _next = 0;
+    _tookBack = false;
     std::vector<eng::Vec2> taken;
     // Outside checks read these lines: a new crossword came on show after each completed one,
     // and what each of its squares expects.
@@ -200,7 +229,9 @@ RobotPlayer::Slip RobotPlayer::chooseSlip(VoView* view, LetterSprite*& tile, eng
     // The second square of every four: each crossword of two squares or more gets a slip.
     if (_slipped || _next % 4 != 1) return Slip::None;
     // With the order forced, the likely slip is the right letter for a later square.
-    if (view->getBoardState().isSingleWord() && VoModel::shared()->getForceWordLetterOrder() && _next + 1 < _plan.size()) {
+    // Typed letters go only into the cursor square: a later square's letter is just a wrong one there.
+    if (!_options.typing && view->getBoardState().isSingleWord() && VoModel::shared()->getForceWordLetterOrder() &&
+        _next + 1 < _plan.size()) {
         const Step& later = _plan[_next + 1];
         tile = tileFor(view, later.letter);
         cell = later.cell.get();
@@ -227,13 +258,14 @@ void RobotPlayer::playNext(VoView* view) {
     if (slip == Slip::None) tile = tileFor(view, step.letter);
     if (!tile) return giveUp("no tile on the keyboard for \"" + step.letter + "\"");
     if (!settled(tile)) return;  // still flying home: a touch now would only snap it
+    if (_options.typing && !typeInto(view, cell, slip == Slip::None ? step.letter : tile->getLetter())) return;
     _watched = tile;
     _watchedSlip = slip;
     _slipped = _slipped || slip != Slip::None;
     _sawError = false;
     _watchedHome = tile->getLayoutPosition();
     _placedBefore = view->getPlacedLetters().size();
-    dragTile(tile, onScreen(cell));
+    if (!_options.typing) dragTile(tile, onScreen(cell));
     enter(State::Verify, 6);
 }
 
@@ -307,6 +339,12 @@ void RobotPlayer::update() {
     case State::Verify: {
         VoView* view = findView();
         if (!view) return giveUp("the crossword screen went away");
+        if (_takingBack) {
+            if (view->getPlacedLetters().size() >= _placedBefore) return;
+            eng::log("robot: backspace took \"%s\" back", _plan[_next].letter.c_str());
+            _takingBack = false;
+            return enter(State::Play, 30);
+        }
         _sawError = _sawError || view->getChildByTag(VoView::kErrorCellTag) != nullptr;
         const bool placed = view->getPlacedLetters().size() > _placedBefore;
         if (_watchedSlip != Slip::None) {
@@ -326,6 +364,14 @@ void RobotPlayer::update() {
                 return giveUp("the right tile \"" + _watched->getLetter() + "\" was not placed");
             return;
         }
+        if (_options.typing && !_tookBack) {
+            // Once a crossword, Backspace takes the letter just typed back; then it is typed again.
+            _tookBack = true;
+            _placedBefore = view->getPlacedLetters().size();
+            pressKey(eng::KeyCode::BACKSPACE);
+            _takingBack = true;
+            return enter(State::Verify, 6);
+        }
         ++_next;
         _slipped = false;
         enter(State::Play, 30);
@@ -340,6 +386,10 @@ void RobotPlayer::update() {
         if (!fireworks && !(view->getBoardState().isDone() && finishButton && next)) return;  // still celebrating
         shoot("done");
         logCompleted(view);
+        if (_options.typing) {
+            pressKey(eng::KeyCode::ENTER);
+            return enter(State::WaitNext, 30);
+        }
         // Every second crossword the child asks for the fireworks before the next one.
         if (!fireworks && _completed % 2 != 0) {
             tapNode(next);

@@ -14,6 +14,7 @@
 #include "RobotOptions.h"
 #include "RobotScene.h"
 #include "RobotSoundFocus.h"
+#include "engine/EventListener.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
@@ -52,6 +53,11 @@ private:
     /// Queues text as the keyboard's text input, into the field that has focus (tap it first).
     void typeText(const std::string& text);
     void dragTile(LetterSprite* tile, const eng::Vec2& to);
+    /// Queues a key of the keyboard, pressed and released.
+    void pressKey(eng::KeyCode key);
+    /// Typing mode: Tab until the cursor is on the cell's square, then the letters typed; false while
+    /// the cursor is still on its way.
+    bool typeInto(VoView* view, eng::Sprite* cell, const std::string& letters);
     /// One finger per start point, moving together to their ends over frames, then held still holdFrames;
     /// beforeLift runs there, the fingers still down.
     void dragFingers(const std::vector<eng::Vec2>& from, const std::vector<eng::Vec2>& to,
@@ -105,6 +111,8 @@ private:
     eng::RefPtr<LetterSprite> _watched;
     Slip _watchedSlip = Slip::None;
     bool _slipped = false;  // this placement already had its slip
+    bool _tookBack = false;    // typing mode: this crossword's first letter was taken back once
+    bool _takingBack = false;  // the Backspace is on its way: Verify waits for the letter to go
     bool _sawError = false;
     eng::Vec2 _watchedHome;
     std::size_t _placedBefore = 0;
