@@ -64,9 +64,9 @@ void appendEscaped(std::string& out, const char* text, std::size_t length) {
 }
 
 template <typename T>
-void appendFormatted(std::string& out, const std::string& spec, T value) {
+void appendFormatted(std::string& out, const std::string& piece, T value) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, spec.c_str(), value);
+    std::snprintf(buf, sizeof buf, piece.c_str(), value);
     out += buf;
 }
 
@@ -83,24 +83,24 @@ std::string formatLine(const char* format, va_list args) {
             ++f;
             continue;
         }
-        std::string spec = "%";
+        std::string piece = "%";
         ++f;
-        while (*f && std::strchr("-+ #0'", *f)) spec += *f++;
+        while (*f && std::strchr("-+ #0'", *f)) piece += *f++;
         if (*f == '*') {
-            spec += std::to_string(va_arg(args, int));
+            piece += std::to_string(va_arg(args, int));
             ++f;
         }
-        while (*f >= '0' && *f <= '9') spec += *f++;
+        while (*f >= '0' && *f <= '9') piece += *f++;
         long precision = -1;
         if (*f == '.') {
-            spec += *f++;
+            piece += *f++;
             if (*f == '*') {
                 precision = va_arg(args, int);
-                spec += std::to_string(precision);
+                piece += std::to_string(precision);
                 ++f;
             } else {
                 precision = std::strtol(f, nullptr, 10);
-                while (*f >= '0' && *f <= '9') spec += *f++;
+                while (*f >= '0' && *f <= '9') piece += *f++;
             }
         }
         std::string length;
@@ -122,33 +122,33 @@ std::string formatLine(const char* format, va_list args) {
             }
             case 'd':
             case 'i':
-                spec += length + conversion;
-                if (length == "ll" || length == "q") appendFormatted(out, spec, va_arg(args, long long));
-                else if (length == "l") appendFormatted(out, spec, va_arg(args, long));
-                else if (length == "z") appendFormatted(out, spec, va_arg(args, std::size_t));
-                else if (length == "j") appendFormatted(out, spec, va_arg(args, std::intmax_t));
-                else if (length == "t") appendFormatted(out, spec, va_arg(args, std::ptrdiff_t));
-                else appendFormatted(out, spec, va_arg(args, int));
+                piece += length + conversion;
+                if (length == "ll" || length == "q") appendFormatted(out, piece, va_arg(args, long long));
+                else if (length == "l") appendFormatted(out, piece, va_arg(args, long));
+                else if (length == "z") appendFormatted(out, piece, va_arg(args, std::size_t));
+                else if (length == "j") appendFormatted(out, piece, va_arg(args, std::intmax_t));
+                else if (length == "t") appendFormatted(out, piece, va_arg(args, std::ptrdiff_t));
+                else appendFormatted(out, piece, va_arg(args, int));
                 break;
             case 'u':
             case 'o':
             case 'x':
             case 'X':
-                spec += length + conversion;
-                if (length == "ll" || length == "q") appendFormatted(out, spec, va_arg(args, unsigned long long));
-                else if (length == "l") appendFormatted(out, spec, va_arg(args, unsigned long));
-                else if (length == "z") appendFormatted(out, spec, va_arg(args, std::size_t));
-                else if (length == "j") appendFormatted(out, spec, va_arg(args, std::uintmax_t));
-                else if (length == "t") appendFormatted(out, spec, va_arg(args, std::ptrdiff_t));
-                else appendFormatted(out, spec, va_arg(args, unsigned));
+                piece += length + conversion;
+                if (length == "ll" || length == "q") appendFormatted(out, piece, va_arg(args, unsigned long long));
+                else if (length == "l") appendFormatted(out, piece, va_arg(args, unsigned long));
+                else if (length == "z") appendFormatted(out, piece, va_arg(args, std::size_t));
+                else if (length == "j") appendFormatted(out, piece, va_arg(args, std::uintmax_t));
+                else if (length == "t") appendFormatted(out, piece, va_arg(args, std::ptrdiff_t));
+                else appendFormatted(out, piece, va_arg(args, unsigned));
                 break;
             case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-                spec += length + conversion;
-                if (length == "L") appendFormatted(out, spec, va_arg(args, long double));
-                else appendFormatted(out, spec, va_arg(args, double));
+                piece += length + conversion;
+                if (length == "L") appendFormatted(out, piece, va_arg(args, long double));
+                else appendFormatted(out, piece, va_arg(args, double));
                 break;
-            case 'p': appendFormatted(out, spec + "p", va_arg(args, void*)); break;
-            default: out += spec + length + conversion; break;  // %n and unknown conversions are not run
+            case 'p': appendFormatted(out, piece + "p", va_arg(args, void*)); break;
+            default: out += piece + length + conversion; break;  // %n and unknown conversions are not run
         }
         if (out.size() > kMaxLineBytes) break;
     }
