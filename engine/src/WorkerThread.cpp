@@ -4,11 +4,10 @@
 #include "engine/WorkerThread.h"
 
 #include <chrono>
-#include <exception>
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/Ref.h"
+#include "RunJob.h"
 
 namespace eng {
 
@@ -108,15 +107,7 @@ void WorkerThread::run() {
             _queue.pop_front();
             _busy = true;
         }
-        try {
-            // The main pool is drained every frame, which would free the job's objects mid-job.
-            AutoreleasePool pool;
-            job();
-        } catch (const std::exception& e) {
-            log("WorkerThread %s: a job failed: %s", _name.c_str(), e.what());
-        } catch (...) {
-            log("WorkerThread %s: a job failed", _name.c_str());
-        }
+        runJob(_name, job);
         finishOne();
     }
 }

@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <utility>
 
 #include "engine/Log.h"
-#include "engine/Ref.h"
+#include "RunJob.h"
 
 namespace eng {
 
@@ -103,15 +102,7 @@ void WorkerThread::runOne() {
     std::function<void()> job = std::move(_queue.front());
     _queue.pop_front();
     _busy = true;
-    try {
-        // The main pool is drained every frame; a job keeps its own like on a thread.
-        AutoreleasePool pool;
-        job();
-    } catch (const std::exception& e) {
-        log("WorkerThread %s: a job failed: %s", _name.c_str(), e.what());
-    } catch (...) {
-        log("WorkerThread %s: a job failed", _name.c_str());
-    }
+    runJob(_name, job);
     _busy = false;
     --posts().jobs;
 }
