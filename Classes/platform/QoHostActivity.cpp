@@ -18,6 +18,7 @@ bool QoHostActivity::zipFilePathsAndExport(const std::string&, const std::string
 bool QoHostActivity::canSendEmail() { return true; }
 bool QoHostActivity::sendAndroidEmail(const std::string&, const std::string&, const std::string&) { return false; }
 bool QoHostActivity::openIntentUrl(const std::string&) { return false; }
+bool QoHostActivity::canQuit() { return true; }
 
 QoHostAudio& QoHostActivity::audio() {
     static QoHostAudio silent;

@@ -49,6 +49,8 @@ public:
     virtual bool canSendEmail();
     /// Hands an address to the system; false when refused or not opened.
     virtual bool openIntentUrl(const std::string& address);
+    /// Whether the program may end itself (default true; a browser page cannot close itself).
+    virtual bool canQuit();
 
     /// The sound players; a host without sound answers with QoHostAudio's defaults.
     QoHostAudio& audio();

@@ -58,6 +58,9 @@ bool QoSystemContext::canSendEmail() {
 bool QoSystemContext::openIntentUrl(const std::string& address) {
     return withActivity(getActivity(), false, [&](QoHostActivity& a) { return a.openIntentUrl(address); });
 }
+bool QoSystemContext::canQuit() {
+    return withActivity(getActivity(), true, [](QoHostActivity& a) { return a.canQuit(); });
+}
 
 bool QoSystemContext::playSound(const std::string& path, float volume, bool, bool loop) {
     if (path.empty()) return false;

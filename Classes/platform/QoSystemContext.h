@@ -55,6 +55,8 @@ public:
     bool canSendEmail();
     /// Hands an address to the system (false without activity).
     bool openIntentUrl(const std::string& address);
+    /// The program may end itself (true without activity).
+    bool canQuit();
 
     // ---- audio --------------------------------------------------------------
     /// Plays a long sound; false for an empty path (the host is not called) or without activity.

@@ -3,7 +3,9 @@
 
 #include "engine/Create.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "platform/QoDevice.h"
+#include "platform/QoSystemContext.h"
 
 QoLayer* QoLayer::create() {
     auto* layer = new QoLayer();
@@ -23,7 +25,13 @@ void QoLayer::onExit() {
 eng::Vec2 QoLayer::positionToShowButton(int) { return {0, 0}; }
 eng::Vec2 QoLayer::positionToHideButton(int) { return {0, 0}; }
 
-void QoLayer::quitApp() { eng::Director::getInstance()->end(); }
+void QoLayer::quitApp() {
+    if (!QoSystemContext::shared()->canQuit()) {
+        eng::log("QoLayer: back on the first screen: the host cannot quit, so the screen stays");
+        return;
+    }
+    eng::Director::getInstance()->end();
+}
 
 void QoLayer::showAllImmediatly(bool show) {
     for (int tag : _buttonTags) {

@@ -16,7 +16,7 @@ public:
     /// Where the button of tag stands when shown / hidden; (0, 0) here.
     virtual eng::Vec2 positionToShowButton(int tag);
     virtual eng::Vec2 positionToHideButton(int tag);
-    /// Ends the application through the director.
+    /// Ends the application through the director, unless the host cannot quit (then nothing).
     void quitApp();
     /// Puts every listed button at its shown (visible) or hidden (invisible) position.
     void showAllImmediatly(bool show);

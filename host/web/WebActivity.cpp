@@ -82,3 +82,5 @@ bool WebActivity::openIntentUrl(const std::string& address) {
     }
     return tamsel_open_address(address.c_str()) != 0;
 }
+
+bool WebActivity::canQuit() { return false; }

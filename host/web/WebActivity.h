@@ -32,6 +32,8 @@ public:
     /// Opens a mailto: address filled in with subject and body.
     bool sendAndroidEmail(const std::string& address, const std::string& subject, const std::string& body) override;
     bool openIntentUrl(const std::string& address) override;
+    /// false: a page cannot close itself, so back on the home screen stays there.
+    bool canQuit() override;
 
 private:
     std::string _sharableRoot;

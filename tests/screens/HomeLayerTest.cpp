@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "platform/QoEventNames.h"
 #include "platform/QoNotification.h"
+#include "platform/QoSystemContext.h"
 #include "screens/WordCrosswordChoose.h"
 
 namespace screens_test {
@@ -215,6 +216,22 @@ TEST_F(HomeLayerTest, BackKeyClosesTheChooserFirstAndQuitsOnlyWhenNothingIsOpen)
     EXPECT_EQ(home(), layer);
     backKey();
     EXPECT_TRUE(director()->isEnding());
+}
+
+// A browser page cannot close itself: there back on the home screen leaves it showing.
+TEST_F(HomeLayerTest, BackKeyStaysHomeWhenTheHostCannotQuit) {
+    struct PageActivity : QoHostActivity {
+        bool canQuit() override { return false; }
+    };
+    eng::RefPtr<QoHostActivity> page(new PageActivity());
+    page->release();
+    QoSystemContext::shared()->setActivity(page.get());
+    HomeLayer* layer = showHome();
+    backKey();
+    advance(0.5f);
+    QoSystemContext::shared()->setActivity(nullptr);
+    EXPECT_FALSE(director()->isEnding());
+    EXPECT_EQ(home(), layer);
 }
 
 }  // namespace
