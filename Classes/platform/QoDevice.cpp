@@ -21,10 +21,18 @@ struct ResolutionClass {
     eng::Size assetSize;
 };
 
+const ResolutionClass kClasses[] = {{"ipadhd", {2048, 1536}}, {"ipad", {1024, 768}}, {"sd", {480, 360}}};
+
 ResolutionClass resolutionFor(const eng::Size& frame) {
-    if (frame.height > 768 || frame.width > 1024) return {"ipadhd", {2048, 1536}};
-    if (frame.height > 360 || frame.width > 480) return {"ipad", {1024, 768}};
-    return {"sd", {480, 360}};
+    if (frame.height > 768 || frame.width > 1024) return kClasses[0];
+    if (frame.height > 360 || frame.width > 480) return kClasses[1];
+    return kClasses[2];
+}
+
+ResolutionClass resolutionNamed(const std::string& name) {
+    for (const ResolutionClass& c : kClasses)
+        if (name == c.name) return c;
+    return kClasses[2];
 }
 
 float clampScale(float s) { return std::clamp(s, 0.6f, 1.3f); }
@@ -43,7 +51,13 @@ void QoDevice::updateScreenView(const eng::Size& frameSize, bool force) {
     else
         eng::log("QOERROR::QoDevice::updateScreenView no screen installed, the engine is not told");
 
-    const ResolutionClass res = resolutionFor(frameSize);
+    // A kept class is scaled to the new size: its pictures are the ones at hand.
+    const ResolutionClass fitting = resolutionFor(frameSize);
+    const ResolutionClass res = _resClassKept ? resolutionNamed(_resClass) : fitting;
+    if (std::string(res.name) != fitting.name)
+        eng::log("QoDevice: the resolution class \"%s\" is kept and scaled to a %.0fx%.0f surface", res.name,
+                 frameSize.width, frameSize.height);
+    _resClassKept = _keepFirstResClass;
     _resClass = res.name;
     const float byHeight = res.assetSize.height / kDesignHeight;
     const float byWidth = res.assetSize.width / kDesignWidth;

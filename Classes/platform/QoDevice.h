@@ -32,6 +32,9 @@ public:
     void updateScreenView(const eng::Size& frameSize, bool force);
     /// Reads "base/version.txt" and sets the user and sharable roots.
     void prepareVersion();
+    /// From now on the class chosen by the next surface size is kept for every later one and
+    /// scaled to it: for a host that has one class's pictures only (a browser page loads one).
+    void keepFirstResolutionClass() { _keepFirstResClass = true; }
     /// Stores the host's orientation code.
     void orientationChanged(int code) { _orientation = code; }
     int getOrientation() const { return _orientation; }
@@ -108,6 +111,8 @@ private:
     bool _firstCall = true;
     bool _isTablet = false;
     bool _sizeChanged = false;
+    bool _keepFirstResClass = false;
+    bool _resClassKept = false;
     int _dpi = -1;  // read from the screen on first use after it is installed
     int _orientation = 0;
     eng::Size _frameSize;

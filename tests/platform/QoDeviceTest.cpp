@@ -45,6 +45,28 @@ TEST(QoDevice, ResolutionClassAndContentScale) {
     }
 }
 
+TEST(QoDevice, AKeptResolutionClassIsScaledToLaterSizesInBothDirections) {
+    struct Case { float firstW, firstH, laterW, laterH; const char* res; float scale; };
+    const Case cases[] = {{1280, 800, 800, 600, "ipadhd", 2.0f}, {800, 600, 2560, 1600, "ipad", 1.0f},
+                          {480, 320, 1024, 768, "sd", 0.46875f}};
+    for (const auto& c : cases) {
+        FakeScreen screen(160);
+        QoDevice device;
+        device.setScreen(&screen);
+        device.keepFirstResolutionClass();
+        device.updateScreenView({c.firstW, c.firstH}, true);
+        device.updateScreenView({c.laterW, c.laterH}, true);
+        EXPECT_EQ(device.getRes(), c.res) << c.laterW << "x" << c.laterH;
+        EXPECT_FLOAT_EQ(screen.contentScale, c.scale);
+        EXPECT_EQ(eng::FileUtils::getInstance().getSearchPaths(), QoSearchPaths::forResolution(c.res));
+        EXPECT_EQ(device.getFrameSize(), eng::Size(c.laterW, c.laterH));
+    }
+    // Without being asked, the class follows the size.
+    Device followed(1280, 800);
+    followed.device.updateScreenView({800, 600}, true);
+    EXPECT_EQ(followed.device.getRes(), "ipad");
+}
+
 TEST(QoDevice, SearchPathsOfAResolutionClassInLookupOrder) {
     for (const std::string res : {"sd", "ipad", "ipadhd"}) {
         QoSearchPaths::load(res);

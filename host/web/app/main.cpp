@@ -20,10 +20,12 @@
 #include "engine/Application.h"
 #include "engine/ArgReader.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/ui/WebView.h"
+#include "platform/QoDevice.h"
 #include "screens/AppDelegate.h"
 #include "screens/AppLifecycle.h"
 
@@ -59,15 +61,6 @@ struct Page {
 
 Page* g_page = nullptr;
 
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-}
-
 int fail(const std::string& message) {
     eng::log("tamsel-crosswords: %s", message.c_str());
     return 2;
@@ -83,10 +76,12 @@ EMSCRIPTEN_KEEPALIVE void tamsel_canvas_resized(int widthPx, int heightPx) {
     if (g_page) g_page->app.resizeWindow(widthPx, heightPx);
 }
 
-/// The browser's back gesture: what Escape does.
+/// The browser's back gesture: what Escape does. Handed to the engine's input straight away (the
+/// page calls between frames): an event pushed into SDL's queue from here never arrived.
 EMSCRIPTEN_KEEPALIVE void tamsel_back() {
-    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
-    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    eng::EventDispatcher* input = eng::Director::getInstance()->getEventDispatcher();
+    input->handleKeyPressed(eng::KeyCode::BACK);
+    input->handleKeyReleased(eng::KeyCode::BACK);
 }
 }
 
@@ -103,6 +98,9 @@ int main(int argc, char** argv) {
     WebHost& host = WebHost::shared();
     const QoHostParts parts = host.parts(&page->audio);
     AppStartup::install(parts, WebHost::kUserDir);
+    // The page loads one resolution class's pictures, chosen from the canvas at load: a later
+    // size scales them rather than asking for pictures that are not there.
+    QoDevice::shared()->keepFirstResolutionClass();
     eng::ui::WebView::setPageHost(&host.webPages());
 
     static RobotPlayer robot(page->robotOptions);
