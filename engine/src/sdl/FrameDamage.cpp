@@ -50,9 +50,32 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 void FrameDamage::begin() { _next.clear(); }
 
-void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call) {
+void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call,
+                      const SDL_Rect& cover) {
     if (box.w <= 0 || box.h <= 0) return;
-    _next.push_back(Piece{fingerprint, box, clipsExactly, call});
+    _next.push_back(Piece{fingerprint, box, clipsExactly, call, cover});
+}
+
+// A hidden piece changes no pixel of the finished frame, so it neither damages
+// nor breaks a match (bubbles drifting under a button). Pieces drawn between it
+// and its cover are covered too; kept pixels stay right because every cover is
+// drawn after the piece it hides, and so again wherever that piece's pixels are reused.
+void FrameDamage::dropHidden() {
+    _covers.clear();
+    std::size_t kept = _next.size();
+    for (std::size_t i = _next.size(); i-- > 0;) {
+        const Piece& p = _next[i];
+        bool hidden = false;
+        for (const SDL_Rect& c : _covers)
+            if (contains(c, p.box)) {
+                hidden = true;
+                break;
+            }
+        if (hidden) continue;
+        if (p.cover.w > 0 && p.cover.h > 0) _covers.push_back(p.cover);
+        _next[--kept] = p;
+    }
+    _next.erase(_next.begin(), _next.begin() + static_cast<long>(kept));
 }
 
 void FrameDamage::addArea(SDL_Rect box) {
@@ -83,6 +106,7 @@ void FrameDamage::addArea(SDL_Rect box) {
 const std::vector<SDL_Rect>& FrameDamage::finish(const SDL_Rect& frame) {
     _areas.clear();
     _still = 0;
+    dropHidden();
     if (!_known) {
         _areas.push_back(frame);
     } else {

@@ -44,8 +44,10 @@ public:
     /// Starts noting the pieces of a new frame.
     void begin();
     /// Notes a piece of draw call `call` that may touch `box` (frame pixels, already cut
-    /// to its clip; empty boxes are dropped).
-    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call);
+    /// to its clip; empty boxes are dropped). Within `cover` its pixels come out the same
+    /// whatever lies below (opaque): earlier pieces wholly inside it count for nothing.
+    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call,
+             const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0});
     /// The rectangles of `frame` the new frame must redraw (at most kMaxAreas, none
     /// overlapping another): where pieces were added, removed, changed or drawn in
     /// another order, grown over every piece that cannot be cut exactly and reaches
@@ -68,6 +70,7 @@ private:
         SDL_Rect box;
         bool clipsExactly;
         std::size_t call;
+        SDL_Rect cover;
         bool operator==(const Piece& o) const {
             return fingerprint == o.fingerprint && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w &&
                    box.h == o.box.h;
@@ -75,9 +78,11 @@ private:
     };
     /// Adds box to the areas, merged with every area it overlaps or lies close to.
     void addArea(SDL_Rect box);
+    /// Drops from _next every piece that a later piece's cover hides whole.
+    void dropHidden();
 
     std::vector<Piece> _last, _next;
-    std::vector<SDL_Rect> _areas;
+    std::vector<SDL_Rect> _areas, _covers;
     bool _known = false;
     std::size_t _still = 0;
 };

@@ -7,6 +7,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -24,6 +26,10 @@ struct TextureNative {
     /// The smallest rectangle of `surface` holding every texel that is not fully clear
     /// (found on first use; a picture's pixels never change). Empty for a clear picture.
     const SDL_Rect& visibleRect();
+    /// A rectangle of `from` (texels of `surface`) whose texels are all fully opaque: the
+    /// widest of the crosses grown from its middle row and from its middle column. Empty
+    /// when the middle texel is not opaque. Found once for each rectangle asked about.
+    SDL_Rect opaqueRect(const SDL_Rect& from);
     /// The texture for a renderer, uploading on first use or after a renderer change.
     SDL_Texture* textureFor(SDL_Renderer* renderer);
     /// Forgets every upload to `renderer`, which is about to be destroyed (SDL frees them).
@@ -31,6 +37,7 @@ struct TextureNative {
 
 private:
     SDL_Rect _visible{0, 0, -1, -1};  // w < 0: not found yet
+    std::vector<std::pair<SDL_Rect, SDL_Rect>> _opaque;  // asked rectangle, its opaque part
 };
 
 }  // namespace eng
