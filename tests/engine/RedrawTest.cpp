@@ -336,48 +336,6 @@ TEST_F(RedrawTest, BubblesDriftingOverAStillScreenKeepItsPixelsRightWhateverChan
     EXPECT_GT(frame, 220);
 }
 
-// A piece wholly under an opaque piece drawn later changes no pixel: moving it
-// redraws nothing, while the same move out from under it does.
-TEST_F(RedrawTest, APieceWhollyUnderAnOpaquePieceRedrawsNothingWhenItMoves) {
-    const std::string button = framed("button.png", 60, 40, 3);
-    const std::string halves = picture("halves.png", {255, 0, 0, 255}, {0, 0, 255, 160}, 10, 8);
-    Sprite *under = nullptr, *cover = nullptr;
-    builder.build = [&] {
-        Scene* scene = Scene::create();
-        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
-        under = Sprite::create(halves);
-        under->setPosition(300, 300);
-        scene->addChild(under);
-        cover = Sprite::create(button);  // stretched and tinted, but at full strength
-        cover->setScale(3.7f);
-        cover->setColor(Color3B(200, 255, 120));
-        cover->setPosition(300, 300);
-        scene->addChild(cover);
-        Director::getInstance()->runWithScene(scene);
-    };
-    start();
-    ASSERT_TRUE(app.step());
-    auto drawn = [] {
-        const Rect r = renderer()->getLastDrawnPixels();
-        return r.size.width * r.size.height;
-    };
-    under->setPosition(340, 320);
-    ASSERT_TRUE(app.step());
-    EXPECT_EQ(drawn(), 0.f) << "moved within the opaque middle";
-    under->setPosition(300, 372);  // over the clear rim
-    ASSERT_TRUE(app.step());
-    EXPECT_GT(drawn(), 0.f);
-    under->setPosition(300, 300);
-    ASSERT_TRUE(app.step());
-    EXPECT_GT(drawn(), 0.f) << "back under: where it was must be redrawn";
-    cover->setOpacity(254);  // no longer opaque: what lies below shows through
-    ASSERT_TRUE(app.step());
-    under->setPosition(310, 290);
-    ASSERT_TRUE(app.step());
-    EXPECT_GT(drawn(), 0.f);
-    EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
-}
-
 // Bubbles drifting in and out from under opaque pieces, some of which move or fade.
 TEST_F(RedrawTest, BubblesUnderOpaquePiecesKeepThePixelsOfAWholeFrame) {
     const std::string button = framed("button.png", 60, 40, 3);

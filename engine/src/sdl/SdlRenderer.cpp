@@ -34,6 +34,9 @@ namespace {
 // Pixel coordinates beyond this are no picture anyone sees, and would overflow int.
 constexpr float kPixelLimit = 1 << 24;
 
+// Pieces narrower than this many pixels either way cover nothing.
+constexpr int kCoverSide = 48;
+
 bool usable(float v) { return std::isfinite(v) && std::fabs(v) < kPixelLimit; }
 
 bool usable(const AffineTransform& t) {
@@ -269,13 +272,13 @@ bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_Rect& box) {
 }
 
 bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly,
-                        const SDL_Rect& cover) {
+                        const SDL_Rect& cover, bool hideable) {
     if (!_measuring) return false;
     const SDL_Rect c = clip();
     fingerprint.add(c);
     const SDL_Rect box = boxAround(points, count);
     SDL_Rect cut;
-    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly, _calls - 1, cover);
+    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly, _calls - 1, cover, hideable);
     return true;
 }
 
@@ -357,9 +360,12 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         f.add(std::uint8_t{1}).add(texture->getNative()->serial).add(src).add(rotated).add(quad).add(t).add(color).add(blend);
         // Opaque texels drawn at full strength replace what lay below (our blend, not SDL's).
         SDL_Rect cover{0, 0, 0, 0};
-        if (upright && !mirrored && blend == BlendMode::Alpha && color.a == 255) {
+        if (_damage.wantsCovers() && upright && !mirrored && blend == BlendMode::Alpha && color.a == 255 &&
+            std::fabs(pixels[2].x - pixels[0].x) >= kCoverSide && std::fabs(pixels[2].y - pixels[0].y) >= kCoverSide) {
             int flip;
-            cover = opaquePart(texture->getNative(), sourcePixels(src), uprightRect(pixels, flip));
+            const SDL_Rect dst = uprightRect(pixels, flip);
+            // Small pieces (letters, icons) hide too little to be worth the look-up.
+            if (dst.w >= kCoverSide && dst.h >= kCoverSide) cover = opaquePart(texture->getNative(), sourcePixels(src), dst);
         }
         noted(f, pixels, 4, !rotated && !mirrored && blend != BlendMode::None, cover);
         return;
@@ -478,7 +484,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
                 // One colour over a textured quad is our blend's (a turned particle included).
                 const bool ours = texture && blend != BlendMode::None && vertices[b].color == vertices[b + 1].color &&
                                   vertices[b].color == vertices[b + 2].color && vertices[b].color == vertices[b + 3].color;
-                noted(f, pixels.data() + b, 4, ours);
+                noted(f, pixels.data() + b, 4, ours, SDL_Rect{0, 0, 0, 0}, true);
             }
             return;
         }

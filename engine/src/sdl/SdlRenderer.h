@@ -65,7 +65,7 @@ private:
     /// instead of drawing it; true then.
     /// `cover`: frame pixels the draw makes opaque, whatever lies below (FrameDamage::add).
     bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly,
-               const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0});
+               const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0}, bool hideable = false);
     /// The frame pixels an upright piece at cornersInPixels `pixels` fills, and its mirroring.
     static SDL_Rect uprightRect(const SDL_FPoint* pixels, int& flip);
     /// The frame pixels that an upright, unmirrored piece blended by us at `dst` from

@@ -106,15 +106,18 @@ SDL_Rect crossFrom(const SDL_Surface* s, const SDL_Rect& from, int x, int y, boo
 }  // namespace
 
 SDL_Rect TextureNative::opaqueRect(const SDL_Rect& from) {
-    for (const auto& known : _opaque)
-        if (SDL_RectEquals(&known.first, &from)) return known.second;
+    // Sides are at most kMaxSide, below 2^16.
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<Uint16>(from.x)) << 48 |
+                              static_cast<std::uint64_t>(static_cast<Uint16>(from.y)) << 32 |
+                              static_cast<std::uint64_t>(static_cast<Uint16>(from.w)) << 16 | static_cast<Uint16>(from.h);
+    if (const auto known = _opaque.find(key); known != _opaque.end()) return known->second;
     SDL_Rect found{from.x, from.y, 0, 0};
     const int x = from.x + from.w / 2, y = from.y + from.h / 2;
     if (from.w > 0 && from.h > 0 && surface->format->Amask != 0 && opaqueAt(surface, x, y)) {
         const SDL_Rect byRow = crossFrom(surface, from, x, y, true), byColumn = crossFrom(surface, from, x, y, false);
         found = byRow.w * byRow.h >= byColumn.w * byColumn.h ? byRow : byColumn;
     }
-    _opaque.emplace_back(from, found);
+    _opaque.emplace(key, found);
     return found;
 }
 

@@ -7,8 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 namespace eng {
 
@@ -37,7 +36,7 @@ struct TextureNative {
 
 private:
     SDL_Rect _visible{0, 0, -1, -1};  // w < 0: not found yet
-    std::vector<std::pair<SDL_Rect, SDL_Rect>> _opaque;  // asked rectangle, its opaque part
+    std::unordered_map<std::uint64_t, SDL_Rect> _opaque;  // by the asked rectangle's x, y, w, h in 16 bits each
 };
 
 }  // namespace eng
