@@ -1,6 +1,7 @@
 // Frames redrawn only where they changed: every kind of change gives exactly
 // the pixels of a whole frame, a small change redraws a small area, and a frame
 // with nothing new redraws nothing.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,25 @@ protected:
                 p[1] = static_cast<Uint8>(y / 3 * 53);
                 p[2] = static_cast<Uint8>((x / 3 + y / 3) * 91);
                 p[3] = (x / 3 + y / 3) % 4 == 0 ? 140 : 255;
+            }
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+        return path;
+    }
+    /// A w × h PNG of 3 × 3 cells, opaque inside a clear rim `rim` texels wide whose
+    /// corners are cut off further: an opaque middle, as a button's picture has.
+    std::string framed(const char* name, int w, int h, int rim) {
+        const std::string path = dir.path() + name;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+                const int corner = std::min(x, w - 1 - x) + std::min(y, h - 1 - y);
+                p[0] = static_cast<Uint8>(x / 3 * 37);
+                p[1] = static_cast<Uint8>(y / 3 * 53);
+                p[2] = 90;
+                p[3] = edge < rim || corner < 3 * rim ? 0 : 255;
             }
         EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
         SDL_FreeSurface(s);
@@ -314,6 +334,55 @@ TEST_F(RedrawTest, BubblesDriftingOverAStillScreenKeepItsPixelsRightWhateverChan
     for (int i = 0; i < 230; ++i) ASSERT_TRUE(app.step());
     EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
     EXPECT_GT(frame, 220);
+}
+
+// Bubbles drifting in and out from under opaque pieces, some of which move or fade.
+TEST_F(RedrawTest, BubblesUnderOpaquePiecesKeepThePixelsOfAWholeFrame) {
+    const std::string button = framed("button.png", 60, 40, 3);
+    const std::string bubble = cells("bubble.png", 32, 32);
+    int frame = 0;
+    builder.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        setRandomSeed(5);
+        ValueMap drift{{"maxParticles", Value(40)}, {"particleLifespan", Value(1.5)}, {"particleLifespanVariance", Value(0.5)},
+                       {"startParticleSize", Value(20.0)}, {"startParticleSizeVariance", Value(15.0)},
+                       {"finishParticleSize", Value(40.0)}, {"speed", Value(40.0)}, {"angle", Value(90.0)},
+                       {"angleVariance", Value(40.0)}, {"rotationEndVariance", Value(40.0)},
+                       {"startColorRed", Value(1.0)}, {"startColorGreen", Value(1.0)}, {"startColorBlue", Value(1.0)},
+                       {"startColorAlpha", Value(0.6)}, {"finishColorAlpha", Value(0.0)},
+                       {"blendFuncSource", Value(770)}, {"blendFuncDestination", Value(771)},
+                       {"sourcePositionx", Value(512.0)}, {"sourcePositiony", Value(384.0)},
+                       {"sourcePositionVariancex", Value(400.0)}, {"sourcePositionVariancey", Value(300.0)},
+                       {"textureFileName", Value(bubble)}};
+        scene->addChild(ParticleSystem::createWithDictionary(drift, ""));
+        Sprite* plain = Sprite::create(button);  // copied texel for texel
+        plain->setPosition(300, 400);
+        scene->addChild(plain);
+        Sprite* big = Sprite::create(button);
+        big->setScale(5.3f);
+        big->setPosition(600, 380);
+        scene->addChild(big);
+        Sprite* odd = Sprite::create(button);  // shrunk, and stretched unevenly
+        odd->setScaleX(0.7f);
+        odd->setScaleY(2.9f);
+        odd->setPosition(850, 300);
+        scene->addChild(odd);
+        scene->schedule(
+            [=, &frame](float) {
+                ++frame;
+                if (frame % 23 == 0) big->setPosition(600.f + static_cast<float>(frame % 50), 380);
+                if (frame == 60) plain->setOpacity(120);
+                if (frame == 90) plain->setOpacity(255);
+                if (frame == 120) odd->setVisible(false);
+            },
+            0, "changes");
+        Director::getInstance()->runWithScene(scene);
+    };
+    start();
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(app.step());
+    EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
+    EXPECT_GT(frame, 190);
 }
 
 }  // namespace

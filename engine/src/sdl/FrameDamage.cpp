@@ -33,6 +33,8 @@ Fingerprint& Fingerprint::addBytes(const void* data, std::size_t size) {
 namespace {
 // Two areas closer than this many pixels of extra redraw are redrawn as one.
 constexpr std::int64_t kMergeSlack = 32 * 32;
+// The fingerprint every hidden piece stands as.
+constexpr std::uint64_t kHiddenPiece = 0;
 
 std::int64_t areaOf(const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; }
 
@@ -48,14 +50,53 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 }  // namespace
 
-void FrameDamage::begin() { _next.clear(); }
+void FrameDamage::begin() {
+    _next.clear();
+    _nextCovers.clear();
+    _hideable = false;
+}
 
-void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call) {
+void FrameDamage::add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call,
+                      const SDL_Rect& cover, bool hideable) {
     if (box.w <= 0 || box.h <= 0) return;
-    _next.push_back(Piece{fingerprint, box, clipsExactly, call});
+    _next.push_back(Piece{fingerprint, box, clipsExactly, call, hideable});
+    _hideable = _hideable || hideable;
+    if (_hideable && cover.w > 0 && cover.h > 0) _nextCovers.push_back(Cover{_next.size() - 1, cover});
+}
+
+void FrameDamage::addCover(const SDL_Rect& cover) {
+    for (const SDL_Rect& c : _covers)
+        if (contains(c, cover)) return;  // hides nothing a later one does not
+    if (_covers.size() < kMaxCovers) {
+        _covers.push_back(cover);
+        return;
+    }
+    auto smallest = std::min_element(_covers.begin(), _covers.end(),
+                                     [](const SDL_Rect& a, const SDL_Rect& b) { return areaOf(a) < areaOf(b); });
+    if (areaOf(*smallest) < areaOf(cover)) *smallest = cover;
+}
+
+// A hidden piece changes no pixel of the finished frame, so it stands as a
+// placeholder that damages nothing and matches any other hidden piece (bubbles
+// drifting under a button); the pieces keep their places, so a piece hidden in
+// one frame and not the next still pairs with itself. Kept pixels stay right
+// because every cover is drawn after the piece it hides, wherever that piece's
+// pixels are reused.
+void FrameDamage::hideCovered() {
+    if (_nextCovers.empty()) return;
+    _covers.clear();
+    // Only pieces before a cover can be hidden; the covers join as the walk passes them.
+    std::size_t cover = _nextCovers.size();
+    for (std::size_t i = _nextCovers.back().piece + 1; i-- > 0;) {
+        Piece& p = _next[i];
+        if (p.hideable && std::any_of(_covers.begin(), _covers.end(), [&p](const SDL_Rect& c) { return contains(c, p.box); }))
+            p = Piece{kHiddenPiece, SDL_Rect{0, 0, 0, 0}, true, p.call, true};
+        if (cover > 0 && _nextCovers[cover - 1].piece == i) addCover(_nextCovers[--cover].rect);
+    }
 }
 
 void FrameDamage::addArea(SDL_Rect box) {
+    if (box.w <= 0 || box.h <= 0) return;  // a hidden piece
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < _areas.size(); ++i) {
@@ -83,6 +124,7 @@ void FrameDamage::addArea(SDL_Rect box) {
 const std::vector<SDL_Rect>& FrameDamage::finish(const SDL_Rect& frame) {
     _areas.clear();
     _still = 0;
+    hideCovered();
     if (!_known) {
         _areas.push_back(frame);
     } else {

@@ -44,8 +44,13 @@ public:
     /// Starts noting the pieces of a new frame.
     void begin();
     /// Notes a piece of draw call `call` that may touch `box` (frame pixels, already cut
-    /// to its clip; empty boxes are dropped).
-    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call);
+    /// to its clip; empty boxes are dropped). Within `cover` its pixels come out the same
+    /// whatever lies below (opaque): earlier `hideable` pieces (particles) wholly inside it
+    /// count for nothing.
+    void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call,
+             const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0}, bool hideable = false);
+    /// Whether a cover would hide anything: some hideable piece came before.
+    bool wantsCovers() const { return _hideable; }
     /// The rectangles of `frame` the new frame must redraw (at most kMaxAreas, none
     /// overlapping another): where pieces were added, removed, changed or drawn in
     /// another order, grown over every piece that cannot be cut exactly and reaches
@@ -53,6 +58,8 @@ public:
     /// become the last frame's.
     const std::vector<SDL_Rect>& finish(const SDL_Rect& frame);
     static constexpr std::size_t kMaxAreas = 32;
+    /// The most covers a frame looks under (the largest): each piece is tested against each.
+    static constexpr std::size_t kMaxCovers = 8;
     /// The last frame's pixels are unknown (a new target or mapping): the next one is drawn whole.
     void forget() { _known = false; }
 
@@ -68,6 +75,7 @@ private:
         SDL_Rect box;
         bool clipsExactly;
         std::size_t call;
+        bool hideable;
         bool operator==(const Piece& o) const {
             return fingerprint == o.fingerprint && box.x == o.box.x && box.y == o.box.y && box.w == o.box.w &&
                    box.h == o.box.h;
@@ -75,11 +83,21 @@ private:
     };
     /// Adds box to the areas, merged with every area it overlaps or lies close to.
     void addArea(SDL_Rect box);
+    /// Stands every piece of _next that a later piece's cover hides whole as an empty one.
+    void hideCovered();
+    /// Adds a cover to look under, in place of the smallest when there are kMaxCovers.
+    void addCover(const SDL_Rect& cover);
 
     std::vector<Piece> _last, _next;
-    std::vector<SDL_Rect> _areas;
+    std::vector<SDL_Rect> _areas, _covers;
+    struct Cover {
+        std::size_t piece;  // in _next
+        SDL_Rect rect;
+    };
+    std::vector<Cover> _nextCovers;  // of the pieces that have one, in order
     bool _known = false;
     std::size_t _still = 0;
+    bool _hideable = false;  // the frame being noted has a hideable piece
 };
 
 }  // namespace eng

@@ -34,6 +34,9 @@ namespace {
 // Pixel coordinates beyond this are no picture anyone sees, and would overflow int.
 constexpr float kPixelLimit = 1 << 24;
 
+// Pieces narrower than this many pixels either way cover nothing.
+constexpr int kCoverSide = 48;
+
 bool usable(float v) { return std::isfinite(v) && std::fabs(v) < kPixelLimit; }
 
 bool usable(const AffineTransform& t) {
@@ -45,6 +48,11 @@ void SdlRenderer::refuse(const char* what) {
     if (_refusalLogged) return;
     _refusalLogged = true;
     log("QOERROR::SdlRenderer: draw refused, %s (further refusals are not logged)", what);
+}
+
+static SDL_Rect sourcePixels(const Rect& src) {
+    return SDL_Rect{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
+                    static_cast<int>(src.size.height)};
 }
 
 static softblit::Modulation modulation(const Color4B& color, BlendMode blend) {
@@ -263,14 +271,52 @@ bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_Rect& box) {
     return true;
 }
 
-bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly) {
+bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly,
+                        const SDL_Rect& cover, bool hideable) {
     if (!_measuring) return false;
     const SDL_Rect c = clip();
     fingerprint.add(c);
     const SDL_Rect box = boxAround(points, count);
     SDL_Rect cut;
-    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly, _calls - 1);
+    if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly, _calls - 1, cover, hideable);
     return true;
+}
+
+SDL_Rect SdlRenderer::uprightRect(const SDL_FPoint* pixels, int& flip) {
+    // Opposite corners of the quad; a negative extent is a mirror.
+    SDL_FPoint p0 = pixels[0], p1 = pixels[2];
+    flip = SDL_FLIP_NONE;
+    if (p1.x < p0.x) { std::swap(p0.x, p1.x); flip |= SDL_FLIP_HORIZONTAL; }
+    if (p1.y > p0.y) { std::swap(p0.y, p1.y); flip |= SDL_FLIP_VERTICAL; }
+    // Edges are rounded, not origin and size apart: neighbours (nine-slice pieces)
+    // then share their edge pixels and never leave a seam; text lands on whole pixels.
+    const int x0 = static_cast<int>(std::lround(p0.x)), x1 = static_cast<int>(std::lround(p1.x));
+    const int top = static_cast<int>(std::lround(p1.y)), bottom = static_cast<int>(std::lround(p0.y));
+    return SDL_Rect{x0, top, x1 - x0, bottom - top};
+}
+
+SDL_Rect SdlRenderer::opaquePart(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst) {
+    const SDL_Rect o = native->opaqueRect(src);
+    if (o.w <= 0 || o.h <= 0 || dst.w <= 0 || dst.h <= 0) return SDL_Rect{0, 0, 0, 0};
+    SDL_Rect part;
+    if (dst.w == src.w && dst.h == src.h) {
+        part = SDL_Rect{dst.x + o.x - src.x, dst.y + o.y - src.y, o.w, o.h};
+    } else {
+        // Nearest texels of a stretched copy: a pixel of margin keeps every pixel's texel inside.
+        auto edges = [](int o0, int o1, int from0, int fromW, int to0, int toW, int& lo, int& hi) {
+            const std::int64_t a = static_cast<std::int64_t>(o0 - from0) * toW, b = static_cast<std::int64_t>(o1 - from0) * toW;
+            lo = to0 + static_cast<int>((a + fromW - 1) / fromW) + 1;
+            hi = to0 + static_cast<int>(b / fromW) - 1;
+        };
+        int x0, x1, y0, y1;
+        edges(o.x, o.x + o.w, src.x, src.w, dst.x, dst.w, x0, x1);
+        edges(o.y, o.y + o.h, src.y, src.h, dst.y, dst.h, y0, y1);
+        if (x1 <= x0 || y1 <= y0) return SDL_Rect{0, 0, 0, 0};
+        part = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    const SDL_Rect c = clip();
+    SDL_Rect cut;
+    return SDL_IntersectRect(&part, &c, &cut) ? cut : SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlRenderer::beginCall() {
@@ -312,7 +358,16 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         const bool mirrored = upright && (pixels[2].x < pixels[0].x || pixels[2].y > pixels[0].y);
         Fingerprint f;
         f.add(std::uint8_t{1}).add(texture->getNative()->serial).add(src).add(rotated).add(quad).add(t).add(color).add(blend);
-        noted(f, pixels, 4, !rotated && !mirrored && blend != BlendMode::None);
+        // Opaque texels drawn at full strength replace what lay below (our blend, not SDL's).
+        SDL_Rect cover{0, 0, 0, 0};
+        if (_damage.wantsCovers() && upright && !mirrored && blend == BlendMode::Alpha && color.a == 255 &&
+            std::fabs(pixels[2].x - pixels[0].x) >= kCoverSide && std::fabs(pixels[2].y - pixels[0].y) >= kCoverSide) {
+            int flip;
+            const SDL_Rect dst = uprightRect(pixels, flip);
+            // Small pieces (letters, icons) hide too little to be worth the look-up.
+            if (dst.w >= kCoverSide && dst.h >= kCoverSide) cover = opaquePart(texture->getNative(), sourcePixels(src), dst);
+        }
+        noted(f, pixels, 4, !rotated && !mirrored && blend != BlendMode::None, cover);
         return;
     }
     const SDL_Rect box = boxAround(pixels, 4);
@@ -330,19 +385,10 @@ void SdlRenderer::paintTexture(Texture2D* texture, const Rect& src, bool rotated
     SDL_SetTextureBlendMode(tex, sdlBlend(blend));
 
     if (t.isAxisAligned() && !rotated) {
-        // Opposite corners of the quad; a negative extent is a mirror.
-        SDL_FPoint p0 = pixels[0], p1 = pixels[2];
-        int flip = SDL_FLIP_NONE;
-        if (p1.x < p0.x) { std::swap(p0.x, p1.x); flip |= SDL_FLIP_HORIZONTAL; }
-        if (p1.y > p0.y) { std::swap(p0.y, p1.y); flip |= SDL_FLIP_VERTICAL; }
-        // Edges are rounded, not origin and size apart: neighbours (nine-slice pieces)
-        // then share their edge pixels and never leave a seam; text lands on whole pixels.
-        int x0 = static_cast<int>(std::lround(p0.x)), x1 = static_cast<int>(std::lround(p1.x));
-        int top = static_cast<int>(std::lround(p1.y)), bottom = static_cast<int>(std::lround(p0.y));
-        SDL_Rect dst{x0, top, x1 - x0, bottom - top};
+        int flip;
+        const SDL_Rect dst = uprightRect(pixels, flip);
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect s{static_cast<int>(src.origin.x), static_cast<int>(src.origin.y), static_cast<int>(src.size.width),
-                   static_cast<int>(src.size.height)};
+        const SDL_Rect s = sourcePixels(src);
         if (blitDirect(texture->getNative(), s, dst, color, blend, flip)) return;
         SDL_RenderCopyEx(_renderer, tex, &s, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
@@ -438,7 +484,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
                 // One colour over a textured quad is our blend's (a turned particle included).
                 const bool ours = texture && blend != BlendMode::None && vertices[b].color == vertices[b + 1].color &&
                                   vertices[b].color == vertices[b + 2].color && vertices[b].color == vertices[b + 3].color;
-                noted(f, pixels.data() + b, 4, ours);
+                noted(f, pixels.data() + b, 4, ours, SDL_Rect{0, 0, 0, 0}, true);
             }
             return;
         }

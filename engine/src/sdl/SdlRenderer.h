@@ -63,7 +63,14 @@ private:
     void applyClip();
     /// While measuring, notes a draw (its fingerprint, and the pixels around `points`)
     /// instead of drawing it; true then.
-    bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly);
+    /// `cover`: frame pixels the draw makes opaque, whatever lies below (FrameDamage::add).
+    bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly,
+               const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0}, bool hideable = false);
+    /// The frame pixels an upright piece at cornersInPixels `pixels` fills, and its mirroring.
+    static SDL_Rect uprightRect(const SDL_FPoint* pixels, int& flip);
+    /// The frame pixels that an upright, unmirrored piece blended by us at `dst` from
+    /// `src` leaves fully opaque whatever lay below, under the current clip.
+    SDL_Rect opaquePart(TextureNative* native, const SDL_Rect& src, const SDL_Rect& dst);
     /// Counts a draw call; while redrawing, kept pixels join in or are kept at their call.
     void beginCall();
     void keepStill();

@@ -77,6 +77,50 @@ const SDL_Rect& TextureNative::visibleRect() {
     return _visible;
 }
 
+namespace {
+bool opaqueAt(const SDL_Surface* s, int x, int y) {
+    const Uint32 a = s->format->Amask;
+    return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & a) == a;
+}
+
+// Grows a run of opaque texels through (x, y) along one axis, then the run
+// across the other axis while every texel beside it is opaque.
+SDL_Rect crossFrom(const SDL_Surface* s, const SDL_Rect& from, int x, int y, bool rowFirst) {
+    auto at = [&](int along, int across) { return rowFirst ? opaqueAt(s, along, across) : opaqueAt(s, across, along); };
+    const int lo = rowFirst ? from.x : from.y, hi = rowFirst ? from.x + from.w : from.y + from.h;
+    const int loAcross = rowFirst ? from.y : from.x, hiAcross = rowFirst ? from.y + from.h : from.x + from.w;
+    const int along = rowFirst ? x : y, across = rowFirst ? y : x;
+    int a0 = along, a1 = along + 1;
+    while (a0 > lo && at(a0 - 1, across)) --a0;
+    while (a1 < hi && at(a1, across)) ++a1;
+    auto lineOpaque = [&](int c) {
+        for (int a = a0; a < a1; ++a)
+            if (!at(a, c)) return false;
+        return true;
+    };
+    int c0 = across, c1 = across + 1;
+    while (c0 > loAcross && lineOpaque(c0 - 1)) --c0;
+    while (c1 < hiAcross && lineOpaque(c1)) ++c1;
+    return rowFirst ? SDL_Rect{a0, c0, a1 - a0, c1 - c0} : SDL_Rect{c0, a0, c1 - c0, a1 - a0};
+}
+}  // namespace
+
+SDL_Rect TextureNative::opaqueRect(const SDL_Rect& from) {
+    // Sides are at most kMaxSide, below 2^16.
+    const std::uint64_t key = static_cast<std::uint64_t>(static_cast<Uint16>(from.x)) << 48 |
+                              static_cast<std::uint64_t>(static_cast<Uint16>(from.y)) << 32 |
+                              static_cast<std::uint64_t>(static_cast<Uint16>(from.w)) << 16 | static_cast<Uint16>(from.h);
+    if (const auto known = _opaque.find(key); known != _opaque.end()) return known->second;
+    SDL_Rect found{from.x, from.y, 0, 0};
+    const int x = from.x + from.w / 2, y = from.y + from.h / 2;
+    if (from.w > 0 && from.h > 0 && surface->format->Amask != 0 && opaqueAt(surface, x, y)) {
+        const SDL_Rect byRow = crossFrom(surface, from, x, y, true), byColumn = crossFrom(surface, from, x, y, false);
+        found = byRow.w * byRow.h >= byColumn.w * byColumn.h ? byRow : byColumn;
+    }
+    _opaque.emplace(key, found);
+    return found;
+}
+
 void TextureNative::forgetRenderer(SDL_Renderer* renderer) {
     std::lock_guard<std::mutex> lock(g_nativesMutex);
     for (TextureNative* native : natives()) {
