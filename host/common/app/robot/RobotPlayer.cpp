@@ -355,6 +355,9 @@ void RobotPlayer::update() {
             if (wrongTile && !_sawError) return;
             if (!settled(_watched.get()) || _watched->getPosition().distance(_watchedHome) > 1.f) return;
             eng::log("robot: %s \"%s\" refused and sent home", kind, _watched->getLetter().c_str());
+            // A team's letters typed into the wrong square are several wrong tries, which can make
+            // the square wait for the word: the child hears it again first, as she would.
+            if (_options.typing) pressKey(eng::KeyCode::SPACE);
             _watchedSlip = Slip::None;
             enter(State::Play, 30);
             return;
@@ -364,8 +367,9 @@ void RobotPlayer::update() {
                 return giveUp("the right tile \"" + _watched->getLetter() + "\" was not placed");
             return;
         }
-        if (_options.typing && !_tookBack) {
+        if (_options.typing && !_tookBack && !view->getBoardState().isDone()) {
             // Once a crossword, Backspace takes the letter just typed back; then it is typed again.
+            // (A crossword that one square finished keeps it: a finished word is never taken back.)
             _tookBack = true;
             _placedBefore = view->getPlacedLetters().size();
             pressKey(eng::KeyCode::BACKSPACE);
