@@ -31,13 +31,6 @@ const std::vector<std::string> kHostile = {
     "  spaced  ",      "]]> end",
 };
 
-eng::RefPtr<ProfilesReports> boot() {
-    eng::RefPtr<ProfilesReports> store(ProfilesReports::create(nullptr));
-    store->loadUsers();
-    store->loadActivitiesForCurrentUser();
-    return store;
-}
-
 using ProfilesFilesTest = ProfilesFixture;
 
 TEST_F(ProfilesFilesTest, UsersFileIsWrittenByteForByte) {

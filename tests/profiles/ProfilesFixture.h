@@ -8,6 +8,7 @@
 
 #include "FileSandbox.h"
 #include "engine/Ref.h"
+#include "profiles/ProfilesReports.h"
 #include "profiles/QoProfilesReports.h"
 
 namespace profiles_test {
@@ -36,6 +37,13 @@ protected:
     }
     std::string readUserFile(const std::string& name) const {
         return eng::FileUtils::getInstance().getStringFromFile(user.file(name));
+    }
+    /// A store as the game makes it at start-up.
+    eng::RefPtr<ProfilesReports> boot(QoProfilesReportsDelegate* delegate = nullptr) {
+        eng::RefPtr<ProfilesReports> store(ProfilesReports::create(delegate));
+        store->loadUsers();
+        store->loadActivitiesForCurrentUser();
+        return store;
     }
     /// Names in the user folder, sorted, so a test can see stray or backup files.
     std::vector<std::string> userFolder() const { return eng::FileUtils::getInstance().listFiles(user.path()); }

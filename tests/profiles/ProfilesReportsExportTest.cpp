@@ -20,12 +20,6 @@ const char* const kBom = "\xEF\xBB\xBF";
 
 class ProfilesReportsExportTest : public ProfilesFixture {
 protected:
-    eng::RefPtr<ProfilesReports> boot() {
-        eng::RefPtr<ProfilesReports> store(ProfilesReports::create(nullptr));
-        store->loadUsers();
-        store->loadActivitiesForCurrentUser();
-        return store;
-    }
     static void recordWord(ProfilesReports& store, const std::string& word, int date,
                            const std::string& details = "") {
         ActivityResult* result = ActivityResult::create();

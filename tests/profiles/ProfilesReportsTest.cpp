@@ -33,13 +33,6 @@ std::string usersFile(const std::string& users) {
 
 class ProfilesReportsTest : public ProfilesFixture {
 protected:
-    // A store as the game makes it at start-up.
-    eng::RefPtr<ProfilesReports> boot(QoProfilesReportsDelegate* delegate = nullptr) {
-        eng::RefPtr<ProfilesReports> store(ProfilesReports::create(delegate));
-        store->loadUsers();
-        store->loadActivitiesForCurrentUser();
-        return store;
-    }
     static void recordWord(ProfilesReports& store, const std::string& word, int date) {
         ActivityResult* result = ActivityResult::create();
         result->setName(word);

@@ -19,12 +19,6 @@ namespace {
 
 class WordFactsTest : public ProfilesFixture {
 protected:
-    eng::RefPtr<ProfilesReports> boot() {
-        eng::RefPtr<ProfilesReports> store(ProfilesReports::create(nullptr));
-        store->loadUsers();
-        store->loadActivitiesForCurrentUser();
-        return store;
-    }
     static void finish(ProfilesReports& store, const std::string& word, int date, const WordFacts* facts,
                        const std::string& details = "") {
         ActivityResult* result = ActivityResult::create();
