@@ -129,27 +129,23 @@ void AlphabetView::updateButtons() {
 }
 
 void AlphabetView::addReadAloudButton() {
-    QoButton* read = addMenuButton("read-aloud.png", kReadAloudButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
-        hideHelp();
-        readAloud();
-    });
-    if (!read) {
-        eng::log("QOERROR::AlphabetView::addReadAloudButton no read-aloud.png");
-        return;
-    }
-    read->setPosition(positionToShowSubViewButton(kReadAloudButtonTag));
+    addToolbarButton("read-aloud.png", kReadAloudButtonTag, [this] { readAloud(); });
 }
 
 void AlphabetView::addEraseButton() {
-    QoButton* erase = addMenuButton("erase.png", kEraseButtonTag, 1000, QO_BT_ScaleBasicAlt, [this] {
+    addToolbarButton("erase.png", kEraseButtonTag, [this] { eraseCallback(); });
+}
+
+void AlphabetView::addToolbarButton(const std::string& picture, int tag, std::function<void()> action) {
+    QoButton* button = addMenuButton(picture, tag, 1000, QO_BT_ScaleBasicAlt, [this, action] {
         hideHelp();
-        eraseCallback();
+        action();
     });
-    if (!erase) {
-        eng::log("QOERROR::AlphabetView::addEraseButton no erase.png");
+    if (!button) {
+        eng::log("QOERROR::AlphabetView::addToolbarButton no %s", picture.c_str());
         return;
     }
-    erase->setPosition(positionToShowSubViewButton(kEraseButtonTag));
+    button->setPosition(positionToShowSubViewButton(tag));
 }
 
 eng::Sprite* AlphabetView::addTrashPicture(const std::string& file, int tag) {

@@ -7,6 +7,7 @@
 // on the board and not shrinking away.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     void updateButtons();
     void addEraseButton();
     void addReadAloudButton();
+    // A toolbar button that closes the help before its action, at the toolbar's place for tag.
+    void addToolbarButton(const std::string& picture, int tag, std::function<void()> action);
     /// Where the bin, the erase button or a toggle sits ((0, 0) when it is missing).
     eng::Vec2 positionToShowSubViewButton(int tag);
     bool isRotAnimated() const { return _rotAnimated; }
