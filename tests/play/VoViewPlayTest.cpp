@@ -42,11 +42,12 @@ protected:
             VoModel::shared()->addModelListener(view);
         }
         if (!advanceUntil([this] { return view->isBoardReady() && !view->getBoardState().isDone(); })) return nullptr;
-        VoModel::shared()->setCrosswords(play_test::handMadeCrossword(words));
-        const std::string first = words.front().word;
+        const CrossWordList crossword = play_test::handMadeCrossword(words);
+        VoModel::shared()->setCrosswords(crossword);
+        // The same records, not the same first word: a generated one-word crossword may start alike.
         if (!advanceUntil([&] {
                 const CrossWordList& drawn = view->getBoardState().words();
-                return view->isBoardReady() && !drawn.empty() && drawn.front()->getWordBO()->getWord() == first;
+                return view->isBoardReady() && !drawn.empty() && drawn.front().get() == crossword.front().get();
             }))
             return nullptr;
         return view;
