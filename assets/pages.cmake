@@ -1,5 +1,7 @@
 # HTML pages copied into the asset tree under "base/html/": the parents' help
-# page with its part files, the settings' local pages and the privacy page.
+# page with its part files, the settings' local pages and the privacy page,
+# each in English ("-EN", "-en") and in French ("-FR", "-fr", the names the
+# game forms for a French player).
 # They are plain HTML and CSS, no scripts, for the engine's simple renderer.
 include("${CMAKE_CURRENT_LIST_DIR}/data.cmake")
 
