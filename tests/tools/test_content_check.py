@@ -171,8 +171,13 @@ class DataFileFaults(ContentCopy):
         self.assertReported("sources.tsv: cat.png has more than one line")
 
     def test_help_page_part_missing(self):
-        os.remove(os.path.join(self.dir, "pages", "faq-forparents-privacy-EN.html"))
-        self.assertReported("part file faq-forparents-privacy-EN.html missing")
+        for name in ("faq-forparents-privacy-EN.html", "faq-forparents-fb-FR.html"):
+            os.remove(os.path.join(self.dir, "pages", name))
+            self.assertReported(f"part file {name} missing")
+
+    def test_french_page_missing(self):
+        os.remove(os.path.join(self.dir, "pages", "settings-help-fr.html"))
+        self.assertReported("settings-help-en.html has no French page settings-help-fr.html")
 
 
 if __name__ == "__main__":

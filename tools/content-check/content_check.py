@@ -591,17 +591,21 @@ def check_pages(assets, problems):
             text = f.read().lower()
         if "<script" in text or "javascript:" in text:
             problems.append(f"pages/{name}: pages carry no scripts")
-    base = "faq-forparents-base-EN.html"
-    if base not in names:
-        problems.append(f"pages: no {base}")
-        return
-    with open(os.path.join(folder, base), encoding="utf-8") as f:
-        text = f.read()
-    for part, mark in HELP_PARTS.items():
-        if mark not in text:
-            problems.append(f"pages/{base}: placeholder {mark} missing")
-        if base.replace("base", part) not in names:
-            problems.append(f"pages: part file {base.replace('base', part)} missing")
+    # a page the settings open in English is opened in French under the -fr name
+    for name in names:
+        if name.endswith("-en.html") and name[:-len("en.html")] + "fr.html" not in names:
+            problems.append(f"pages: {name} has no French page {name[:-len('en.html')]}fr.html")
+    for base in ("faq-forparents-base-EN.html", "faq-forparents-base-FR.html"):
+        if base not in names:
+            problems.append(f"pages: no {base}")
+            continue
+        with open(os.path.join(folder, base), encoding="utf-8") as f:
+            text = f.read()
+        for part, mark in HELP_PARTS.items():
+            if mark not in text:
+                problems.append(f"pages/{base}: placeholder {mark} missing")
+            if base.replace("base", part) not in names:
+                problems.append(f"pages: part file {base.replace('base', part)} missing")
 
 
 def check_data_files(assets, problems, version=None):
