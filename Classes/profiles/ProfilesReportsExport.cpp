@@ -1,9 +1,11 @@
 // The report builders of ProfilesReports. What leaves the device is made safe
 // for its reader: CSV fields are quoted with their quotes doubled and formula
-// starts defused, HTML texts are escaped, file names keep a portable alphabet.
+// starts defused, HTML texts are escaped, file names keep a portable alphabet
+// (accented letters spelled without their marks, so a French name stays readable).
 #include <ctime>
 
 #include "platform/LocaleHelper.h"
+#include "platform/QoAsciiFold.h"
 #include "platform/QoHelp.h"
 #include "platform/QoStr.h"
 #include "platform/QoSystem.h"
@@ -54,7 +56,7 @@ std::string ProfilesReports::getReportTitleAndSinceDate(bool currentUserOnly, st
 
 std::string ProfilesReports::exportFileName(const std::string& title) {
     std::string name;
-    for (const std::string& letter : QoStr::lettersOfWord(title)) {
+    for (const std::string& letter : QoStr::lettersOfWord(QoAsciiFold::fold(title))) {
         const char c = letter.size() == 1 ? letter.front() : '_';
         const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                           c == '.' || c == '_' || c == '-';

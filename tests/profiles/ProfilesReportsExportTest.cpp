@@ -130,7 +130,12 @@ TEST_F(ProfilesReportsExportTest, TitlesAndFileNamesKeepAPortableAlphabet) {
     EXPECT_EQ(store->getReportTitleAndSinceDate(true, localTime(2026, 3, 7, 12, 0, 0)), "A_b_c_d-03-07-26");
 
     const std::pair<std::string, std::string> names[] = {
-        {"Zoë & Léa", "Zo____L_a"},
+        {"Zoë & Léa", "Zoe___Lea"},
+        {"Élodie-03-07-26", "Elodie-03-07-26"},
+        {"Tous les élèves", "Tous_les_eleves"},
+        {"Chloé Bœuf", "Chloe_Boeuf"},
+        {"Noe\xCC\x88l", "Noel"},  // the mark written apart
+        {"あや 😀", "____"},
         {"..hidden", "hidden"},
         {"...", "report"},
         {"", "report"},
