@@ -302,7 +302,7 @@ def choose(entry, emoji):
     c = h * 0.2
     pic = c * 1.3
     if entry["mode"] == "word":
-        x0 = (w - pic - 3 * c - 8) / 2.0
+        x0 = (w - pic - len(entry["word"]) * c - 8) / 2.0
         y = h * 0.42
         body += k.embed(emoji.svg(entry["picture"]), x0, y - pic / 2.0, pic)
         for i, letter in enumerate(entry["word"]):

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """UI art generator: turns the picture table into one SVG per picture.
+A language's table (pictures-<code>.json) redraws the pictures that show
+words, in that language's folder.
 
 Owns the table format and where each picture lands in the asset tree; the
 look of each kind lives in shapes.py. Never touches pixels: rsvg-convert
@@ -30,10 +32,27 @@ FOLDERS = {
 }
 
 
+# Where a language table's pictures land: the language's own class folder
+# "{lang}-res/{r}", searched before the shared ones, under the same names the
+# game asks for ("qoui/..." and "ui/..." keep their sub-folder).
+LANGUAGE_FOLDERS = {
+    "ui": "{lang}-res/{r}/",
+    "qoui": "{lang}-res/{r}/qoui/",
+    "table": "{lang}-res/{r}/ui/",
+}
+
+
 def load(table_path):
-    """Table entries with their defaults filled in; raises on a bad entry."""
+    """Table entries with their defaults filled in; raises on a bad entry.
+
+    A language table ("language" and "base") lists only what differs from the
+    base table's picture of the same name; each of its entries is that picture
+    with the changes, tagged with the language."""
     with open(table_path, encoding="utf-8") as f:
-        entries = json.load(f)["pictures"]
+        table = json.load(f)
+    entries = table["pictures"]
+    if "language" in table:
+        entries = _language_entries(table, os.path.dirname(table_path))
     seen = set()
     for e in entries:
         for key in ("name", "dir", "kind", "size"):
@@ -47,15 +66,31 @@ def load(table_path):
     return entries
 
 
+def _language_entries(table, folder):
+    base = {e["name"]: e for e in load(os.path.join(folder, table["base"]))}
+    entries = []
+    for change in table["pictures"]:
+        if change.get("name") not in base:
+            raise ValueError("picture %r of language %s is not in %s"
+                             % (change.get("name"), table["language"], table["base"]))
+        if base[change["name"]]["dir"] not in LANGUAGE_FOLDERS:
+            raise ValueError("picture %s: its folder has no per-language form" % change["name"])
+        entries.append(dict(base[change["name"]], language=table["language"], **change))
+    return entries
+
+
 def ident(entry):
-    """File-safe identity of a picture, unique across folders."""
-    return entry["dir"] + "-" + entry["name"][:-4]
+    """File-safe identity of a picture, unique across folders and languages."""
+    lang = entry["language"] + "-" if "language" in entry else ""
+    return lang + entry["dir"] + "-" + entry["name"][:-4]
 
 
 def rasters(entry):
     """(relative output path, pixel width, pixel height) of every raster."""
     w, h = entry["size"]
     folder = FOLDERS[entry["dir"]]
+    if "language" in entry:
+        folder = LANGUAGE_FOLDERS[entry["dir"]].replace("{lang}", entry["language"])
     if "pixels" in entry:  # fixed pixel sizes, outside the resolution classes
         sizes = entry["pixels"]
         if len(sizes) == 1:

@@ -4,6 +4,7 @@ Reads TAMSEL_ASSETS (the generated tree) and TAMSEL_SOURCE_ASSETS; never
 writes. Catches missing pictures, sizes that break the class rule, sheets
 whose frames miss their page, and tintable pictures that carry colour.
 """
+import json
 import os
 import plistlib
 import re
@@ -54,6 +55,21 @@ class ClassPictures(unittest.TestCase):
     def test_every_ui_picture_in_every_class_at_its_scale(self):
         self.check_classes("ui/{r}", [n + ".png" for n in UI])
         self.check_classes("qores/{r}/qoui", [n + ".png" for n in QOUI])
+
+    def test_language_pictures_keep_the_shared_size_and_show_other_words(self):
+        tables = sorted(n for n in os.listdir(os.path.join(SOURCES, "ui")) if n.startswith("pictures-"))
+        self.assertTrue(tables)
+        for table in tables:
+            with open(os.path.join(SOURCES, "ui", table), encoding="utf-8") as f:
+                spec = json.load(f)
+            for name in (e["name"] for e in spec["pictures"]):
+                for r in SCALES:
+                    with self.subTest(language=spec["language"], picture=name, res=r):
+                        own = in_class(spec["language"] + "-res/{r}", name, r)
+                        shared = in_class("ui/{r}", name, r)
+                        self.assertEqual(pngread.size(own), pngread.size(shared))
+                        with open(own, "rb") as a, open(shared, "rb") as b:
+                            self.assertNotEqual(a.read(), b.read())
 
     def test_every_word_picture_and_the_theme_pictures_exist(self):
         table = os.path.join(SOURCES, "pictures", "sources.tsv")

@@ -68,6 +68,34 @@ class PictureTable(unittest.TestCase):
             self.assertIn("ui-case|ui/sd/case.png|45|45|", out.getvalue())
 
 
+class LanguagePictureTable(unittest.TestCase):
+    BASE = [dict(CELL, letters=1), {"name": "qo-add.png", "dir": "qoui", "kind": "glyph", "size": [44, 44]},
+            {"name": "i.png", "dir": "icon", "kind": "icon", "size": [1, 1], "pixels": [48]}]
+
+    def language_table(self, folder, changes):
+        write_table(folder, self.BASE)
+        path = os.path.join(folder, "pictures-fr.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump({"language": "fr", "base": "pictures.json", "pictures": changes}, f)
+        return path
+
+    def test_a_language_picture_is_the_shared_one_with_its_changes_in_its_own_folder(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            cell, add = ui_art.load(self.language_table(tmp, [{"name": "case.png", "letters": 2},
+                                                              {"name": "qo-add.png"}]))
+        self.assertEqual(cell, dict(CELL, letters=2, language="fr"))
+        self.assertEqual(ui_art.ident(cell), "fr-ui-case")
+        self.assertEqual([r[0] for r in ui_art.rasters(cell)],
+                         ["fr-res/sd/case.png", "fr-res/ipad/case.png", "fr-res/ipadhd/case.png"])
+        self.assertEqual(ui_art.rasters(add)[1][0], "fr-res/ipad/qoui/qo-add.png")
+
+    def test_a_language_picture_needs_a_shared_one_in_a_class_folder(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            for changes in ([{"name": "nowhere.png"}], [{"name": "i.png"}]):
+                with self.subTest(changes[0]["name"]), self.assertRaises(ValueError):
+                    ui_art.load(self.language_table(tmp, changes))
+
+
 class WordPictureTable(unittest.TestCase):
     def test_usable_lines_are_kept_and_each_bad_one_warned_once(self):
         lines = ["# image\tsource\tword",
