@@ -101,14 +101,18 @@ def picture_tiles(assets, sources):
 
 def ui_tiles(assets):
     tiles = []
-    for folder in ("ui/" + CLASS, "qores/%s/qoui" % CLASS, "qores/%s/ui" % CLASS):
+    # each language's own pictures come last, labelled with the language
+    languages = sorted(f[:-4] for f in os.listdir(assets) if f.endswith("-res")) if os.path.isdir(assets) else []
+    folders = [("ui/" + CLASS, ""), ("qores/%s/qoui" % CLASS, ""), ("qores/%s/ui" % CLASS, "")]
+    folders += [("%s-res/%s" % (lang, CLASS), lang + ": ") for lang in languages]
+    for folder, label in folders:
         full = os.path.join(assets, folder)
         if not os.path.isdir(full):
             continue
         sheets = {f[:-6] + ".png" for f in os.listdir(full) if f.endswith(".plist")}
         for name in sorted(os.listdir(full)):
             if name.endswith(".png") and name not in sheets:
-                tiles.append((os.path.join(full, name), None, name[:-4]))
+                tiles.append((os.path.join(full, name), None, label + name[:-4]))
     return tiles
 
 
