@@ -175,6 +175,14 @@ class DataFileFaults(ContentCopy):
             os.remove(os.path.join(self.dir, "pages", name))
             self.assertReported(f"part file {name} missing")
 
+    def test_french_page_missing_an_item_of_the_english_one(self):
+        path = os.path.join(self.dir, "pages", "faq-forparents-base-EN.html")
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace("</ul>", "<li><b>New</b>: a new place.</li>\n</ul>", 1))
+        self.assertReported("faq-forparents-base-FR.html has 14 <li> where faq-forparents-base-EN.html has 15")
+
     def test_french_page_missing(self):
         os.remove(os.path.join(self.dir, "pages", "settings-help-fr.html"))
         self.assertReported("settings-help-en.html has no French page settings-help-fr.html")

@@ -12,6 +12,7 @@ import hashlib
 import json
 import os
 import plistlib
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -579,6 +580,30 @@ def check_settings(assets, problems):
             problems.append(f"settings: web page {page} is not in pages/")
 
 
+# The sounds page describes each language's own sounds; every other French page
+# says what its English page says, so it has as many headings, paragraphs,
+# list items and terms: an item added in English alone shows here.
+PAGE_BLOCKS = ("h1", "h2", "p", "li", "dt", "dd")
+PAGES_OF_THEIR_OWN = ("phonics-",)
+
+
+def check_page_pairs(folder, names, problems):
+    for name in names:
+        if not name.endswith(("-en.html", "-EN.html")) or name.startswith(PAGES_OF_THEIR_OWN):
+            continue
+        french = name[:-len("en.html")] + ("fr.html" if name.endswith("-en.html") else "FR.html")
+        if french not in names:
+            continue
+        counts = []
+        for page in (name, french):
+            with open(os.path.join(folder, page), encoding="utf-8") as f:
+                text = f.read()
+            counts.append([len(re.findall(r"<%s\b" % tag, text)) for tag in PAGE_BLOCKS])
+        for tag, en, fr in zip(PAGE_BLOCKS, *counts):
+            if en != fr:
+                problems.append(f"pages: {french} has {fr} <{tag}> where {name} has {en}")
+
+
 def check_pages(assets, problems):
     folder = os.path.join(assets, "pages")
     try:
@@ -595,6 +620,7 @@ def check_pages(assets, problems):
     for name in names:
         if name.endswith("-en.html") and name[:-len("en.html")] + "fr.html" not in names:
             problems.append(f"pages: {name} has no French page {name[:-len('en.html')]}fr.html")
+    check_page_pairs(folder, names, problems)
     for base in ("faq-forparents-base-EN.html", "faq-forparents-base-FR.html"):
         if base not in names:
             problems.append(f"pages: no {base}")
