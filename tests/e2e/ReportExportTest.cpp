@@ -104,6 +104,10 @@ TEST_P(ReportExportTest, TheArchiveHoldsReadableReportsAndTheDraftCarriesIt) {
                                     dir.file("read.out"));
     ASSERT_EQ(read, 0) << report;
     const std::string stem = fs::path(archive).stem().string();
+    // The name's é is spelled e in the file names.
+    if (!GetParam().everyone) {
+        EXPECT_EQ(stem.rfind("_Zoe__A_B_-", 0), 0u) << stem;
+    }
     std::map<std::string, std::vector<std::string>> rowsOf;  // file name → its CSV rows
     std::string file;
     for (const std::string& line : lines(report)) {
