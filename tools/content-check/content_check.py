@@ -389,13 +389,13 @@ def check_label_speech(rows, problems):
     spoken = [r for r in rows if r[0] not in SILENT]
     try:
         with ThreadPoolExecutor(max_workers=8) as pool:
-            said = list(pool.map(ipa_of, [r[5] for r in spoken]))
+            said = list(pool.map(ipa_of, [r[6] for r in spoken]))
     except (OSError, subprocess.CalledProcessError) as err:
         problems.append(f"espeak-ng: cannot run it ({err})")
         return
     for row, ipa in zip(spoken, said):
         if plain_sound(ipa) != plain_sound(row[2]):
-            problems.append(f"labels.tsv: {row[5]} makes espeak-ng say /{ipa}/, not /{row[2]}/ for label {row[0]}")
+            problems.append(f"labels.tsv: {row[6]} makes espeak-ng say /{ipa}/, not /{row[2]}/ for label {row[0]}")
 
 
 def read_tsv(path, columns, problems):
@@ -497,10 +497,10 @@ def check_labels_table(rows, problems):
     for label in LABEL_FAMILY:
         if label not in listed:
             problems.append(f"labels.tsv: label {label} has no row")
-    for label, family, ipa, example, how, say in rows:
+    for label, family, ipa, example, description, how, say in rows:
         if LABEL_FAMILY.get(label) != family:
             problems.append(f"labels.tsv: label {label} is not in family {family!r}")
-        if not (ipa and example and how) or (label not in SILENT and not say):
+        if not (ipa and example and description and how) or (label not in SILENT and not say):
             problems.append(f"labels.tsv: label {label} has an empty cell")
 
 
@@ -657,7 +657,7 @@ def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version
     check_sources(sources, entries, emoji_dir, problems)
     if picture_dir:
         check_picture_contrast(picture_dir, sources, problems)
-    labels = read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 6, problems)
+    labels = read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 7, problems)
     check_labels_table(labels, problems)
     check_data_files(assets, problems, version)
     if espeak:
