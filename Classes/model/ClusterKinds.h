@@ -8,3 +8,5 @@ inline constexpr const char* kConsonantClusters = "CONSONANT_CLUSTERS_";
 inline constexpr const char* kStartClusters = "START_CLUSTERS_";
 inline constexpr const char* kEndClusters = "END_CLUSTERS_";
 inline constexpr const char* kContainsClusters = "CONTAINS_CLUSTERS_";
+// The label of the group of every word: no sound of any language.
+inline constexpr const char* kAllSoundsLabel = "AAAA";

@@ -44,7 +44,7 @@ std::string PhonicGroup::getPhonicDescription(const std::string& label) { return
 
 std::string PhonicGroup::getUSPhonicDescription(const std::string& label) {
     if (const PhonicLabels::Label* row = PhonicLabels::current()->find(label)) return row->description;
-    if (label == "AAAA") return "All sounds";
+    if (label == kAllSoundsLabel) return "All sounds";
     if (QoStr::hasPrefix(label, kVowelClusters)) return withoutPrefix(label, kVowelClusters);
     if (QoStr::hasPrefix(label, kConsonantClusters)) return withoutPrefix(label, kConsonantClusters);
     if (QoStr::hasPrefix(label, kEndClusters)) return "-" + withoutPrefix(label, kEndClusters);

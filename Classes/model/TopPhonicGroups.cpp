@@ -19,7 +19,6 @@ const char* const kMyStarting = "My Lists: Words starting with (edit this list i
 const char* const kMyEnding = "My Lists: Words ending with (edit this list in My Lists)";
 const char* const kMyContaining = "My Lists: Words containing (edit this list in My Lists)";
 const char* const kAllSounds = "All::sounds";
-const char* const kAllSoundsLabel = "AAAA";
 
 const std::pair<const char*, const char*> kPrefixFamilies[] = {
     {kVowelClusters, kVowelDigraphs}, {kConsonantClusters, kConsonantClusterFamily}, {kEndClusters, kMyEnding},
