@@ -187,8 +187,10 @@ TEST(PhonicGroupTest, AnotherLanguagesLabelsFileGivesItsFamiliesAndClusters) {
     ASSERT_NE(source, nullptr);
     for (const std::string kind : {"labels", "clusters"}) {
         std::ifstream in(std::string(source) + "/phonics/" + kind + "-fr.tsv");
-        fixture.writeAsset("phonics/" + kind + ".tsv", std::string(std::istreambuf_iterator<char>(in), {}));
+        fixture.writeAsset("fr/phonics/" + kind + ".tsv", std::string(std::istreambuf_iterator<char>(in), {}));
     }
+    // French is on show as the game shows a language: its folder first in the search paths.
+    eng::FileUtils::getInstance().addSearchPath("fr", true);
     LogCapture log;
     fixture.boot();
     TopPhonicGroups* families = VoModel::shared()->getTopPhonicGroups();
@@ -210,6 +212,13 @@ TEST(PhonicGroupTest, AnotherLanguagesLabelsFileGivesItsFamiliesAndClusters) {
     EXPECT_EQ(wordsOf(findGroup("CONSONANT_CLUSTERS_cr")), Strings({"crabe"}));
     EXPECT_EQ(findGroup("CONSONANT_CLUSTERS_nd"), nullptr);
     EXPECT_FALSE(log.has("NOT FOUND"));
+
+    // Back to English: the next rebuild reads English's files again.
+    eng::FileUtils::getInstance().setSearchPaths({});
+    VoModel::shared()->createPhonicsAndLettersGroups();
+    EXPECT_EQ(VoModel::shared()->getTopPhonicGroups()->getAllTopGroups().front(), "Short::Vowel Sounds");
+    ASSERT_NE(findGroup("CONSONANT_CLUSTERS_nd"), nullptr);
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("y"), "Consonant::Sounds");
 }
 
 TEST(PhonicLabelsTest, RowsNeedALabelAFamilyAndADescriptionAndTheFirstRowCounts) {
