@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/WorkerThread.h"
 #include "model/CrosswordRandom.h"
+#include "model/LanguageFirstWord.h"
 #include "model/TextMatch.h"
 #include "model/VoModel.h"
 #include "platform/QoHelp.h"
@@ -227,10 +228,11 @@ Outcome attempt(VoModel* model, const Pass& pass, CrossWordList& fallback) {
     return Outcome::Done;
 }
 
-// "cat" when the level's own candidates hold it: the first game keeps to the level's colour.
-WordBO* firstGameWord(const WordList& candidates) {
+// The language's first word when the level's own candidates hold it: the first game keeps to the level's colour.
+WordBO* firstGameWord(const WordList& candidates, const std::string& firstWord) {
+    if (firstWord.empty()) return nullptr;
     for (const auto& word : candidates)
-        if (textEquals(word->getWord(), "cat")) return word.get();
+        if (textEquals(word->getWord(), firstWord)) return word.get();
     return nullptr;
 }
 
@@ -267,6 +269,7 @@ CrosswordsGenerator::Settings CrosswordsGenerator::Settings::fromModel() {
     } else {
         s.wordList = model->getWordList();
         s.previous = model->getPreviousCrosswords();
+        if (s.previous.empty() && s.level == 0) s.firstWord = languageFirstWord(model->getLanguage());
     }
     return s;
 }
@@ -311,7 +314,8 @@ void CrosswordsGenerator::create(const Settings& settings, int depth) {
     }
     const Strings& previous = settings.previous;
     if (previous.empty() && level == 0) {
-        if (WordBO* cat = firstGameWord(*game->candidates)) return model->setCrosswords({CrossWordBO::createWithWord(cat)});
+        if (WordBO* first = firstGameWord(*game->candidates, settings.firstWord))
+            return model->setCrosswords({CrossWordBO::createWithWord(first)});
     }
 
     const std::vector<Candidate> described = describe(*game->candidates, previous);

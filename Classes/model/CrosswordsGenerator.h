@@ -24,6 +24,7 @@ public:
         std::vector<std::string> previous;  // the history, most recent first
         WordList listWords;                 // one-word games: the phonics group's or the theme's words
         int nextIndex = 0;                  // the position reached in listWords
+        std::string firstWord;              // the language's word for a new player's first level-0 game
 
         /// The model's current settings (main thread).
         static Settings fromModel();

@@ -25,7 +25,7 @@ public:
 
     /// label unchanged.
     static std::string getPhonicDescription(const std::string& label);
-    /// The text shown for a label: a fixed description, or the cluster by rule, or the label itself.
+    /// The text shown for a label: the language's description, or the cluster by rule, or the label itself.
     static std::string getUSPhonicDescription(const std::string& label);
     /// The description as the language file gives it to parents, then the word count: "sh: the sound in ship (12)".
     std::string getDisplayName() const;

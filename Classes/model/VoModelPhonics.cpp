@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "model/ClusterKinds.h"
 #include "model/ClusterListFile.h"
+#include "model/PhonicLabels.h"
 #include "model/TextMatch.h"
 #include "model/VoModel.h"
 #include "platform/QoFileHelper.h"
@@ -63,6 +64,8 @@ void sortEveryGroup(std::vector<eng::RefPtr<PhonicGroup>>& groups) {
 }  // namespace
 
 void VoModel::createPhonicsAndLettersGroups() {
+    // The search paths name the language's own labels, so each rebuild follows the language on show.
+    PhonicLabels::loadCurrent();
     _topPhonicGroups = nullptr;
     _phonicsGroups.clear();
     _topPhonicGroups = TopPhonicGroups::create();
@@ -89,11 +92,12 @@ void VoModel::createLettersGroups() {
         {kEndClusters, {_endingClusters.begin(), _endingClusters.end()}, Place::End},
         {kContainsClusters, {_containingClusters.begin(), _containingClusters.end()}, Place::Anywhere},
     };
+    const std::shared_ptr<const PhonicLabels> labels = PhonicLabels::current();
     for (const auto& word : getWordList()) {
         const std::string w = word->getWord();
-        for (const char* c : kBuiltInVowelClusters)
+        for (const std::string& c : labels->vowelClusters())
             if (QoStr::contains(w, c)) index.groupFor(c, join(kVowelClusters, c))->addWord(word.get());
-        for (const char* c : kBuiltInConsonantClusters)
+        for (const std::string& c : labels->consonantClusters())
             if (QoStr::contains(w, c)) index.groupFor(c, join(kConsonantClusters, c))->addWord(word.get());
         for (const auto& [prefix, clusters, place] : lists)
             for (const std::string& c : clustersIn(w, clusters, place)) {

@@ -149,6 +149,35 @@ TEST_F(GeneratorTest, FirstLevelOneGameOfANewUserIsCatThenRandom) {
     EXPECT_LT(cats, 20);
 }
 
+// The first word is the language's, as its languages file names it; without one the first game is drawn.
+TEST(GeneratorFirstGameTest, TheLanguagesFileNamesTheFirstWord) {
+    const struct {
+        const char* languages;
+        const char* first;  // "" when any pink word may open
+    } cases[] = {
+        {R"([{"code":"fr","firstWord":"sun"},{"code":"en","firstWord":"hat"}])", "hat"},
+        {R"([{"code":"en","firstWord":"tree"}])", ""},  // no such word: drawn
+        {R"([{"code":"en"}])", ""},
+        {"not json", ""},
+    };
+    for (const auto& c : cases) {
+        model_testing::ModelFixture fixture(wordList(words("pink", {"cat", "sun", "hat", "map", "pig", "bed"})));
+        fixture.writeAsset("lang/languages.json", c.languages);
+        fixture.boot();
+        LogCapture log;
+        VoModel* model = VoModel::shared();
+        model->setLevel(static_cast<VoLevel>(0));
+        CrosswordsGenerator::create(0);
+        ASSERT_EQ(model->getCrosswords().size(), 1u) << c.languages;
+        if (*c.first) {
+            EXPECT_EQ(firstWord(), c.first);
+        } else if (std::string(c.languages).find("tree") == std::string::npos) {
+            EXPECT_TRUE(log.has("QOERROR::languageFirstWord")) << c.languages;
+        }
+        eng::AutoreleasePool::main().drain();
+    }
+}
+
 // "cat" once opened the first game whatever its colour: as a green word, the first game of the pink level
 // is drawn from the pink words like any other.
 TEST(GeneratorFirstGameTest, CatOpensOnlyALevelWhoseColourItHas) {

@@ -2,7 +2,10 @@
 // Owns its two temp folders; the model singleton is left booted on them.
 #include "ModelFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "model/VoModel.h"
 #include "platform/QoEventNames.h"
@@ -71,6 +74,13 @@ ModelFixture::ModelFixture(const std::string& wordListXml) {
 <key>audioWords</key><true/><key>showSolutionKey</key><true/><key>rControlledKey</key><true/>
 <key>animationTimeKey</key><integer>2</integer>
 </dict></plist>)");
+    // English's own labels and clusters, so groups and families are those the game ships.
+    const char* source = std::getenv("TAMSEL_SOURCE_ASSETS");
+    for (const char* name : {"phonics/labels.tsv", "phonics/clusters.tsv"}) {
+        std::ifstream in(std::string(source ? source : ".") + "/" + name);
+        writeAsset(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    writeAsset("lang/languages.json", R"([{"code":"en","name":"English","soundSuffix":"-eng","firstWord":"cat"}])");
     auto& files = eng::FileUtils::getInstance();
     files.setAssetRoot(_assets.path());
     files.setSearchPaths({});

@@ -2,11 +2,15 @@
 // families, descriptions and the rebuild on the R-controlled switch.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "LogCapture.h"
 #include "ModelFixture.h"
 #include "engine/FileUtils.h"
+#include "model/PhonicLabels.h"
 #include "model/VoModel.h"
 
 namespace {
@@ -147,6 +151,8 @@ TEST_F(PhonicsGroupsTest, RControlledSwitchRebuildsAndAChosenGroupSurvives) {
 }
 
 TEST(PhonicGroupTest, DescriptionsByTableThenByRule) {
+    model_testing::ModelFixture fixture{wordList("")};
+    fixture.boot();  // loads the shipped English labels
     const std::pair<const char*, const char*> cases[] = {
         {"ɜʳ", "er sound (/ɝ/ r-controlled sound) - as in bird"},
         {"AAAA", "All sounds"},
@@ -166,6 +172,71 @@ TEST(PhonicGroupTest, DescriptionsByTableThenByRule) {
         EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup(silent), "Silent::Letters") << silent;
     EXPECT_EQ(PhonicGroup::getUSPhonicDescription("ks"), "x sound - as in box");
     EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("AAAA"), "All::sounds");
+}
+
+// French: its own families in its file's order, its labels ("y" is a vowel there, "j" a glide), its own
+// clusters, and none of English's vowel teams.
+TEST(PhonicGroupTest, AnotherLanguagesLabelsFileGivesItsFamiliesAndClusters) {
+    model_testing::ModelFixture fixture{wordList(
+        entry("tortue", "pink", "t,t,o,o,r,ʁ,t,t,u,y,e,emuet", "", "t,o,ʁ,y,emuet") +
+        entry("chien", "violet", "c,ʃ,h,ʃ,i,j,e,ɛ̃,n,ɛ̃", "", "ʃ,j,ɛ̃") +
+        entry("poule", "violet", "p,p,o,u,u,u,l,l,e,emuet", "", "p,u,l,emuet") +
+        entry("crabe", "pink", "c,k,r,ʁ,a,a,b,b,e,emuet", "", "k,ʁ,a,b,emuet") +
+        entry("dinde", "violet", "d,d,i,ɛ̃,n,ɛ̃,d,d,e,emuet", "", "d,ɛ̃,emuet"))};
+    const char* source = std::getenv("TAMSEL_SOURCE_ASSETS");
+    ASSERT_NE(source, nullptr);
+    for (const std::string kind : {"labels", "clusters"}) {
+        std::ifstream in(std::string(source) + "/phonics/" + kind + "-fr.tsv");
+        fixture.writeAsset("fr/phonics/" + kind + ".tsv", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    // French is on show as the game shows a language: its folder first in the search paths.
+    eng::FileUtils::getInstance().addSearchPath("fr", true);
+    LogCapture log;
+    fixture.boot();
+    TopPhonicGroups* families = VoModel::shared()->getTopPhonicGroups();
+    EXPECT_EQ(families->getAllTopGroups(),
+              Strings({"Voyelles::Sons simples", "Voyelles::Voyelles nasales", "Voyelles::Sons complexes",
+                       "Semi-voyelles::i, ill, ui, w", "Consonnes::Sons simples", "Consonnes::Sons complexes",
+                       "Lettres::Muettes", "Consonant::Clusters (word lists based on letters, not sound)",
+                       "My Lists: Words starting with (edit this list in My Lists)",
+                       "My Lists: Words ending with (edit this list in My Lists)",
+                       "My Lists: Words containing (edit this list in My Lists)"}));
+    EXPECT_EQ(families->getIndexForPhonicGroup("y"), 0);
+    EXPECT_EQ(families->getIndexForPhonicGroup("j"), 3);
+    EXPECT_EQ(families->getIndexForPhonicGroup("emuet"), 6);
+    ASSERT_NE(findGroup("y"), nullptr);
+    EXPECT_EQ(findGroup("y")->getDisplayName(), "son u - comme dans tortue (1)");
+    EXPECT_EQ(wordsOf(findGroup("u")), Strings({"poule"}));
+    EXPECT_EQ(findGroup("VOWEL_CLUSTERS_ou"), nullptr);  // English's teams mean nothing here
+    ASSERT_NE(findGroup("CONSONANT_CLUSTERS_cr"), nullptr);
+    EXPECT_EQ(wordsOf(findGroup("CONSONANT_CLUSTERS_cr")), Strings({"crabe"}));
+    EXPECT_EQ(findGroup("CONSONANT_CLUSTERS_nd"), nullptr);
+    EXPECT_FALSE(log.has("NOT FOUND"));
+
+    // Back to English: the next rebuild reads English's files again.
+    eng::FileUtils::getInstance().setSearchPaths({});
+    VoModel::shared()->createPhonicsAndLettersGroups();
+    EXPECT_EQ(VoModel::shared()->getTopPhonicGroups()->getAllTopGroups().front(), "Short::Vowel Sounds");
+    ASSERT_NE(findGroup("CONSONANT_CLUSTERS_nd"), nullptr);
+    EXPECT_EQ(TopPhonicGroups::fromGroupToTopGroup("y"), "Consonant::Sounds");
+}
+
+TEST(PhonicLabelsTest, RowsNeedALabelAFamilyAndADescriptionAndTheFirstRowCounts) {
+    LogCapture log;
+    const PhonicLabels table = PhonicLabels::fromText(
+        "# comment\nb\tB family\tb\tbag\tb sound\textra\n\nz\tZ family\tz\trose\n\tX\tx\tx\tx\n"
+        "b\tOther\tb\tbed\tagain\r\nk\tB family\tk\tcat\tk sound\r\n",
+        "vowel\tai  ee\nconsonant\tst\nnasal\tan\n");
+    ASSERT_NE(table.find("b"), nullptr);
+    EXPECT_EQ(table.find("b")->description, "b sound");
+    EXPECT_EQ(table.find("k")->description, "k sound");  // a Windows line end is no part of the text
+    EXPECT_EQ(table.find("z"), nullptr);
+    EXPECT_EQ(table.families(), Strings({"B family"}));
+    EXPECT_EQ(table.vowelClusters(), Strings({"ai", "ee"}));
+    EXPECT_EQ(table.consonantClusters(), Strings({"st"}));
+    EXPECT_TRUE(log.has("label b has two rows"));
+    EXPECT_TRUE(log.has("unknown cluster kind nasal"));
+    EXPECT_TRUE(log.has("a row needs a label, a family and a description"));
 }
 
 }  // namespace

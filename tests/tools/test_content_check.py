@@ -134,6 +134,67 @@ class Pronunciation(ContentCopy):
         self.assertTrue(content_check.sounds_match(content_check.sound_units(list("ox"), ["ɒ", "ks"]), "ɑːks"))
 
 
+class FrenchFaults(ContentCopy):
+    """The French list in data-fr/, checked with --lang fr."""
+    LIST = os.path.join("data-fr", "wordlist-phonetic-v3.xml")
+
+    def setUp(self):
+        super().setUp()
+        shutil.copytree(os.path.join(SOURCE_ASSETS, "data-fr"), os.path.join(self.dir, "data-fr"))
+        self.tree = ET.parse(os.path.join(self.dir, self.LIST))
+
+    def problems(self, espeak=False):
+        self.tree.write(os.path.join(self.dir, self.LIST), encoding="utf-8", xml_declaration=True)
+        return content_check.run(self.dir, lang="fr")[0]
+
+    def edit(self, rel, old, new):
+        path = os.path.join(self.dir, rel)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn(old, text)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text.replace(old, new))
+
+    CASES = [
+        # word, attribute, new value, expected problem
+        ("vélo", "phonetic", "v,v,é,ɛ,l,l,o,o", "letter é labelled ɛ, a sound it cannot make alone"),
+        ("chat", "phonetic", "c,ʃ,h,ʃ,a,a,t,smuet", "letters t labelled smuet, a silent label not their own"),
+        ("chat", "phonetic", "c,ʃ,h,ʃ,a,æ,t,tmuet", "labels outside the families: æ"),
+        ("chat", "phonetic-rcontrolled", "c,ʃ,h,ʃ,a,a,t,tmuet", "R-controlled breakdowns mean nothing"),
+        ("vélo", "color", "blue", 'the first game needs a pink word "vélo"'),
+        ("vélo", "word", "vëlø", "spell only the letters of the fr tiles"),
+    ]
+
+    def test_each_fault_is_reported(self):
+        self.assertEqual(self.problems(), [])
+        for word, attribute, value, fragment in self.CASES:
+            with self.subTest(word=word, attribute=attribute, value=value):
+                entry = self.entry(word)
+                kept = entry.get(attribute)
+                entry.set(attribute, value)
+                self.assertReported(fragment)
+                if kept is None:
+                    del entry.attrib[attribute]
+                else:
+                    entry.set(attribute, kept)
+
+    def test_labels_need_rows_parents_texts_and_an_example_with_their_sound(self):
+        self.edit(os.path.join("phonics", "labels-fr.tsv"), "ɲ\tConsonnes::Sons complexes\tɲ\tcygne", "ɲ\tConsonnes::Sons complexes\tɲ\tchat")
+        self.edit(os.path.join("phonics", "labels-fr.tsv"), "ɥ\t", "ɥɥ\t")
+        self.edit(os.path.join("lang", "fr.json"), '"j : le son de jus ou girafe (j, g)"', '"ʒ : le son de jus"')
+        self.edit(os.path.join("lang", "fr.json"), '"Lettres::Muettes"', '"Lettres::Muettes2"')
+        found = self.problems()
+        for fragment in ("label ɲ: its example 'chat' is no word of the list with that sound",
+                         "labels-fr.tsv: label ɥ has no row",
+                         "shows parents a phonetic symbol: 'ʒ : le son de jus'",
+                         "'Lettres::Muettes' (label emuet) has no text in lang/fr.json"):
+            self.assertTrue(any(fragment in p for p in found), f"{fragment!r} not in {found}")
+
+    def test_a_tile_whose_sound_has_no_row(self):
+        self.edit(os.path.join("lang", "languages.json"), '"x": "ks"', '"x": "gz"')
+        self.assertReported("labels-fr.tsv: label gz has no row")
+
+
 class DataFileFaults(ContentCopy):
     def edit_plist(self, rel, change):
         path = os.path.join(self.dir, rel)

@@ -9,6 +9,8 @@ no game code.
 """
 
 import argparse
+import functools
+import json
 import os
 import re
 import subprocess
@@ -18,6 +20,7 @@ import unicodedata
 HERE = os.path.dirname(os.path.abspath(__file__))
 OVERRIDES = os.path.join(HERE, "overrides.tsv")
 ENGLISH_LIST = os.path.join(HERE, "..", "..", "assets", "data", "wordlist-phonetic-v3.xml")
+LANGUAGES = os.path.join(HERE, "..", "..", "assets", "lang", "languages.json")
 
 # Sounds told apart for a five-year-old. espeak-ng's finer vowels fold into the
 # ones French classrooms teach: o and ɔ are both "o", a and ɑ both "a", eu of
@@ -73,6 +76,8 @@ FINAL = {"er": ("e", ["e"]), "ez": ("e", ["e"]), "et": ("ɛ", ["ɛ", "e"])}
 # in the silent tail of a word (chat, pieds, souris, loup, prix, riz, cerf).
 SILENT_ANYWHERE = {"e", "h"}
 SILENT_FINAL = {"t", "d", "s", "p", "x", "z", "c", "g", "f"}
+# Teams a French classroom leaves to the end: they hide a glide or join three sounds.
+HARD_TEAMS = {"ij", "aj", "ɛj", "øj", "wɛ̃", "tʃ"}
 
 
 def silent_label(letter):
@@ -190,19 +195,40 @@ def problem_of(word, units):
     return None
 
 
-def colour(units):
-    """A first colour until the French level rule is settled: pink when each
-    letter says its own sound, blue with silent letters or a double letter,
-    violet with another letter team, green from eight letters."""
-    letters = sum(len(u[0]) for u in units)
-    if letters >= 8:
-        return "green"
-    teams = [u for u in units if len(u[0]) > 1]
-    if any(len(set(u[0])) > 1 for u in teams):
-        return "violet"
-    if teams or any(u[1].endswith("muet") for u in units):
+@functools.lru_cache(maxsize=None)
+def tile_sounds(path=LANGUAGES):
+    """letter -> the label its tile says in French, from the languages file."""
+    with open(path, encoding="utf-8") as f:
+        languages = json.load(f)
+    return next(language["tileSounds"] for language in languages if language["code"] == "fr")
+
+
+def unit_kind(units, k, tiles):
+    """What unit k asks of a reader: "own" (its letter's tile sound, a doubled
+    letter too), "final-e" (the silent e ending the word), "silent", "other" (one
+    letter saying another sound), "team" or "hard" (a team from HARD_TEAMS)."""
+    letters, label = units[k]
+    if label.endswith("muet"):
+        return "final-e" if label == "emuet" and k == len(units) - 1 else "silent"
+    if letters == letters[0] * len(letters):
+        return "own" if tiles.get(letters[0]) == label else "other"
+    return "hard" if label in HARD_TEAMS else "team"
+
+
+def colour(units, tiles=None):
+    """The level of a word as a French classroom orders reading: pink when it
+    reads letter by letter (every letter says its tile's sound; a final silent e
+    allowed), blue when it adds silent letters or letters that change their sound
+    but no letter team, violet with one letter team, green with two teams or one
+    of the hard ones (ill, ail, eil, euil, oin, tch)."""
+    kinds = [unit_kind(units, k, tiles or tile_sounds()) for k in range(len(units))]
+    if set(kinds) <= {"own", "final-e"}:
+        return "pink"
+    if set(kinds) <= {"own", "final-e", "silent", "other"}:
         return "blue"
-    return "pink"
+    if "hard" in kinds or kinds.count("team") >= 2:
+        return "green"
+    return "violet"
 
 
 def read_overrides(path=OVERRIDES):

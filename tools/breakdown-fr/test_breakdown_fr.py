@@ -54,6 +54,20 @@ class Breakdowns(unittest.TestCase):
                 self.assertEqual(bd.breakdown_string(units), want)
                 self.assertEqual(source, "espeak-ng")
 
+    def test_colour_follows_what_the_word_asks_of_a_reader(self):
+        ipa = {word: sounds for word, sounds, _ in CASES}
+        colours = {
+            "pink": ["vélo", "banane", "taxi"],          # letter by letter, a final silent e
+            "blue": ["pied", "prix", "mer", "fusée"],   # silent letters, letters that change their sound
+            "violet": ["chat", "loup", "hibou", "bateau", "orange", "guitare"],  # one team
+            "green": ["poisson", "soleil", "fille", "feuille"],  # two teams, or a hard one
+        }
+        for colour, words in colours.items():
+            for word in words:
+                with self.subTest(word=word):
+                    units, _ = bd.break_down(word, overrides={}, ipa_of=lambda w: ipa[w])
+                    self.assertEqual(bd.colour(units), colour)
+
     def test_groups_are_labels_in_order_of_first_use(self):
         units, _ = bd.break_down("banane", overrides={}, ipa_of=lambda w: "banˈan")
         self.assertEqual(bd.groups(units), "b,a,n,emuet")

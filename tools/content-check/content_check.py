@@ -18,7 +18,8 @@ import sys
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pictures"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "pictures"))
 import pictures  # noqa: E402  (the one reader of a picture source)
 
 FAMILIES = {
@@ -49,6 +50,7 @@ MOSTLY = 0.75
 RIM_SHARE = 0.4
 SAMPLE = 96  # pictures are measured at this size, enough for shares of pixels
 MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8}
+FRENCH_MINIMUMS = {"total": 300, "pink": 50, "blue": 50, "violet": 80, "green": 50, "theme": 8}
 
 # What espeak-ng may write for each label. Reduced vowels, flaps and syllabic
 # consonants are its renderings of the same sounds, so they are accepted.
@@ -81,6 +83,23 @@ TEAMS = {spelling: labels.split() for spelling, labels in {
     "ie": "aɪ ii", "le": "ə2", "ng": "ŋ", "oa": "oʊ ɔɔ", "oe": "uu oʊ", "oi": "ɔɪ", "oo": "uu ɔɔ ʊ",
     "ou": "aʊ ɔɔ", "ow": "aʊ oʊ", "oy": "ɔɪ", "ph": "f", "sh": "ʃ", "tch": "tʃ", "th": "θ", "ue": "uu",
     "ui": "uu", "wh": "wh", "zz": "ts"}.items()}
+
+
+class Rules:
+    """What one language's word list must meet: its labels and their families, the
+    letters its tiles spell, which sound a letter may make alone, its minimums and
+    its first word."""
+
+    def __init__(self, code, label_family, letters, letters_text, letter_sounds, minimums, first_word,
+                 rcontrolled):
+        self.code = code
+        self.label_family = label_family
+        self.letters = letters
+        self.letters_text = letters_text
+        self.letter_sounds = letter_sounds
+        self.minimums = minimums
+        self.first_word = first_word
+        self.rcontrolled = rcontrolled
 
 
 def split_list(text):
@@ -134,7 +153,7 @@ def read_word_list(path, problems):
     return [Entry(e.attrib, i) for i, e in enumerate(wordlist) if e.tag == "wordEntry"]
 
 
-def check_breakdown(e, problems):
+def check_breakdown(e, problems, rules):
     where = f"word {e.word!r}"
     if not e.word:
         problems.append(f"entry {e.index}: empty word")
@@ -143,18 +162,20 @@ def check_breakdown(e, problems):
         problems.append(f"{where}: phonetic has an odd number of pieces")
     if "".join(e.letters) != e.word:
         problems.append(f"{where}: letter parts {''.join(e.letters)!r} do not spell the word")
-    if not all("a" <= c <= "z" for c in e.word):
-        problems.append(f"{where}: the alphabet tiles spell only the letters a to z")
+    if not all(c in rules.letters for c in e.word):
+        problems.append(f"{where}: the alphabet tiles spell only the letters {rules.letters_text}")
     if any(len(part) != 1 for part in e.letters):
         problems.append(f"{where}: every letter part must be exactly one letter")
-    unknown = [label for label in e.labels + e.rc_labels if label not in LABEL_FAMILY]
+    unknown = [label for label in e.labels + e.rc_labels if label not in rules.label_family]
     if unknown:
         problems.append(f"{where}: labels outside the families: {','.join(distinct(unknown))}")
-    if e.phonetic_rc:
+    if not rules.rcontrolled and (e.phonetic_rc or e.groups_rc):
+        problems.append(f"{where}: R-controlled breakdowns mean nothing in this language")
+    elif e.phonetic_rc:
         check_rcontrolled(e, where, problems)
     elif e.groups_rc:
         problems.append(f"{where}: groups-rcontrolled without phonetic-rcontrolled")
-    check_letter_sounds(e.letters, e.labels, where, problems)
+    rules.letter_sounds(e.letters, e.labels, where, problems)
     check_comma_list(e.groups, f"{where}: groups", problems)
     if split_list(e.groups) != distinct(e.labels):
         problems.append(f"{where}: groups {e.groups!r} differ from the breakdown's labels {','.join(distinct(e.labels))!r}")
@@ -185,6 +206,25 @@ def check_letter_sounds(letters, labels, where, problems):
                             f"says; label a silent letter with its silent label")
 
 
+# The French labels a letter may carry on its own: its tile's sound and the sounds it
+# takes beside other letters (soft c and g, s between vowels, gliding i and u...).
+FRENCH_ALONE = {letter: labels.split() for letter, labels in {
+    "a": "a", "à": "a", "â": "a", "b": "b", "c": "k s", "ç": "s", "d": "d", "e": "ə ɛ e", "é": "e",
+    "è": "ɛ", "ê": "ɛ", "ë": "ɛ e", "f": "f", "g": "g ʒ", "i": "i j", "î": "i", "ï": "i j", "j": "ʒ", "k": "k",
+    "l": "l", "m": "m", "n": "n", "o": "o", "ô": "o", "œ": "ø", "p": "p", "q": "k", "r": "ʁ", "s": "s z",
+    "t": "t s", "u": "y ɥ", "û": "y", "ù": "u", "v": "v", "w": "w v", "x": "ks s z", "y": "i j", "z": "z"}.items()}
+
+
+def check_french_letter_sounds(letters, labels, where, problems):
+    """A letter alone (or doubled) says a sound it can make; a silent label is its own letter's."""
+    for unit, label in letter_units(letters, labels):
+        if label.endswith("muet"):
+            if any(letter != label[:-len("muet")] for letter in unit):
+                problems.append(f"{where}: letters {unit} labelled {label}, a silent label not their own")
+        elif unit == unit[0] * len(unit) and label not in FRENCH_ALONE.get(unit[0], []):
+            problems.append(f"{where}: letter {unit[0]} labelled {label}, a sound it cannot make alone")
+
+
 def check_rcontrolled(e, where, problems):
     if e.rc_odd:
         problems.append(f"{where}: phonetic-rcontrolled has an odd number of pieces")
@@ -208,10 +248,10 @@ def check_comma_list(text, where, problems):
         problems.append(f"{where}: {text!r} is not a comma list without spaces")
 
 
-def check_entries(entries, sources, problems):
+def check_entries(entries, sources, problems, rules):
     images = {}
     for e in entries:
-        check_breakdown(e, problems)
+        check_breakdown(e, problems, rules)
         if e.color not in COLOURS:
             problems.append(f"word {e.word!r}: colour {e.color!r} is not one of {', '.join(COLOURS)}")
         check_comma_list(e.theme, f"word {e.word!r}: theme", problems)
@@ -256,22 +296,24 @@ def check_look_alikes(path, entries, problems):
             grouped.add(w)
 
 
-def check_amounts(entries, problems):
-    if len(entries) < MINIMUMS["total"]:
-        problems.append(f"word list: {len(entries)} words, at least {MINIMUMS['total']} needed")
+def check_amounts(entries, problems, minimums=MINIMUMS):
+    if len(entries) < minimums["total"]:
+        problems.append(f"word list: {len(entries)} words, at least {minimums['total']} needed")
     for colour in COLOURS:
         n = sum(e.color == colour for e in entries)
-        if n < MINIMUMS[colour]:
-            problems.append(f"colour {colour}: {n} words, at least {MINIMUMS[colour]} needed")
-    images = {e.image for e in entries}
+        if n < minimums[colour]:
+            problems.append(f"colour {colour}: {n} words, at least {minimums[colour]} needed")
     for theme in THEMES + [CATCH_ALL]:
         n = sum(theme in split_list(e.theme) for e in entries)
-        need = MINIMUMS["theme"] if theme != CATCH_ALL else 1
+        need = minimums["theme"] if theme != CATCH_ALL else 1
         if n < need:
             problems.append(f"theme {theme}: {n} words, at least {need} needed")
+
+
+def check_theme_pictures(images, problems, drawn="word's image"):
     for theme, picture in THEME_PICTURES.items():
         if picture not in images:
-            problems.append(f"theme {theme}: its picture {picture} is no word's image")
+            problems.append(f"theme {theme}: its picture {picture} is no {drawn}")
 
 
 def crossings(target, candidates):
@@ -292,11 +334,11 @@ def third_fits(w2, y2, w3, rows):
     return max(y2 + w2.length(), y3 + w3.length()) - min(y2, y3) <= 4
 
 
-def check_generator(entries, problems, spare=5):
+def check_generator(entries, problems, first_word, spare=5):
     """Every first word of every level game must have crossing words to spare."""
     words = [e for e in entries if e.level >= 0]
-    if not any(e.word == "cat" and e.color == "pink" for e in words):
-        problems.append("generator: the first game needs a pink word \"cat\"")
+    if not any(e.word == first_word and e.color == "pink" for e in words):
+        problems.append(f"generator: the first game needs a pink word \"{first_word}\" (the language's firstWord)")
     pink_blue = [e for e in words if e.color in ("pink", "blue")]
     for level in COLOURS.values():
         firsts = [e for e in words if e.level == level and 3 <= e.length() <= 6]
@@ -390,13 +432,13 @@ def check_label_speech(rows, problems):
     spoken = [r for r in rows if r[0] not in SILENT]
     try:
         with ThreadPoolExecutor(max_workers=8) as pool:
-            said = list(pool.map(ipa_of, [r[5] for r in spoken]))
+            said = list(pool.map(ipa_of, [r[6] for r in spoken]))
     except (OSError, subprocess.CalledProcessError) as err:
         problems.append(f"espeak-ng: cannot run it ({err})")
         return
     for row, ipa in zip(spoken, said):
         if plain_sound(ipa) != plain_sound(row[2]):
-            problems.append(f"labels.tsv: {row[5]} makes espeak-ng say /{ipa}/, not /{row[2]}/ for label {row[0]}")
+            problems.append(f"labels.tsv: {row[6]} makes espeak-ng say /{ipa}/, not /{row[2]}/ for label {row[0]}")
 
 
 def read_tsv(path, columns, problems):
@@ -498,10 +540,10 @@ def check_labels_table(rows, problems):
     for label in LABEL_FAMILY:
         if label not in listed:
             problems.append(f"labels.tsv: label {label} has no row")
-    for label, family, ipa, example, how, say in rows:
+    for label, family, ipa, example, description, how, say in rows:
         if LABEL_FAMILY.get(label) != family:
             problems.append(f"labels.tsv: label {label} is not in family {family!r}")
-        if not (ipa and example and how) or (label not in SILENT and not say):
+        if not (ipa and example and description and how) or (label not in SILENT and not say):
             problems.append(f"labels.tsv: label {label} has an empty cell")
 
 
@@ -672,22 +714,136 @@ def read_allowed(path, problems):
     return {row[0]: row[1] for row in read_tsv(path, 2, problems) if row[1].strip()}
 
 
-def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None, picture_dir=None):
+def read_languages(assets, problems):
+    """code -> entry of lang/languages.json."""
+    try:
+        with open(os.path.join(assets, "lang", "languages.json"), encoding="utf-8") as f:
+            languages = json.load(f)
+    except (OSError, ValueError) as err:
+        problems.append(f"lang/languages.json: {err}")
+        return {}
+    if not isinstance(languages, list):
+        problems.append("lang/languages.json: not a list of languages")
+        return {}
+    return {lang.get("code"): lang for lang in languages if isinstance(lang, dict)}
+
+
+def first_word_of(languages, code, problems):
+    word = languages.get(code, {}).get("firstWord", "")
+    if not word:
+        problems.append(f"lang/languages.json: no firstWord for {code!r}")
+    return word
+
+
+def read_texts(assets, code, problems):
+    try:
+        with open(os.path.join(assets, "lang", code + ".json"), encoding="utf-8") as f:
+            table = json.load(f)
+    except (OSError, ValueError) as err:
+        problems.append(f"lang/{code}.json: {err}")
+        return {}
+    if not isinstance(table, dict) or not all(isinstance(v, str) for v in table.values()):
+        problems.append(f"lang/{code}.json: not a flat object of texts")
+        return {}
+    return table
+
+
+def check_language_labels(code, rows, entries, texts, tiles, problems):
+    """Every label the list or a tile uses has a row; a row's family and description have a
+    text for parents that shows no phonetic symbol; its example is a word of the list with its sound."""
+    where = f"labels-{code}.tsv"
+    listed = [r[0] for r in rows]
+    for label in sorted({label for label in listed if listed.count(label) > 1}):
+        problems.append(f"{where}: label {label} has more than one row")
+    used = distinct([label for e in entries for label in e.labels])
+    for label in used + [t for t in tiles.values() if t not in used]:
+        if label not in listed:
+            problems.append(f"{where}: label {label} has no row")
+    words = {e.word: e for e in entries}
+    symbols = {c for label in listed for c in label if not c.isascii() and c not in tiles}
+    for label, family, ipa, example, description in rows:
+        if not (label and family and ipa and example and description):
+            problems.append(f"{where}: label {label} has an empty cell")
+        for key in (family, description):
+            shown = texts.get(key)
+            if shown is None:
+                problems.append(f"{where}: {key!r} (label {label}) has no text in lang/{code}.json")
+            elif any(c in symbols for c in shown):
+                problems.append(f"lang/{code}.json: the text of {key!r} shows parents a phonetic symbol: {shown!r}")
+        if example not in words or label not in words[example].labels:
+            problems.append(f"{where}: label {label}: its example {example!r} is no word of the list with that sound")
+
+
+def check_language_texts(code, texts, clusters, tiles, problems):
+    for theme in THEMES + [CATCH_ALL]:
+        if theme not in texts:
+            problems.append(f"lang/{code}.json: no text for the theme {theme}")
+    for kind, line in clusters:
+        if kind not in ("vowel", "consonant"):
+            problems.append(f"clusters-{code}.tsv: unknown kind {kind!r}")
+        for cluster in line.split():
+            if not all(c in tiles for c in cluster):
+                problems.append(f"clusters-{code}.tsv: {cluster!r} is not spelt with the language's tiles")
+
+
+def run_language(assets, code, problems):
+    """The checks of a language other than English: its list in data-<code>/, its labels and
+    clusters in phonics/, its texts, and its entry of the languages file."""
+    languages = read_languages(assets, problems)
+    tiles = languages.get(code, {}).get("tileSounds") or {}
+    if not tiles:
+        problems.append(f"lang/languages.json: no tileSounds for {code!r}")
+    rows = read_tsv(os.path.join(assets, "phonics", f"labels-{code}.tsv"), 5, problems)
+    rules = Rules(code, {r[0]: r[1] for r in rows}, set(tiles), f"of the {code} tiles", check_french_letter_sounds,
+                  FRENCH_MINIMUMS, first_word_of(languages, code, problems), rcontrolled=False)
+    folder = os.path.join(assets, f"data-{code}")
+    entries = read_word_list(os.path.join(folder, "wordlist-phonetic-v3.xml"), problems)
+    sources = read_tsv(os.path.join(assets, "pictures", "sources.tsv"), 3, problems)
+    exceptions = read_allowed(os.path.join(HERE, f"letters-allow-{code}.tsv"), problems)
+    check_entries(entries, {r[0] for r in sources}, problems, rules)
+    for word in exceptions:
+        if word not in {e.word for e in entries}:
+            problems.append(f"letters-allow-{code}.tsv: {word!r} is no word of the list")
+    problems[:] = [p for p in problems if not any(p.startswith(f"word {w!r}: letter") for w in exceptions)]
+    check_amounts(entries, problems, rules.minimums)
+    # the pictures are shared: a theme's picture is drawn whichever list names it
+    check_theme_pictures({r[0] for r in sources}, problems, "picture of pictures/sources.tsv")
+    check_generator(entries, problems, rules.first_word)
+    if os.path.exists(os.path.join(folder, "lookalikes.txt")):
+        check_look_alikes(os.path.join(folder, "lookalikes.txt"), entries, problems)
+    texts = read_texts(assets, code, problems)
+    check_language_labels(code, rows, entries, texts, tiles, problems)
+    clusters = read_tsv(os.path.join(assets, "phonics", f"clusters-{code}.tsv"), 2, problems)
+    check_language_texts(code, texts, clusters, tiles, problems)
+
+
+LANGUAGE_RULES = {"fr": run_language}
+
+
+def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None, picture_dir=None, lang="en"):
     """All checks; returns (problems, warnings) as lists of lines."""
     problems, warnings = [], []
+    if lang != "en":
+        if lang not in LANGUAGE_RULES:
+            return [f"no rules for the language {lang!r}"], warnings
+        LANGUAGE_RULES[lang](assets, lang, problems)
+        return problems, warnings
     if emoji_dir and not os.path.isdir(emoji_dir):
         warnings.append(f"no emoji folder {emoji_dir} (not fetched yet?): emoji files not checked")
         emoji_dir = None
     entries = read_word_list(word_list or os.path.join(assets, "data", "wordlist-phonetic-v3.xml"), problems)
     sources = read_tsv(os.path.join(assets, "pictures", "sources.tsv"), 3, problems)
-    check_entries(entries, {r[0] for r in sources}, problems)
+    rules = Rules("en", LABEL_FAMILY, set("abcdefghijklmnopqrstuvwxyz"), "a to z", check_letter_sounds, MINIMUMS,
+                  first_word_of(read_languages(assets, problems), "en", problems), rcontrolled=True)
+    check_entries(entries, {r[0] for r in sources}, problems, rules)
     check_amounts(entries, problems)
-    check_generator(entries, problems)
+    check_theme_pictures({e.image for e in entries}, problems)
+    check_generator(entries, problems, rules.first_word)
     check_look_alikes(os.path.join(assets, "data", "lookalikes.txt"), entries, problems)
     check_sources(sources, entries, emoji_dir, problems)
     if picture_dir:
         check_picture_contrast(picture_dir, sources, problems)
-    labels = read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 6, problems)
+    labels = read_tsv(os.path.join(assets, "phonics", "labels.tsv"), 7, problems)
     check_labels_table(labels, problems)
     check_data_files(assets, problems, version)
     if espeak:
@@ -705,9 +861,10 @@ def main():
     parser.add_argument("--no-espeak", action="store_true", help="skip the pronunciation check")
     parser.add_argument("--version", help="the project version that base/version.txt must hold")
     parser.add_argument("--pictures", help="a built folder of word pictures, to check each stands out on its card")
+    parser.add_argument("--lang", default="en", help="the language whose list to check: en (default) or fr")
     args = parser.parse_args()
     problems, warnings = run(args.assets, args.emoji_dir, not args.no_espeak, args.allow, version=args.version,
-                             picture_dir=args.pictures)
+                             picture_dir=args.pictures, lang=args.lang)
     for line in warnings:
         print("warning: " + line)
     for line in problems:
