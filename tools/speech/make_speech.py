@@ -136,9 +136,10 @@ def finish_one(item, raw_dir, out_dir):
         return last - first
 
 
-def build(items, out_root, cache, jobs):
-    """Makes the files of items that are missing or whose recipe changed; returns their keys."""
-    out_dir = out_root / "base" / "element"
+def build(items, out_root, cache, jobs, folder="base/element", speakers=None):
+    """Makes the files of items that are missing or whose recipe changed, in folder under
+    out_root, each item spoken by speakers[item.engine]; returns their keys."""
+    out_dir = out_root / folder
     raw_dir = cache / "raw"
     out_dir.mkdir(parents=True, exist_ok=True)
     raw_dir.mkdir(parents=True, exist_ok=True)
@@ -150,7 +151,7 @@ def build(items, out_root, cache, jobs):
     todo = [i for i in items
             if manifest.get(i.key) != i.recipe() or not (out_dir / (i.key + ".3gp")).exists()]
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        speak = {"flite": flite_one, "espeak": espeak_one}
+        speak = speakers or {"flite": flite_one, "espeak": espeak_one}
         waits = [pool.submit(speak[i.engine], i, raw_dir) for i in todo]
         for w in waits:
             w.result()
