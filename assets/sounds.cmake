@@ -114,9 +114,16 @@ add_custom_target(assets_sounds DEPENDS ${speech_stamp} ${speech_plain} ${fr_spe
     ${sfx_files})
 
 # A page that plays every sound with its text, for listening checks; not built by default.
+set(review_args ${speech_args})
+if(EXISTS ${fr_word_list})
+    list(APPEND review_args --fr-word-list ${fr_word_list} --fr-voice-table ${fr_voice_table})
+    if(EXISTS ${fr_labels})
+        list(APPEND review_args --fr-labels ${fr_labels})
+    endif()
+endif()
 add_custom_target(review-sounds
     COMMAND ${TAMSEL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/tools/review-sounds/make_review.py
-            ${speech_args} --assets ${TAMSEL_ASSET_DIR} --out ${CMAKE_BINARY_DIR}/review-sounds
+            ${review_args} --assets ${TAMSEL_ASSET_DIR} --out ${CMAKE_BINARY_DIR}/review-sounds
     DEPENDS assets_sounds
     COMMENT "Writing ${CMAKE_BINARY_DIR}/review-sounds/index.html"
     VERBATIM)
