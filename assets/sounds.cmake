@@ -18,14 +18,19 @@ if(EXISTS ${phonic_labels})
 endif()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${speech_inputs})
 
-execute_process(
-    COMMAND ${TAMSEL_SYSTEM_PYTHON} ${speech_tool} ${speech_args} --list
-    OUTPUT_VARIABLE speech_files OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE speech_listed)
-if(NOT speech_listed EQUAL 0)
-    message(FATAL_ERROR "make_speech.py --list failed")
-endif()
-list(TRANSFORM speech_files PREPEND ${TAMSEL_ASSET_DIR}/)
+# speech_files(<var> <tool> <args...>): the files the speech tool will make, as paths in the tree.
+function(speech_files var tool)
+    execute_process(
+        COMMAND ${TAMSEL_SYSTEM_PYTHON} ${tool} ${ARGN} --list
+        OUTPUT_VARIABLE files OUTPUT_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE listed)
+    if(NOT listed EQUAL 0)
+        message(FATAL_ERROR "${tool} --list failed")
+    endif()
+    list(TRANSFORM files PREPEND ${TAMSEL_ASSET_DIR}/)
+    set(${var} ${files} PARENT_SCOPE)
+endfunction()
+speech_files(speech_files ${speech_tool} ${speech_args})
 # Make cannot name a target with a colon (the key of the sound u: has one):
 # such files are byproducts, and a stamp written last stands for them.
 set(speech_plain ${speech_files})
@@ -65,14 +70,7 @@ if(EXISTS ${fr_word_list})
         list(APPEND fr_speech_inputs ${fr_labels})
     endif()
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fr_speech_inputs})
-    execute_process(
-        COMMAND ${TAMSEL_SYSTEM_PYTHON} ${fr_speech_tool} ${fr_speech_args} --list
-        OUTPUT_VARIABLE fr_speech_files OUTPUT_STRIP_TRAILING_WHITESPACE
-        RESULT_VARIABLE fr_speech_listed)
-    if(NOT fr_speech_listed EQUAL 0)
-        message(FATAL_ERROR "make_speech_fr.py --list failed")
-    endif()
-    list(TRANSFORM fr_speech_files PREPEND ${TAMSEL_ASSET_DIR}/)
+    speech_files(fr_speech_files ${fr_speech_tool} ${fr_speech_args})
     set(pico_root ${CMAKE_BINARY_DIR}/pico/root)
     set(pico_stamp ${CMAKE_BINARY_DIR}/pico/voice.stamp)
     add_custom_command(

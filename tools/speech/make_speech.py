@@ -176,15 +176,20 @@ def build(items, out_root, cache, jobs, folder="base/element", speakers=None):
     return [item.key for item in todo]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--word-list", type=pathlib.Path)
-    parser.add_argument("--labels", type=pathlib.Path, help="phonic-label table (TSV)")
+def add_build_arguments(parser):
+    """The options of every speech generator: where to build, how many at once, or only list."""
     parser.add_argument("--out", type=pathlib.Path, help="asset root")
     parser.add_argument("--cache", type=pathlib.Path, help="folder for the manifest and raw takes")
     parser.add_argument("--jobs", type=int, default=audio.build_jobs(),
                         help="programs run at once (default: the job count of the calling make)")
     parser.add_argument("--list", action="store_true", help="print the output paths and stop")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--word-list", type=pathlib.Path)
+    parser.add_argument("--labels", type=pathlib.Path, help="phonic-label table (TSV)")
+    add_build_arguments(parser)
     parser.add_argument("--captions", type=pathlib.Path, help="write key<TAB>caption lines here")
     args = parser.parse_args()
     items = plan(args.word_list, args.labels, HERE / "sounds.tsv")

@@ -108,11 +108,7 @@ def main():
     parser.add_argument("--voice-table", type=pathlib.Path, required=True, help="voice-fr.tsv")
     parser.add_argument("--labels", type=pathlib.Path, help="the French labels table (TSV), for labels no word has yet")
     parser.add_argument("--pico", type=pathlib.Path, help="the tree scripts/pico-voice.sh unpacked")
-    parser.add_argument("--out", type=pathlib.Path, help="asset root")
-    parser.add_argument("--cache", type=pathlib.Path, help="folder for the manifest and raw takes")
-    parser.add_argument("--jobs", type=int, default=audio.build_jobs(),
-                        help="programs run at once (default: the job count of the calling make)")
-    parser.add_argument("--list", action="store_true", help="print the output paths and stop")
+    make_speech.add_build_arguments(parser)
     args = parser.parse_args()
     items = plan(args.word_list, args.voice_table, args.labels)
     if args.list:
