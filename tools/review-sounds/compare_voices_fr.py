@@ -13,6 +13,7 @@ and the sheet inform a choice made by ear.
 
   compare_voices_fr.py --word-list assets/data-fr/wordlist-phonetic-v3.xml \\
       --pico <build>/pico/root --out DIR [--sample 40]
+      [--sounds assets/phonics/voice-fr.tsv]   (the isolated sounds, espeak-ng's variants)
 
 A review tool, not part of the build: needs espeak-ng, sox, ffmpeg and the pico
 tree that scripts/pico-voice.sh unpacks.
@@ -34,15 +35,18 @@ import audio  # noqa: E402
 import letternames  # noqa: E402
 import make_review  # noqa: E402
 import make_speech  # noqa: E402
+import make_speech_fr  # noqa: E402
 
 
-def espeak(voice, rate):
-    return lambda word, wav, root: audio.run(["espeak-ng", "-v", voice, "-s", str(rate), "-w", wav, word])
+def espeak(voice, rate=None):
+    """A speaker at rate, or (rate None) at the speed each isolated sound's recipe gives."""
+    return lambda text, wav, root, speed=None: audio.run(
+        ["espeak-ng", "-v", voice, "-s", str(rate or speed), "-w", wav, text])
 
 
 def pico(speed):
-    return lambda word, wav, root: audio.run([sys.executable, str(HERE.parent / "speech" / "pico.py"), str(root),
-                                              word, wav, "--speed", str(speed)])
+    return lambda text, wav, root, _=None: audio.run(
+        [sys.executable, str(HERE.parent / "speech" / "pico.py"), str(root), text, wav, "--speed", str(speed)])
 
 
 VOICES = {
@@ -55,6 +59,8 @@ VOICES = {
     "espeak-ng fr+m3, rate 140": espeak("fr+m3", 140),
     "espeak-ng fr-be, rate 140": espeak("fr-be", 140),
 }
+# The isolated sounds: espeak-ng's French variants, each at the recipes' own speeds.
+SOUND_VOICES = {"espeak-ng " + v: espeak(v) for v in ["fr", "fr+f2", "fr+f3", "fr+f4", "fr+m3"]}
 
 
 def high_band_db(wav, work):
@@ -64,11 +70,11 @@ def high_band_db(wav, work):
     return audio.levels(high)[0] - audio.levels(wav)[0]
 
 
-def take(speak, word, root, target):
-    """The word spoken and finished into target; its figures."""
+def take(speak, item, root, target):
+    """The item (caption, text, speed) spoken and finished into target; its figures."""
     with tempfile.TemporaryDirectory() as work:
         raw = os.path.join(work, "raw.wav")
-        speak(word, raw, root)
+        speak(item[1], raw, root, item[2])
         first, last = audio.finish(raw, target, work, lufs_target=make_speech.LOUDNESS)
         decoded = os.path.join(work, "decoded.wav")
         audio.run(["ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", str(target), "-ac", "1", decoded])
@@ -88,11 +94,16 @@ def summary(figures):
 
 
 def sample_words(word_list, count):
+    """(word, text, speed) of count words spread over the list."""
     words = [e.word for e in letternames.read_word_list(word_list)]
-    if not count or count >= len(words):
-        return words
-    step = len(words) / count
-    return [words[int(i * step)] for i in range(count)]
+    if count and count < len(words):
+        words = [words[int(i * len(words) / count)] for i in range(count)]
+    return [(w, w, None) for w in words]
+
+
+def sound_items(voice_table):
+    return [(label, "[[%s]]" % phonemes, speed)
+            for label, (phonemes, speed, _) in make_speech_fr.read_voice_table(voice_table).items()]
 
 
 def main():
@@ -101,10 +112,14 @@ def main():
     parser.add_argument("--pico", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
     parser.add_argument("--sample", type=int, default=40, help="words spread over the list (0: all)")
-    parser.add_argument("--voices", nargs="*", default=list(VOICES), help="names from: %s" % "; ".join(VOICES))
+    parser.add_argument("--sounds", type=pathlib.Path, metavar="VOICE_TABLE",
+                        help="compare the isolated sounds of voice-fr.tsv instead, with espeak-ng's variants")
+    parser.add_argument("--voices", nargs="*", help="names from: %s" % "; ".join(list(VOICES) + list(SOUND_VOICES)))
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 2))
     args = parser.parse_args()
-    words = sample_words(args.word_list, args.sample)
+    table = SOUND_VOICES if args.sounds else VOICES
+    args.voices = args.voices or list(table)
+    words = sound_items(args.sounds) if args.sounds else sample_words(args.word_list, args.sample)
     clips = args.out / "audio"
     clips.mkdir(parents=True, exist_ok=True)
     names = {voice: "v%d" % i for i, voice in enumerate(args.voices)}
@@ -112,8 +127,8 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         for voice in args.voices:
             for word in words:
-                stem = "%s_%s" % (names[voice], make_speech.file_key(word))
-                jobs[voice, word] = (stem, pool.submit(take, VOICES[voice], word, args.pico, clips / (stem + ".3gp")))
+                stem = "%s_%s" % (names[voice], make_speech.file_key(word[0]))
+                jobs[voice, word] = (stem, pool.submit(take, table[voice], word, args.pico, clips / (stem + ".3gp")))
         figures = {key: job.result() for key, (_, job) in jobs.items()}
         remuxed = [pool.submit(make_review.remux, clips / (stem + ".3gp"), clips / (stem + ".m4a"))
                    for stem, _ in jobs.values()]
@@ -128,7 +143,8 @@ def main():
             f.write(voice + "\t" + "\t".join(row[key] for key, _ in columns) + "\n")
     parts = ["<!doctype html><meta charset='utf-8'><title>French voices</title>",
              "<style>body{font-family:sans-serif}td,th{padding:2px 8px;text-align:left}</style>",
-             "<h2>French voices: %d words through the shipped finishing step</h2><table>" % len(words),
+             "<h2>French voices: %d %s through the shipped finishing step</h2><table>"
+             % (len(words), "isolated sounds" if args.sounds else "words"),
              "<tr><th>voice</th>%s</tr>" % "".join("<th>%s</th>" % html.escape(t) for _, t in columns)]
     for voice, row in rows.items():
         parts.append("<tr><td>%s</td>%s</tr>" % (html.escape(voice),
@@ -139,7 +155,7 @@ def main():
         cells = "".join("<td><audio controls preload='none' src='audio/%s'></audio> %.2f s</td>"
                         % (html.escape(urllib.parse.quote(jobs[v, word][0] + ".m4a"), quote=True),
                            figures[v, word]["length"]) for v in args.voices)
-        parts.append("<tr><td>%s</td>%s</tr>" % (html.escape(word), cells))
+        parts.append("<tr><td>%s</td>%s</tr>" % (html.escape(word[0]), cells))
     parts.append("</table>")
     (args.out / "index.html").write_text("\n".join(parts) + "\n", encoding="utf-8")
     for voice, row in rows.items():
