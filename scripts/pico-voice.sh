@@ -65,7 +65,7 @@ cache_key() {
     local p v key=""
     for p in "${PACKAGES[@]}"; do
         v="$(package_version "$p")"
-        [ -n "$v" ] || { log "$p is not in the non-free lists"; return 1; }
+        [ -n "$v" ] || { log "$p is not in the non-free lists (see $WORK/apt-update.log)"; return 1; }
         key+="$p=$v;"
     done
     key+="arch=$(dpkg --print-architecture);script=$(sha256sum "$HERE/pico-voice.sh" | cut -c1-16)"
@@ -102,7 +102,7 @@ if setup_apt && KEY="$(cache_key)"; then
     fi
 elif [ ! -f "$ROOT/.key" ]; then
     # Offline: the newest cached voice serves until the archive answers again.
-    newest="$(ls -td "$CACHE_ROOT"/*/ 2>/dev/null | head -1)"
+    newest="$(ls -td "$CACHE_ROOT"/*/ 2>/dev/null | head -1)" || true
     [ -n "$newest" ] && [ -f "$newest/.key" ] || { log "cannot fetch pico and none is cached"; exit 1; }
     log "the archive did not answer: using the voice cached in $newest"
     rm -rf "$ROOT" && cp -a "${newest%/}" "$ROOT"
