@@ -45,6 +45,8 @@ const Named kPhonetic[] = {
     {0x026A, "__vvowelprclsd__"},  {0x003F, "__qqmark__"},     {0x002B, "__plus__"},
     {0x003D, "__equal__"},         {0x03B8, "__tetha__"},      {0x0292, "__ezh__"},
     {0x0283, "__loweresh__"},      {0x028C, "__vturned__"},    {0x0254, "__cturned__"},
+    {0x025B, "__eepsilon__"},      {0x0281, "__rinvsmallcap__"}, {0x0272, "__nlefthook__"},
+    {0x0265, "__hturned__"},       {0x0303, "__tildecmb__"},
 };
 
 const utf8proc_int32_t kEszett = 0x00DF;

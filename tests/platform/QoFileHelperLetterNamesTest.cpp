@@ -18,6 +18,9 @@ TEST(ReplaceAccents, NamesEachGroup) {
         {"\xC9\x99?", "__eepsilonpsd____qqmark__"},                    // ə?
         {"1+1=2", "1__plus__1__equal__2"},
         {"e\xCC\x81", "e\xCC\x81"},                                    // decomposed é passes through
+        // the French labels ʁ, ɲ, ɥ, ɛ and ɔ̃ (a combining tilde, named on its own)
+        {"\xCA\x81\xC9\xB2\xC9\xA5-fra", "__rinvsmallcap____nlefthook____hturned__-fra"},
+        {"\xC9\x9B\xC9\x94\xCC\x83", "__eepsilon____cturned____tildecmb__"},
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(QoFileHelper::replaceAccents(c.word), c.named) << c.word;

@@ -24,6 +24,7 @@ _SIGNS = [
     ("ɜ", "eepsilonrflct"), ("ʳ", "ccolouredvowel"), ("ɪ", "vvowelprclsd"),
     ("?", "qqmark"), ("+", "plus"), ("=", "equal"), ("θ", "tetha"), ("ʒ", "ezh"),
     ("ʃ", "loweresh"), ("ʌ", "vturned"), ("ɔ", "cturned"),
+    ("ɛ", "eepsilon"), ("ʁ", "rinvsmallcap"), ("ɲ", "nlefthook"), ("ɥ", "hturned"), ("\u0303", "tildecmb"),
 ]
 
 

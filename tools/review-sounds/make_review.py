@@ -20,6 +20,7 @@ sys.path.insert(0, str(HERE.parent / "sfx"))
 import audio  # noqa: E402
 import make_sfx  # noqa: E402
 import make_speech  # noqa: E402
+import make_speech_fr  # noqa: E402
 
 
 def sections(word_list, labels):
@@ -29,6 +30,13 @@ def sections(word_list, labels):
     effects = [(path, name, name) for name, (path, _, _) in make_sfx.EFFECTS.items()]
     effects += [(copy, copy, "long sound") for copy in make_sfx.COPIES]
     return [("Letter and phonic sounds", sounds), ("Words", words), ("Effects and music", effects)]
+
+
+def french_sections(word_list, voice_table, labels):
+    items = make_speech_fr.plan(word_list, voice_table, labels)
+    rows = {engine: [("%s/%s.3gp" % (make_speech_fr.FOLDER, i.key), i.key, i.caption) for i in items
+                     if i.engine == engine] for engine in ("espeak-fr", "pico")}
+    return [("French phonic sounds", rows["espeak-fr"]), ("French words", rows["pico"])]
 
 
 def remux(source, target):
@@ -49,9 +57,14 @@ def main():
     parser.add_argument("--labels", type=pathlib.Path)
     parser.add_argument("--assets", required=True, type=pathlib.Path)
     parser.add_argument("--out", required=True, type=pathlib.Path)
+    parser.add_argument("--fr-word-list", type=pathlib.Path, help="the French list: its words and sounds too")
+    parser.add_argument("--fr-voice-table", type=pathlib.Path)
+    parser.add_argument("--fr-labels", type=pathlib.Path)
     args = parser.parse_args()
     (args.out / "audio").mkdir(parents=True, exist_ok=True)
     groups = sections(args.word_list, args.labels)
+    if args.fr_word_list:
+        groups[2:2] = french_sections(args.fr_word_list, args.fr_voice_table, args.fr_labels)
     jobs = []
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         for _, rows in groups:

@@ -136,9 +136,10 @@ def finish_one(item, raw_dir, out_dir):
         return last - first
 
 
-def build(items, out_root, cache, jobs):
-    """Makes the files of items that are missing or whose recipe changed; returns their keys."""
-    out_dir = out_root / "base" / "element"
+def build(items, out_root, cache, jobs, folder="base/element", speakers=None):
+    """Makes the files of items that are missing or whose recipe changed, in folder under
+    out_root, each item spoken by speakers[item.engine]; returns their keys."""
+    out_dir = out_root / folder
     raw_dir = cache / "raw"
     out_dir.mkdir(parents=True, exist_ok=True)
     raw_dir.mkdir(parents=True, exist_ok=True)
@@ -150,7 +151,7 @@ def build(items, out_root, cache, jobs):
     todo = [i for i in items
             if manifest.get(i.key) != i.recipe() or not (out_dir / (i.key + ".3gp")).exists()]
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        speak = {"flite": flite_one, "espeak": espeak_one}
+        speak = speakers or {"flite": flite_one, "espeak": espeak_one}
         waits = [pool.submit(speak[i.engine], i, raw_dir) for i in todo]
         for w in waits:
             w.result()
@@ -175,15 +176,20 @@ def build(items, out_root, cache, jobs):
     return [item.key for item in todo]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--word-list", type=pathlib.Path)
-    parser.add_argument("--labels", type=pathlib.Path, help="phonic-label table (TSV)")
+def add_build_arguments(parser):
+    """The options of every speech generator: where to build, how many at once, or only list."""
     parser.add_argument("--out", type=pathlib.Path, help="asset root")
     parser.add_argument("--cache", type=pathlib.Path, help="folder for the manifest and raw takes")
     parser.add_argument("--jobs", type=int, default=audio.build_jobs(),
                         help="programs run at once (default: the job count of the calling make)")
     parser.add_argument("--list", action="store_true", help="print the output paths and stop")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--word-list", type=pathlib.Path)
+    parser.add_argument("--labels", type=pathlib.Path, help="phonic-label table (TSV)")
+    add_build_arguments(parser)
     parser.add_argument("--captions", type=pathlib.Path, help="write key<TAB>caption lines here")
     args = parser.parse_args()
     items = plan(args.word_list, args.labels, HERE / "sounds.tsv")

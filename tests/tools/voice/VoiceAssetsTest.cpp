@@ -52,10 +52,10 @@ std::vector<std::string> splitComma(const std::string& text) {
     return QoHelp::split(QoHelp::trim(text), ",");
 }
 
-std::vector<Word> readWords() {
+std::vector<Word> readWords(const char* path = VOICE_WORD_LIST) {
     tinyxml2::XMLDocument doc;
     std::vector<Word> words;
-    if (doc.LoadFile(VOICE_WORD_LIST) != 0)
+    if (doc.LoadFile(path) != 0)
         return words;
     auto* list = doc.RootElement() ? doc.RootElement()->FirstChildElement("wordlist") : nullptr;
     for (auto* e = list ? list->FirstChildElement("wordEntry") : nullptr; e; e = e->NextSiblingElement()) {
@@ -171,8 +171,8 @@ TEST_F(VoiceAssets, BitmapFontsCoverEveryWordInBothCasesWithGlyphsOnTheirPage) {
     }
 }
 
-std::string spokenFile(const std::string& name) {
-    return assets() + "base/element/" + QoHelp::toLower(QoFileHelper::replaceAccents(name)) + ".3gp";
+std::string spokenFile(const std::string& name, const std::string& folder = "base/element/") {
+    return assets() + folder + QoHelp::toLower(QoFileHelper::replaceAccents(name)) + ".3gp";
 }
 
 TEST_F(VoiceAssets, EveryWordLetterAndSoundedLabelCanBeSaid) {
@@ -184,6 +184,22 @@ TEST_F(VoiceAssets, EveryWordLetterAndSoundedLabelCanBeSaid) {
             if (!kSilentLabels.count(label)) units.insert(label + "-eng");
     }
     for (const auto& unit : units) EXPECT_TRUE(nonEmptyFile(spokenFile(unit))) << unit;
+}
+
+// French sounds live in their own folder with their own suffix: its labels "e", "y", "j"
+// and "u" mean other sounds than the English labels of the same spelling.
+TEST_F(VoiceAssets, EveryFrenchWordAndSoundedLabelCanBeSaidFromTheFrenchFolder) {
+    const auto french = readWords(VOICE_WORD_LIST_FR);
+    ASSERT_GT(french.size(), 100u);
+    std::set<std::string> labels;
+    for (const auto& w : french) {
+        EXPECT_TRUE(nonEmptyFile(spokenFile(w.word, "fr/element/"))) << w.word;
+        for (const auto& label : w.labels)
+            if (label.size() < 4 || label.compare(label.size() - 4, 4, "muet") != 0) labels.insert(label);
+    }
+    EXPECT_GE(labels.size(), 40u);
+    for (const auto& label : labels) EXPECT_TRUE(nonEmptyFile(spokenFile(label + "-fra", "fr/element/"))) << label;
+    EXPECT_FALSE(nonEmptyFile(spokenFile("tmuet-fra", "fr/element/")));
 }
 
 TEST_F(VoiceAssets, EffectsMusicAndTheWordChimeArePlaced) {

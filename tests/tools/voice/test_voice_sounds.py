@@ -12,7 +12,10 @@ import subprocess
 import unittest
 
 ASSETS = pathlib.Path(os.environ.get("TAMSEL_ASSETS", "")) / "base"
-SPANS = pathlib.Path(os.environ.get("TAMSEL_SPEECH_CACHE", "")) / "spans.json"
+FRENCH = ASSETS.parent / "fr" / "element"
+CACHE = pathlib.Path(os.environ.get("TAMSEL_SPEECH_CACHE", ""))
+# the takes' spans of each language's folder: English in the cache, French in its "fr"
+SPANS = {"base": CACHE / "spans.json", "fr": CACHE / "fr" / "spans.json"}
 RATE = 22050
 FRAME = 0.005
 
@@ -57,7 +60,7 @@ def sound_edges(pcm):
 class Sounds(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.files = sorted(ASSETS.rglob("*.3gp"))
+        cls.files = sorted(ASSETS.rglob("*.3gp")) + sorted(FRENCH.glob("*.3gp"))
         with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
             cls.probed = dict(zip(cls.files, pool.map(probe, cls.files)))
 
@@ -69,7 +72,7 @@ class Sounds(unittest.TestCase):
             self.assertTrue(fmt["tags"]["major_brand"].startswith("3gp"), path)
 
     def test_lengths_suit_each_kind(self):
-        bounds = [("-eng", 0.1, 1.6), ("element/", 0.2, 2.5), ("pool/chimes_2s", 1.8, 2.2),
+        bounds = [("-eng", 0.1, 1.6), ("-fra", 0.1, 1.6), ("element/", 0.2, 2.5), ("pool/chimes_2s", 1.8, 2.2),
                   ("pool/", 0.04, 2.5), ("chimes_word", 0.5, 2.5), ("background/", 30, 60)]
         for path, (fmt, _) in self.probed.items():
             low, high = next((lo, hi) for part, lo, hi in bounds if part in str(path))
@@ -84,13 +87,14 @@ class Sounds(unittest.TestCase):
         return cls._spoken
 
     def test_speech_keeps_every_onset_and_release(self):
-        spans = json.loads(SPANS.read_text(encoding="utf-8"))
+        spans = {folder: json.loads(path.read_text(encoding="utf-8")) for folder, path in SPANS.items()}
         for path, pcm in self.spoken().items():
+            taken = spans[path.parent.parent.name]
             before, after = sound_edges(pcm)
             self.assertGreaterEqual(before, 0.02, "%s starts in the middle of a sound" % path.name)
             self.assertGreaterEqual(after, 0.02, "%s stops in the middle of a sound" % path.name)
-            self.assertIn(path.stem, spans, path.name)
-            self.assertGreaterEqual(len(pcm) / RATE, spans[path.stem], "%s is shorter than its take's sound" % path.name)
+            self.assertIn(path.stem, taken, path.name)
+            self.assertGreaterEqual(len(pcm) / RATE, taken[path.stem], "%s is shorter than its take's sound" % path.name)
 
     def test_no_decoded_sample_reaches_full_scale(self):
         for path in self.files:
