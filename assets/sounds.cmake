@@ -7,6 +7,7 @@ set(speech_tool ${CMAKE_SOURCE_DIR}/tools/speech/make_speech.py)
 set(speech_inputs
     ${speech_tool}
     ${CMAKE_SOURCE_DIR}/tools/speech/audio.py
+    ${CMAKE_SOURCE_DIR}/tools/speech/takes.py
     ${CMAKE_SOURCE_DIR}/tools/speech/sounds.tsv
     ${CMAKE_SOURCE_DIR}/tools/letters/letternames.py
     ${TAMSEL_WORD_LIST_DEPENDS})

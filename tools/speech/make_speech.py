@@ -24,6 +24,7 @@ sys.path.insert(0, str(HERE.parent / "letters"))
 import letternames  # noqa: E402
 
 import audio  # noqa: E402
+import takes  # noqa: E402
 
 VOICE = "rms"
 # A little slower than the voice's own pace: the listeners are learning to read.
@@ -106,7 +107,7 @@ def plan(word_list, labels_path, sound_table):
             continue
         if unit in table:
             phonemes, speed, caption = table[unit]
-            items[key] = Item(key, "espeak", "[[%s]]" % phonemes, caption, speed)
+            items[key] = Item(key, "espeak", takes.phoneme_input(phonemes), caption, speed)
         elif unit in label_texts:
             items[key] = Item(key, "espeak", label_texts[unit], "sound " + unit)
         else:
@@ -125,7 +126,8 @@ def flite_one(item, raw_dir):
 
 
 def espeak_one(item, raw_dir):
-    audio.run(ESPEAK + ["-s", item.speed, "-w", str(raw_dir / (item.recipe() + ".wav")), item.text])
+    takes.say(item.text, raw_dir / (item.recipe() + ".wav"),
+              lambda text, wav: audio.run(ESPEAK + ["-s", item.speed, "-w", str(wav), text]))
 
 
 def finish_one(item, raw_dir, out_dir):

@@ -18,6 +18,7 @@ import letternames  # noqa: E402
 import make_fonts  # noqa: E402
 import make_speech  # noqa: E402
 import sheet  # noqa: E402
+import takes  # noqa: E402
 from PIL import Image  # noqa: E402
 
 WORDS = """<?xml version="1.0" encoding="UTF-8"?>
@@ -99,6 +100,43 @@ class SpeechPlan(unittest.TestCase):
         items = self.plan()
         self.assertEqual(items["__eacute__-majclair"].text, "Eclair")
         self.assertEqual(make_speech.spoken_text("straße"), "strasse")
+
+
+def write_wav(path, pcm):
+    with wave.open(str(path), "wb") as f:
+        f.setnchannels(1)
+        f.setsampwidth(2)
+        f.setframerate(audio.RATE)
+        f.writeframes(array.array("h", pcm).tobytes())
+
+
+class SoundRecipes(unittest.TestCase):
+    def test_a_single_take_is_the_phoneme_input_it_always_was(self):
+        for recipe, said in [("v::v::", "[[v::v::]]"), ("'a", "[['a]]"),
+                             ("v:: + f::", "[[v::]] + [[f::]]"), ("k > s -4dB", "[[k]] > [[s]] -4dB")]:
+            with self.subTest(recipe=recipe):
+                self.assertEqual(takes.phoneme_input(recipe), said)
+        self.assertEqual(takes.parse("[[k]] > [[s]] -4.5dB"), (">", [("[[k]]", 0.0), ("[[s]]", -4.5)]))
+        with self.assertRaises(ValueError):
+            takes.parse("a + b > c")
+
+    def test_takes_in_turn_lose_the_quiet_between_and_takes_at_once_overlap(self):
+        quiet = [0] * int(0.3 * audio.RATE)
+
+        def speak(text, wav):
+            write_wav(wav, quiet + tone(0.1, 8000 if text == "loud" else 2000) + quiet)
+
+        with tempfile.TemporaryDirectory() as work:
+            for recipe, seconds in [("loud > soft", 0.2 + 0.2), ("loud + soft", 0.7 + 0.2), ("loud", 0.7)]:
+                with self.subTest(recipe=recipe):
+                    out = pathlib.Path(work) / "out.wav"
+                    takes.say(recipe, out, speak)
+                    self.assertAlmostEqual(len(audio.samples(out)) / audio.RATE, seconds, delta=0.02)
+            takes.say("loud > loud -12dB", out, speak)
+            pcm = audio.samples(out)
+            middle = int(0.1 * audio.RATE) + int(0.05 * audio.RATE)
+            first, second = pcm[middle - 500:middle + 500], pcm[middle + int(0.1 * audio.RATE) - 500:][:1000]
+            self.assertAlmostEqual(audio.peak_db(first) - audio.peak_db(second), 12, delta=1)
 
 
 class SpeechRebuild(unittest.TestCase):
