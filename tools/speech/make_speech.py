@@ -36,6 +36,10 @@ RECIPE_VERSION = "3"  # bump to remake every file after a change to how items ar
 # Any change to the shared processing (trim, levels, encoding) remakes every file too.
 PROCESSING = hashlib.sha1(pathlib.Path(audio.__file__).read_bytes()).hexdigest()
 LOUDNESS = -18.0  # LUFS of every spoken file, words and sounds alike
+# The shared speech filter ends in a compander that lifts weak fricatives: it helps an
+# isolated /f/ or /θ/, but a recogniser hears the words worse with it than without any
+# processing (tools/review-sounds/recognise_words.py), so words keep only its high-pass.
+WORD_FILTER = ["highpass", "90", "highpass", "90"]
 SILENT_LABELS = {"emuet", "ghmuet", "wmuet", "kmuet", "bmuet", "tmuet", "hmuet", "AAAA"}
 
 
@@ -60,8 +64,11 @@ class Item:
         self.speed = speed
 
     def recipe(self):
-        return hashlib.sha1(json.dumps([RECIPE_VERSION, PROCESSING, self.engine, self.text, self.speed, ESPEAK, VOICE,
-                                        WORD_STRETCH, audio.RATE, audio.BITRATE]).encode()).hexdigest()
+        parts = [RECIPE_VERSION, PROCESSING, self.engine, self.text, self.speed, ESPEAK, VOICE, WORD_STRETCH,
+                 audio.RATE, audio.BITRATE]
+        if self.engine == "flite":
+            parts.append(WORD_FILTER)
+        return hashlib.sha1(json.dumps(parts).encode()).hexdigest()
 
 
 def read_sound_table(path):
@@ -157,8 +164,16 @@ def build(items, out_root, cache, jobs, folder="base/element", speakers=None):
         waits = [pool.submit(speak[i.engine], i, raw_dir) for i in todo]
         for w in waits:
             w.result()
-        for item, w in [(i, pool.submit(finish_one, i, raw_dir, out_dir)) for i in todo]:
-            spans[item.key] = round(w.result(), 4)
+        # The filter is one setting of the audio module: the words are finished after the rest.
+        shared = audio.SPEECH_FILTER
+        for words, speech_filter in ((False, shared), (True, WORD_FILTER)):
+            audio.SPEECH_FILTER = speech_filter
+            try:
+                group = [i for i in todo if (i.engine == "flite") == words]
+                for item, w in [(i, pool.submit(finish_one, i, raw_dir, out_dir)) for i in group]:
+                    spans[item.key] = round(w.result(), 4)
+            finally:
+                audio.SPEECH_FILTER = shared
     for item in todo:
         manifest[item.key] = item.recipe()
         (raw_dir / (item.recipe() + ".wav")).unlink(missing_ok=True)
