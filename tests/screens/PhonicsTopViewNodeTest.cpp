@@ -59,7 +59,9 @@ TEST_F(PhonicsTopViewNodeTest, ParentsReadEveryListAsWordsWithoutKeysOrSymbols) 
     auto* families = shown<PhonicsTableViewNode>();
     ASSERT_NE(families, nullptr);
     auto plain = [](const std::string& text) {
+        // " - as in" is how a key reads: a list without its parents' text shows it
         return text.find("::") == std::string::npos && text.find('/') == std::string::npos &&
+               text.find(" - ") == std::string::npos &&
                std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     };
     std::vector<std::string> seen;
