@@ -28,6 +28,8 @@ class TouchController : public eng::Ref {
 public:
     /// The cursor square's picture, a child of the cell sprite it is on.
     static constexpr int kCursorTag = 18600016;
+    /// The line under a waiting cursor square that says how to hear the word, a child of the cursor.
+    static constexpr int kSpaceHintTag = 18600017;
 
     /// A controller for the screen (not retained), autoreleased.
     static TouchController* create(VoView* view);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "platform/QoHelp.h"
+#include "platform/QoLocalization.h"
 #include "play/CellPicture.h"
 #include "play/LetterSprite.h"
 #include "play/TouchController.h"
@@ -18,6 +20,22 @@
 namespace {
 
 const eng::Color3B kWaitingGrey(150, 150, 150);
+
+/// Under the waiting square, a third of its height tall: the grey square alone does not say what
+/// ends the wait.
+void addSpaceHint(eng::Sprite* cursor) {
+    eng::Label* hint = eng::Label::createWithBMFont(
+        "font42.fnt", QoLocalization::getString("Press Space to hear the word", ""), eng::TextHAlignment::CENTER);
+    if (!hint || hint->getContentSize().height <= 0 || cursor->getScaleX() <= 0) return;
+    const eng::Size size = cursor->getContentSize();
+    const float scaleY = 0.3f * size.height / hint->getContentSize().height;
+    hint->setScaleY(scaleY);
+    hint->setScaleX(scaleY * cursor->getScaleY() / cursor->getScaleX());  // not stretched with the square
+    hint->setAnchorPoint(eng::Vec2(0.5f, 1.f));
+    hint->setPosition(size.width / 2, -0.08f * size.height);
+    hint->setColor(kLetterInk);
+    cursor->addChild(hint, 1, TouchController::kSpaceHintTag);
+}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
@@ -195,6 +213,7 @@ void TouchController::refreshCursor() {
     square->addChild(cursor, 1, kCursorTag);
     if (_waitingForListening) {
         cursor->setColor(kWaitingGrey);
+        addSpaceHint(cursor);
     } else {
         cursor->runAction(eng::RepeatForever::create(
             eng::Sequence::create(eng::FadeTo::create(0.6f, 130), eng::FadeTo::create(0.6f, 255))));

@@ -9,6 +9,7 @@
 #include "HandMadeCrossword.h"
 #include "ScreenFixture.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Label.h"
 #include "engine/Touch.h"
 #include "model/VoModel.h"
 #include "platform/QoHelp.h"
@@ -312,8 +313,15 @@ TEST_F(VoViewPlayTest, TheAlphabetTypedOnceFinishesNoWordAndSpaceLetsTheChildTry
     EXPECT_EQ(view->getPlacedLetters().size(), 0u);
     EXPECT_TRUE(view->getTouchController()->isWaitingForListening());
     EXPECT_EQ(board.tries(0).wrong, TouchController::kWrongTypedBeforeListening) << "waiting letters are no tries";
+    const auto spaceHint = [&]() -> eng::Label* {
+        const eng::Node* cursor = sprite(0, 0)->getChildByTag(TouchController::kCursorTag);
+        return cursor ? dynamic_cast<eng::Label*>(cursor->getChildByTag(TouchController::kSpaceHintTag)) : nullptr;
+    };
+    ASSERT_NE(spaceHint(), nullptr) << "the waiting square says what ends the wait";
+    EXPECT_EQ(spaceHint()->getString(), "Press Space to hear the word");
     input()->handleKeyPressed(eng::KeyCode::SPACE);
     EXPECT_FALSE(view->getTouchController()->isWaitingForListening());
+    EXPECT_EQ(spaceHint(), nullptr);
     input()->handleTextInput("hop");
     EXPECT_TRUE(board.isDone());
     ASSERT_NE(lastResult(), nullptr);
