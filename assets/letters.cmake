@@ -13,3 +13,10 @@ endforeach()
 
 voice_render_with_fonts(assets_letters ${CMAKE_SOURCE_DIR}/tools/letters/make_letters.py
     "Rendering the letter-tile atlases" ${letter_outputs})
+
+# The keyboard arrangement of each language, "lang/<code>-keyboards.json".
+set(keyboard_outputs)
+tamsel_content_files(keyboard_files lang "*-keyboards.json")
+tamsel_copy_content(keyboard_outputs lang lang ${keyboard_files})
+add_custom_target(assets_keyboards DEPENDS ${keyboard_outputs})
+add_dependencies(assets_letters assets_keyboards)

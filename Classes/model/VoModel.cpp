@@ -7,6 +7,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "model/LetterSet.h"
 #include "model/LookAlikeList.h"
 #include "model/XMLWordListParser.h"
 #include "platform/LocaleHelper.h"
@@ -103,14 +104,15 @@ void VoModel::bootstrapInit() {
     LookAlikeList::markFromFile(kLookAlikeFile, words);
     setWordList(words);
     createThemes();
-    _letterDict.clear();
-    for (char c = 'a'; c <= 'z'; ++c) _letterDict.emplace_back(1, c);
+    buildLetterDict();
     _digraphDict = getExistingDigraphs();
 
     initModelSettings();
     createPhonicsAndLettersGroups();
     incrementSessionNumber();
 }
+
+void VoModel::buildLetterDict() { _letterDict = LetterSet::fromWords(getWordList()); }
 
 void VoModel::initProfiles() {
     _profiles = ProfilesReports::create(this);

@@ -100,8 +100,10 @@ public:
     /// Theme pictures and display names ("name (count)"), both in display order.
     Strings getThemesImages() const { return _themesImages; }
     Strings getLocalizedThemes() const { return _localizedThemes; }
-    /// "a" to "z".
+    /// The tiles of the word list's language: a-z and its other letters, in alphabet order.
     Strings getLetterDict() const { return _letterDict; }
+    /// Rebuilds the tiles from the word list in use; boot and a change of language call it.
+    void buildLetterDict();
     /// Every digraph letter run of the word list.
     Strings getDigraphDict() const { return _digraphDict; }
     /// The whole word list (a copy; safe from any thread).

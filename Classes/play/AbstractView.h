@@ -155,6 +155,10 @@ protected:
     bool answerGoBackQuestion(const std::vector<eng::Touch*>& touches);
     /// The keyboard without digraphs.
     void layoutLettersNoDigraph(bool animated);
+    /// Cumulative tile counts of the rows of the current arrangement, for the tiles of orderedLetters.
+    std::vector<int> keyboardRowEnds() const;
+    /// The row that needs the most tile widths, counting the keyboard's stagger.
+    static int widestRow(const std::vector<int>& rowEnds, bool keyboard);
     void createLetters();
     void updateRatio();
     /// Step 3 of the redraw.

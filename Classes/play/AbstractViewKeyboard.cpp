@@ -6,6 +6,8 @@
 
 #include "engine/Actions.h"
 #include "engine/Random.h"
+#include "model/KeyboardArrangement.h"
+#include "model/LetterSet.h"
 #include "model/VoModel.h"
 #include "platform/QoDevice.h"
 #include "platform/QoHelp.h"
@@ -13,14 +15,14 @@
 
 namespace {
 
-const char* const kTamsVowels[] = {"a", "â", "e", "é", "è", "ê", "i", "î", "ï", "o", "u", "y"};
-const char* const kKeyboardOrder[] = {"q", "w", "e", "r", "t", "y", "u", "i", "o", "p", "a", "s", "d",
-                                      "f", "g", "h", "j", "k", "l", "z", "x", "c", "v", "b", "n", "m"};
+// Tiles a row of the alphabetical and vowel-first arrangements holds at most.
+constexpr int kLandscapeRow = 13;
+constexpr int kPortraitRow = 7;
 
-bool isTamsVowel(const std::string& letter) {
-    for (const char* v : kTamsVowels)
-        if (QoHelp::stringEquals(letter, v)) return true;
-    return false;
+KeyboardArrangement::Rows keyboardRowsOfModel() {
+    const VoModel* model = VoModel::shared();
+    return KeyboardArrangement::keyboardRows(model->getLanguage(), model->getFrenchUseQwertyNotAzerty(),
+                                             model->getLetterDict());
 }
 
 float scaledWidth(const LetterSprite* tile) { return tile->getContentSize().width * tile->getScaleX(); }
@@ -87,19 +89,20 @@ eng::Vector<LetterSprite*> AbstractView::getOrderedAlphabet() const {
     if (layout == LAYOUT_TAMS) {
         eng::Vector<LetterSprite*> ordered;
         for (LetterSprite* tile : _lettersSprite)
-            if (isTamsVowel(tile->getLetter())) ordered.pushBack(tile);
+            if (LetterSet::isVowel(tile->getLetter())) ordered.pushBack(tile);
         for (LetterSprite* tile : _lettersSprite)
-            if (!isTamsVowel(tile->getLetter())) ordered.pushBack(tile);
+            if (!LetterSet::isVowel(tile->getLetter())) ordered.pushBack(tile);
         return ordered;
     }
     if (layout == LAYOUT_KEYBOARD) {
         eng::Vector<LetterSprite*> ordered;
-        for (const char* letter : kKeyboardOrder)
-            for (LetterSprite* tile : _lettersSprite)
-                if (tile->getLetter() == letter) {
-                    ordered.pushBack(tile);
-                    break;
-                }
+        for (const auto& row : keyboardRowsOfModel())
+            for (const std::string& letter : row)
+                for (LetterSprite* tile : _lettersSprite)
+                    if (tile->getLetter() == letter) {
+                        ordered.pushBack(tile);
+                        break;
+                    }
         return ordered;
     }
     return _lettersSprite;
@@ -121,6 +124,32 @@ void AbstractView::layoutLetters(bool animated) {
     if (getBoard()) layoutLettersNoDigraph(animated);
 }
 
+std::vector<int> AbstractView::keyboardRowEnds() const {
+    const int count = static_cast<int>(_orderedLetters.size());
+    if (VoModel::shared()->getLayoutType() != LAYOUT_KEYBOARD) {
+        const bool portrait = QoDevice::shared()->isPortraitLayout();
+        return KeyboardArrangement::evenRowEnds(count, portrait ? kPortraitRow : kLandscapeRow);
+    }
+    std::vector<int> ends;
+    int end = 0;
+    for (const auto& row : keyboardRowsOfModel()) ends.push_back(end += static_cast<int>(row.size()));
+    if (ends.empty() || ends.back() != count) return KeyboardArrangement::evenRowEnds(count, 10);
+    return ends;
+}
+
+int AbstractView::widestRow(const std::vector<int>& rowEnds, bool keyboard) {
+    // In tile widths: the keyboard's second row is pushed right by most of a tile and its
+    // third by one and a half, so they are as wide as a row that many tiles longer.
+    int widest = 0;
+    for (size_t r = 0; r < rowEnds.size(); ++r) {
+        int tiles = rowEnds[r] - (r == 0 ? 0 : rowEnds[r - 1]);
+        if (keyboard && r == 1) tiles += 1;
+        if (keyboard && r == 2) tiles += 2;
+        widest = std::max(widest, tiles);
+    }
+    return widest;
+}
+
 void AbstractView::layoutLettersNoDigraph(bool animated) {
     _orderedLetters = getOrderedAlphabet();
     if (_lettersSprite.empty() || !_lettersSprite.front()) return;
@@ -129,21 +158,24 @@ void AbstractView::layoutLettersNoDigraph(bool animated) {
     const bool keyboard = model->getLayoutType() == LAYOUT_KEYBOARD;
     const bool cursive = model->getLetterType() == LETTER_CURSIVE;
     const bool capitals = model->getLetterType() == LETTER_CAPITALS;
-    std::vector<int> rowEnds = keyboard ? std::vector<int>{10, 19, 26} : std::vector<int>{13, 26};
-    if (!keyboard && device->isPortraitLayout()) rowEnds = {7, 14, 20, 26};
+    const std::vector<int> rowEnds = keyboardRowEnds();
+    if (rowEnds.empty()) return;
     const int rows = static_cast<int>(rowEnds.size());
     const int first = rowEnds.front();
+    const int widest = widestRow(rowEnds, keyboard);
     const float gap = cursive ? 4.f : 10.f;
     const eng::Size ref = _lettersSprite.front()->getContentSize();
     const float width = getAvailableWidthForKeyboard();
     const float height = getAvailableHeightForKeyboard();
     const float kp = getKeyboardPadding();
-    _ratioForLetter = std::min(width / first / ref.width, (height - gap * (rows - 1)) / rows / ref.height);
+    _ratioForLetter = std::min(width / widest / ref.width, (height - gap * (rows - 1)) / rows / ref.height);
     if (cursive && !device->isNearSquareSize() && !device->isPortraitLayout()) _ratioForLetter *= 1.15f;
     for (LetterSprite* tile : _lettersSprite) tile->setScale(_ratioForLetter);
 
     const float rowHeight = ref.height * _ratioForLetter;
-    const float last = keyboard && !_orderedLetters.empty() ? scaledWidth(_orderedLetters.back()) : 0.f;
+    // The third row's last tile sets the keyboard's stagger, as the last key of a typewriter's third row does.
+    const bool staggered = keyboard && rows >= 3 && rowEnds[2] <= static_cast<int>(_orderedLetters.size());
+    const float last = staggered ? scaledWidth(_orderedLetters.at(rowEnds[2] - 1)) : 0.f;
 
     // First pass: the spacing of each row from the widths of its tiles.
     std::vector<float> spacing(rows, 0.f);
@@ -157,8 +189,8 @@ void AbstractView::layoutLettersNoDigraph(bool animated) {
             const int previousEnd = row == 0 ? 0 : rowEnds[row - 1];
             int divisor = i - previousEnd;
             if (keyboard && row == 0) sum -= scaledWidth(tile) / 2;
-            if (keyboard && row == 1) sum += last / 3 + last / 2;
-            if (keyboard && row == 2) {
+            if (staggered && row == 1) sum += last / 3 + last / 2;
+            if (staggered && row == 2) {
                 sum += 1.5f * scaledWidth(tile);
                 divisor += 2;
             }
@@ -173,8 +205,8 @@ void AbstractView::layoutLettersNoDigraph(bool animated) {
     // Second pass: positions, row by row from the top.
     auto rowStart = [&](int row) {
         if (row == 0) return kp - spacing[0] / (keyboard ? 1.2f : 2.f);
-        if (row == 1) return kp - spacing[1] / 2 + (keyboard ? last / 3 : 0.f);
-        if (row == 2) return kp - spacing[2] / 2 + (keyboard ? last : 0.f);
+        if (row == 1) return kp - spacing[1] / 2 + (staggered ? last / 3 : 0.f);
+        if (row == 2) return kp - spacing[2] / 2 + (staggered ? last : 0.f);
         return kp - spacing[row] / 2;
     };
     int i = 0, row = 0;
