@@ -20,10 +20,10 @@ FONTS = [("main_ui_font", "script", 32, 1.0), ("font42", "script", 42, 1.0),
 EXTRA = "\u2018\u2019\u201c\u201d\u2013\u2014\u2026\u20ac"
 
 
-def character_set(word_list):
+def character_set(word_lists):
     chars = [chr(c) for c in range(32, 127)] + [chr(c) for c in range(160, 256)] + list(EXTRA)
     letters = list(letternames.LATIN_LOWER)
-    if word_list:
+    for word_list in word_lists:
         letters += letternames.word_list_letters(letternames.read_word_list(word_list))
     for letter in letters:
         for ch in (letter, letter.upper()):

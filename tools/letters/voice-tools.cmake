@@ -26,6 +26,15 @@ if(EXISTS ${TAMSEL_WORD_LIST})
     set(TAMSEL_WORD_LIST_DEPENDS ${TAMSEL_WORD_LIST})
 endif()
 
+# The letter pictures and fonts cover every language's letters: each word list
+# adds its own, beside the named Latin letters that are always drawn.
+file(GLOB TAMSEL_LANGUAGE_WORD_LISTS ${TAMSEL_SOURCE_ASSETS}/data-*/wordlist-phonetic-v3.xml)
+list(SORT TAMSEL_LANGUAGE_WORD_LISTS)
+set(TAMSEL_LETTER_WORD_LIST_ARGS ${TAMSEL_WORD_LIST_ARGS})
+foreach(list IN LISTS TAMSEL_LANGUAGE_WORD_LISTS)
+    list(APPEND TAMSEL_LETTER_WORD_LIST_ARGS --word-list ${list})
+endforeach()
+
 # voice_render_with_fonts(<target> <tool.py> <comment> <outputs...>): one command
 # that renders every output from the two typefaces (and the word list).
 function(voice_render_with_fonts target tool comment)
@@ -33,9 +42,10 @@ function(voice_render_with_fonts target tool comment)
         OUTPUT ${ARGN}
         COMMAND ${TAMSEL_SYSTEM_PYTHON} ${tool}
                 --script-font ${TAMSEL_PRINT_FONT} --cursive-font ${TAMSEL_CURSIVE_FONT}
-                ${TAMSEL_WORD_LIST_ARGS} --out ${TAMSEL_ASSET_DIR}
+                ${TAMSEL_LETTER_WORD_LIST_ARGS} --out ${TAMSEL_ASSET_DIR}
         DEPENDS ${tool} ${TAMSEL_LETTER_TOOLS}
                 ${TAMSEL_PRINT_FONT} ${TAMSEL_CURSIVE_FONT} ${TAMSEL_WORD_LIST_DEPENDS}
+                ${TAMSEL_LANGUAGE_WORD_LISTS}
         COMMENT "${comment}"
         VERBATIM)
     add_custom_target(${target} DEPENDS ${ARGN})

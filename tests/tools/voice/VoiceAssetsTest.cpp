@@ -118,8 +118,14 @@ std::vector<Word>* VoiceAssets::words_ = nullptr;
 
 TEST_F(VoiceAssets, WordListIsThere) { ASSERT_GT(words_->size(), 100u); }
 
-TEST_F(VoiceAssets, EveryTileLetterHasItsThreeFramesInsideTheSheetPage) {
-    const auto letters = tileLetters(*words_);
+TEST_F(VoiceAssets, EveryTileLetterOfEveryLanguageHasItsThreeFramesInsideTheSheetPage) {
+    std::vector<Word> all = *words_;
+    for (const std::string& path : QoHelp::split(VOICE_LANGUAGE_WORD_LISTS, "|")) {
+        const auto more = readWords(path.c_str());
+        EXPECT_FALSE(more.empty()) << path;
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    const auto letters = tileLetters(all);
     for (const char* res : kResClasses) {
         for (const char* sheet : {"letters-script", "letters-cursive"}) {
             const std::string dir = assets() + "letters/" + res + "/";

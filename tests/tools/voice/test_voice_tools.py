@@ -172,7 +172,7 @@ class FontCharacters(unittest.TestCase):
     def test_set_has_ascii_latin1_and_both_cases_of_word_letters(self):
         with tempfile.NamedTemporaryFile("w", suffix=".xml", encoding="utf-8", delete=False) as f:
             f.write(WORDS.replace('word="blue"', 'word="ŋoŧ"'))
-        chars = make_fonts.character_set(pathlib.Path(f.name))
+        chars = make_fonts.character_set([pathlib.Path(f.name)])
         for ch in [" ", "~", "é", "ÿ", "Ŋ", "ŋ", "ŧ", "Ŧ", "œ", "Œ"]:
             self.assertIn(ch, chars)
         self.assertEqual(len(chars), len(set(chars)))
