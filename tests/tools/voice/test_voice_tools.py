@@ -14,8 +14,10 @@ for sub in ("letters", "speech", "fonts"):
     sys.path.insert(0, str(TOOLS / sub))
 
 import audio  # noqa: E402
+import glyphs  # noqa: E402
 import letternames  # noqa: E402
 import make_fonts  # noqa: E402
+import make_letters  # noqa: E402
 import make_speech  # noqa: E402
 import sheet  # noqa: E402
 import takes  # noqa: E402
@@ -176,6 +178,52 @@ class FontCharacters(unittest.TestCase):
         for ch in [" ", "~", "é", "ÿ", "Ŋ", "ŋ", "ŧ", "Ŧ", "œ", "Œ"]:
             self.assertIn(ch, chars)
         self.assertEqual(len(chars), len(set(chars)))
+
+
+PRINT_FONT = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf"
+CURSIVE_FONT = "/usr/share/fonts/truetype/ecolier-court/Ecolier-court.ttf"
+
+
+class LetterFrames(unittest.TestCase):
+    def test_every_language_list_and_every_named_letter_is_drawn_once(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".xml", encoding="utf-8", delete=False) as f:
+            f.write(WORDS.replace('word="blue"', 'word="ʃœʒ"'))
+        letters = make_letters.letters_to_show([pathlib.Path(f.name), pathlib.Path(f.name)])
+        for ch in "azéñßœüʃʒ":
+            self.assertIn(ch, letters)
+        self.assertEqual(len(letters), len(set(letters)))
+        self.assertEqual(make_letters.capital_of("ß"), "\u1e9e", "one letter, one square")
+        self.assertEqual(make_letters.capital_of("é"), "É")
+
+    def test_a_taller_letter_keeps_the_baseline_and_a_to_z_keep_their_frames(self):
+        script, cursive = glyphs.load(PRINT_FONT, 100), glyphs.load(CURSIVE_FONT, 116)
+
+        def frames(letters, font, draw):
+            return make_letters.frames_of_kind(
+                [(l, draw(l), font, script, "a" <= l <= "z") for l in letters], 1.0, True)
+
+        plain = frames("abxz", script, make_letters.capital_of)
+        mixed = frames("abxzéç", script, make_letters.capital_of)
+        for l in "abxz":
+            self.assertEqual(plain[l].tobytes(), mixed[l].tobytes(), l)
+        # É reaches above the capitals: its frame grows as much below, so its centre is the others'.
+        grow = mixed["é"].height - mixed["x"].height
+        self.assertGreater(grow, 0)
+        self.assertEqual(grow % 2, 0)
+        cursive_frames = frames("nñ", cursive, lambda l: l)
+        self.assertGreater(cursive_frames["ñ"].height, cursive_frames["n"].height, "the tilde sits above the n")
+
+    def test_a_missing_cursive_letter_is_built_from_its_letter_and_mark(self):
+        cursive, script = glyphs.load(CURSIVE_FONT, 116), glyphs.load(PRINT_FONT, 100)
+        self.assertFalse(glyphs.has_glyph(cursive, "ñ"))
+        for ch, base in [("ñ", "n"), ("á", "a"), ("í", "ı"), ("ó", "o")]:
+            with self.subTest(ch=ch):
+                built = glyphs.render_composed(cursive, ch, script)
+                self.assertIsNotNone(built)
+                letter = glyphs.render(cursive, "n" if base == "ı" else base)
+                self.assertLess(built.top, letter.top, "the mark is above the letter")
+                self.assertEqual(built.top + built.image.height, letter.top + letter.image.height)
+        self.assertIsNone(glyphs.render_composed(cursive, "ß", script), "no letter and mark to build it from")
 
 
 def tone(seconds, amplitude, rate=audio.RATE):
