@@ -78,6 +78,11 @@ std::string QoStr::toLower(const std::string& s) {
 
 std::string QoStr::toUpper(const std::string& s) { return QoString::toUpper(nfc(s)); }
 
+std::string QoStr::toCapitals(const std::string& s) {
+    // A host would make ß "SS", two letters where the word has one square.
+    return toUpper(replace(s, "\xC3\x9F", "\xE1\xBA\x9E"));
+}
+
 bool QoStr::stringEquals(const std::string& a, const std::string& b) { return a == b || nfc(a) == nfc(b); }
 
 std::string QoStr::trim(const std::string& s) {

@@ -16,6 +16,8 @@ public:
     static std::string toLower(const std::string& s);
     /// NFC, then the host's upper-case form ("" without a host).
     static std::string toUpper(const std::string& s);
+    /// A word in capitals as its tiles show it: toUpper, but ß becomes the one letter ẞ.
+    static std::string toCapitals(const std::string& s);
     /// NFC(a) and NFC(b) are byte-for-byte equal.
     static bool stringEquals(const std::string& a, const std::string& b);
     /// NFC, then strips leading and trailing spaces, newlines and tabs (not carriage returns).

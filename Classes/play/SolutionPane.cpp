@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "platform/QoHelp.h"
+#include "platform/QoStr.h"
 #include "play/ImageSprite.h"
 #include "play/LetterSprite.h"
 #include "toolkit/QoLayerColor.h"
@@ -22,7 +23,7 @@ eng::Rect centredBox(const eng::Node* node) {
 }
 
 std::string labelText(const std::string& text, LetterType type) {
-    return type == LETTER_CAPITALS ? QoHelp::toUpper(text) : QoHelp::toLower(text);
+    return type == LETTER_CAPITALS ? QoStr::toCapitals(text) : QoHelp::toLower(text);
 }
 
 /// The word's label for the turned card of size card, at most 0.86 of its width so no letter hangs over.

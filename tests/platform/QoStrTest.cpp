@@ -65,6 +65,36 @@ TEST(QoStr, UpperCaseWithoutHostFollowsTheFullUnicodeRules) {
     for (const auto& c : cases) EXPECT_EQ(QoStr::toUpper(c.text), c.upper) << c.text;
 }
 
+// A word's capitals match its tiles one for one: ß stays one letter, whatever the host does with it.
+TEST(QoStr, CapitalsKeepOneLetterForEachTile) {
+    testing_support::FakeHostSystem host;
+    host.upperAnswer = "";
+    struct Case { const char* text; const char* sent; };
+    const Case cases[] = {
+        {"stra\xC3\x9F" "e", "stra\xE1\xBA\x9E" "e"},  // straße -> the host sees ẞ, not ß
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},  // été unchanged
+    };
+    for (const auto& c : cases) {
+        QoStr::toCapitals(c.text);
+        EXPECT_EQ(host.upperArgument, c.sent) << c.text;
+    }
+}
+
+TEST(QoStr, CapitalsWithoutHost) {
+    struct Case { const char* text; const char* upper; };
+    const Case cases[] = {
+        {"fu\xC3\x9F", "FU\xE1\xBA\x9E"},                // fuß -> FUẞ
+        {"\xC5\x93uf", "\xC5\x92UF"},                     // œuf -> ŒUF
+        {"\xC3\xA9l\xC3\xA8ve", "\xC3\x89L\xC3\x88VE"},  // élève -> ÉLÈVE
+        {"pi\xC3\xB1" "a", "PI\xC3\x91" "A"},              // piña -> PIÑA
+        {"ma\xC3\xAF" "s", "MA\xC3\x8F" "S"},              // maïs -> MAÏS
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QoStr::toCapitals(c.text), c.upper) << c.text;
+        EXPECT_EQ(QoStr::numberOfLetter(QoStr::toCapitals(c.text)), QoStr::numberOfLetter(c.text)) << c.text;
+    }
+}
+
 TEST(QoStr, Trim) {
     const std::string e = kEAcute;
     EXPECT_EQ(QoStr::trim(" " + e + "  " + e + " " + e + "  "), e + "  " + e + " " + e);

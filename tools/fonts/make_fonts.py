@@ -26,7 +26,7 @@ def character_set(word_lists):
     for word_list in word_lists:
         letters += letternames.word_list_letters(letternames.read_word_list(word_list))
     for letter in letters:
-        for ch in (letter, letter.upper()):
+        for ch in (letter, letter.upper(), letternames.capital(letter)):
             if len(ch) == 1 and ch not in chars:
                 chars.append(ch)
     return chars

@@ -48,6 +48,15 @@ TABLE = _table()
 LATIN_LOWER = [letter for letter, _ in _LOWER]
 
 
+def capital(letter):
+    """The one-letter capital of a letter, as the game shows it: ß keeps one square as ẞ; a letter
+    whose capital would be two letters stays itself."""
+    if letter == "ß":
+        return "\u1e9e"
+    upper = letter.upper()
+    return upper if len(upper) == 1 else letter
+
+
 def replace_accents(word):
     """The word with every named letter (one code point, no normalisation) spelt by its name."""
     return "".join(TABLE.get(ch, ch) for ch in word)

@@ -28,11 +28,6 @@ def letters_to_show(word_lists):
     return letters
 
 
-def capital_of(letter):
-    upper = letter.upper()
-    return upper if len(upper) == 1 else "\u1e9e" if letter == "ß" else letter
-
-
 def frames_of_kind(chars, scale, outline):
     """name -> image for (name, char, font, print font, core) entries, on one shared baseline.
 
@@ -82,7 +77,7 @@ def draw_in(font, ch, fallback, style):
 
 # (sheet, font key, frame-name suffix, letter -> character drawn, outlined)
 KINDS = [
-    ("letters-script", "script", ".png", capital_of, True),
+    ("letters-script", "script", ".png", letternames.capital, True),
     ("letters-script", "script", "-m.png", lambda letter: letter, True),
     ("letters-cursive", "cursive", "-c.png", lambda letter: letter, False),
 ]

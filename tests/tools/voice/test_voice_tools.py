@@ -175,7 +175,7 @@ class FontCharacters(unittest.TestCase):
         with tempfile.NamedTemporaryFile("w", suffix=".xml", encoding="utf-8", delete=False) as f:
             f.write(WORDS.replace('word="blue"', 'word="ŋoŧ"'))
         chars = make_fonts.character_set([pathlib.Path(f.name)])
-        for ch in [" ", "~", "é", "ÿ", "Ŋ", "ŋ", "ŧ", "Ŧ", "œ", "Œ"]:
+        for ch in [" ", "~", "é", "ÿ", "Ŋ", "ŋ", "ŧ", "Ŧ", "œ", "Œ", "\u1e9e"]:
             self.assertIn(ch, chars)
         self.assertEqual(len(chars), len(set(chars)))
 
@@ -192,8 +192,8 @@ class LetterFrames(unittest.TestCase):
         for ch in "azéñßœüʃʒ":
             self.assertIn(ch, letters)
         self.assertEqual(len(letters), len(set(letters)))
-        self.assertEqual(make_letters.capital_of("ß"), "\u1e9e", "one letter, one square")
-        self.assertEqual(make_letters.capital_of("é"), "É")
+        self.assertEqual(letternames.capital("ß"), "\u1e9e", "one letter, one square")
+        self.assertEqual(letternames.capital("é"), "É")
 
     def test_a_taller_letter_keeps_the_baseline_and_a_to_z_keep_their_frames(self):
         script, cursive = glyphs.load(PRINT_FONT, 100), glyphs.load(CURSIVE_FONT, 116)
@@ -202,8 +202,8 @@ class LetterFrames(unittest.TestCase):
             return make_letters.frames_of_kind(
                 [(l, draw(l), font, script, "a" <= l <= "z") for l in letters], 1.0, True)
 
-        plain = frames("abxz", script, make_letters.capital_of)
-        mixed = frames("abxzéç", script, make_letters.capital_of)
+        plain = frames("abxz", script, letternames.capital)
+        mixed = frames("abxzéç", script, letternames.capital)
         for l in "abxz":
             self.assertEqual(plain[l].tobytes(), mixed[l].tobytes(), l)
         # É reaches above the capitals: its frame grows as much below, so its centre is the others'.
