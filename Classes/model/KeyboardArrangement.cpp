@@ -13,17 +13,14 @@
 
 namespace {
 
-std::string fileOf(const std::string& language) { return "lang/" + language + "-keyboards.json"; }
+const char* const kKeyboardsFile = "data/keyboards.json";
 
-KeyboardArrangement::Rows readRows(const std::string& language, bool qwerty) {
-    eng::FileUtils& files = eng::FileUtils::getInstance();
-    const std::string file = fileOf(language);
-    if (!files.isFileExist(file)) return {};
-    const std::string text = files.getStringFromFile(file);
+KeyboardArrangement::Rows readRows(const std::string& path, bool qwerty) {
+    const std::string text = eng::FileUtils::getInstance().getStringFromFile(path);
     KeyboardArrangement::Rows rows;
     if (qwerty) rows = KeyboardArrangement::parseRows(text, "keyboardQwerty");
     if (rows.empty()) rows = KeyboardArrangement::parseRows(text, "keyboard");
-    if (rows.empty()) eng::log("!!!!!***** KeyboardArrangement: %s has no usable \"keyboard\" rows", file.c_str());
+    if (rows.empty()) eng::log("!!!!!***** KeyboardArrangement: %s has no usable \"keyboard\" rows", path.c_str());
     return rows;
 }
 
@@ -62,19 +59,19 @@ KeyboardArrangement::Rows KeyboardArrangement::fitRows(const Rows& rows, const S
     return fitted;
 }
 
-KeyboardArrangement::Rows KeyboardArrangement::keyboardRows(const std::string& language, bool qwerty,
-                                                            const Strings& letters) {
-    Rows rows = readRows(language, qwerty);
-    if (rows.empty() && language != "en") rows = readRows("en", false);
+KeyboardArrangement::Rows KeyboardArrangement::keyboardRows(bool qwerty, const Strings& letters) {
+    const std::string path = eng::FileUtils::getInstance().fullPathForFilename(kKeyboardsFile);
+    const Rows rows = path.empty() ? Rows() : readRows(path, qwerty);
+    if (path.empty()) eng::log("!!!!!***** KeyboardArrangement: no %s; the letters go ten a row", kKeyboardsFile);
     const Rows fitted = fitRows(rows, letters);
     if (!rows.empty()) {
         static std::set<std::string> reported;  // once per letter, not at every layout
         for (const std::string& letter : fitted.empty() ? Strings() : fitted.back())
             if (std::none_of(rows.begin(), rows.end(),
                              [&](const Strings& r) { return std::find(r.begin(), r.end(), letter) != r.end(); }) &&
-                reported.insert(language + " " + letter).second)
+                reported.insert(path + " " + letter).second)
                 eng::log("!!!!!***** KeyboardArrangement: %s has no place for \"%s\"; it ends the last row",
-                         fileOf(language).c_str(), letter.c_str());
+                         path.c_str(), letter.c_str());
         return fitted;
     }
     Rows tens;

@@ -1,5 +1,6 @@
-// KeyboardArrangement: the rows of the keyboard arrangement, read from the
-// language's "lang/<code>-keyboards.json", and the rows of the other two
+// KeyboardArrangement: the rows of the keyboard arrangement, read from
+// "data/keyboards.json" (the language's folder comes first on the search paths,
+// so its own keyboard wins over English's), and the rows of the other two
 // arrangements. Stateless; reads files through the engine's search paths.
 // Invariant: the rows returned hold every letter of the set exactly once.
 #pragma once
@@ -12,9 +13,9 @@ public:
     using Strings = std::vector<std::string>;
     using Rows = std::vector<Strings>;
 
-    /// The keyboard rows of the language (its "keyboardQwerty" rows when qwerty is asked and it has them),
-    /// fitted to letters; English's rows when the language has no file, the letters ten a row without either.
-    static Rows keyboardRows(const std::string& language, bool qwerty, const Strings& letters);
+    /// The keyboard rows of the language in use (its "keyboardQwerty" rows when qwerty is asked and it has
+    /// them), fitted to letters; the letters ten a row when no file is usable.
+    static Rows keyboardRows(bool qwerty, const Strings& letters);
     /// Rows parsed from a keyboards file's text; empty when the text or the key is not usable.
     static Rows parseRows(const std::string& json, const std::string& key);
     /// rows keeping only the letters of the set, each once; a letter they lack ends the last row.

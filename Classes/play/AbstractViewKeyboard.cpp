@@ -21,8 +21,7 @@ constexpr int kPortraitRow = 7;
 
 KeyboardArrangement::Rows keyboardRowsOfModel() {
     const VoModel* model = VoModel::shared();
-    return KeyboardArrangement::keyboardRows(model->getLanguage(), model->getFrenchUseQwertyNotAzerty(),
-                                             model->getLetterDict());
+    return KeyboardArrangement::keyboardRows(model->getFrenchUseQwertyNotAzerty(), model->getLetterDict());
 }
 
 float scaledWidth(const LetterSprite* tile) { return tile->getContentSize().width * tile->getScaleX(); }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "LogCapture.h"
+#include "engine/FileUtils.h"
 #include "ModelFixture.h"
 #include "model/KeyboardArrangement.h"
 #include "model/LetterSet.h"
@@ -34,15 +35,14 @@ Strings sorted(Strings s) {
     return s;
 }
 
-// A tree with both shipped keyboard files, for the lookups by language.
+// A tree with English's keyboard where the game looks, and French's in its language folder.
 class ShippedKeyboards : public ::testing::Test {
 protected:
     ShippedKeyboards() : tree(model_testing::wordList("")) {
-        for (const char* code : {"en", "fr"}) {
-            const std::string name = std::string("lang/") + code + "-keyboards.json";
-            tree.writeAsset(name, sourceFile(name));
-        }
+        tree.writeAsset("data/keyboards.json", sourceFile("keyboards/en.json"));
+        tree.writeAsset("fr/data/keyboards.json", sourceFile("keyboards/fr.json"));
     }
+    void useFrench() { eng::FileUtils::getInstance().addSearchPath(tree.assetFile("fr"), true); }
     model_testing::ModelFixture tree;
 };
 
@@ -52,22 +52,22 @@ TEST_F(ShippedKeyboards, EnglishKeepsItsQwertyRows) {
     const Rows expected = {{"q", "w", "e", "r", "t", "y", "u", "i", "o", "p"},
                            {"a", "s", "d", "f", "g", "h", "j", "k", "l"},
                            {"z", "x", "c", "v", "b", "n", "m"}};
-    EXPECT_EQ(KeyboardArrangement::keyboardRows("en", false, az), expected);
-    EXPECT_EQ(KeyboardArrangement::keyboardRows("en", true, az), expected) << "English has one keyboard";
-    EXPECT_EQ(KeyboardArrangement::keyboardRows("xx", false, az), expected) << "a language without a file";
+    EXPECT_EQ(KeyboardArrangement::keyboardRows(false, az), expected);
+    EXPECT_EQ(KeyboardArrangement::keyboardRows(true, az), expected) << "English has one keyboard";
     LogCapture log;
-    const Rows withN = KeyboardArrangement::keyboardRows("en", false, {"n", "ñ", "q"});
+    const Rows withN = KeyboardArrangement::keyboardRows(false, {"n", "ñ", "q"});
     EXPECT_EQ(withN, (Rows{{"q"}, {"n", "ñ"}}));
-    EXPECT_TRUE(log.has("lang/en-keyboards.json has no place for \"ñ\"")) << log.text();
+    EXPECT_TRUE(log.has("data/keyboards.json has no place for \"ñ\"")) << log.text();
 }
 
 TEST_F(ShippedKeyboards, FrenchPlacesEveryTileOfItsListOnceOnAzertyOrQwerty) {
+    useFrench();
     LogCapture log;
     const Strings set = LetterSet::fromWords(
         XMLWordListParser::parseXMLWordList(std::string(TAMSEL_SOURCE_ASSETS) + "/data-fr/wordlist-phonetic-v3.xml"));
     ASSERT_GT(set.size(), 26u + 10u);
     for (const bool qwerty : {false, true}) {
-        const Rows rows = KeyboardArrangement::keyboardRows("fr", qwerty, set);
+        const Rows rows = KeyboardArrangement::keyboardRows(qwerty, set);
         EXPECT_EQ(sorted(flat(rows)), sorted(set)) << "qwerty " << qwerty;
         ASSERT_EQ(rows.size(), 4u);
         EXPECT_EQ(rows[0][0], qwerty ? "q" : "a");
@@ -76,8 +76,19 @@ TEST_F(ShippedKeyboards, FrenchPlacesEveryTileOfItsListOnceOnAzertyOrQwerty) {
     }
     EXPECT_FALSE(log.has("no place for")) << log.text();
     // Letters to come (à, ù) already have their place.
-    const Rows more = KeyboardArrangement::keyboardRows("fr", false, {"a", "à", "u", "ù"});
+    const Rows more = KeyboardArrangement::keyboardRows(false, {"a", "à", "u", "ù"});
     EXPECT_EQ(more, (Rows{{"a", "u"}, {"à", "ù"}}));
+}
+
+TEST(KeyboardArrangementTest, WithoutAFileTheLettersGoTenARow) {
+    model_testing::ModelFixture tree(model_testing::wordList(""));
+    LogCapture log;
+    Strings letters;
+    for (char c = 'a'; c <= 'l'; ++c) letters.emplace_back(1, c);
+    const Rows rows = KeyboardArrangement::keyboardRows(false, letters);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], (Strings{"k", "l"}));
+    EXPECT_TRUE(log.has("no data/keyboards.json")) << log.text();
 }
 
 TEST(KeyboardArrangementTest, RowsAreFittedToTheSet) {
