@@ -167,8 +167,16 @@ void AbstractView::layoutLettersNoDigraph(bool animated) {
     const float width = getAvailableWidthForKeyboard();
     const float height = getAvailableHeightForKeyboard();
     const float kp = getKeyboardPadding();
-    _ratioForLetter = std::min(width / widest / ref.width, (height - gap * (rows - 1)) / rows / ref.height);
-    if (cursive && !device->isNearSquareSize() && !device->isPortraitLayout()) _ratioForLetter *= 1.15f;
+    auto fit = [&](int across, int down) {
+        return std::min(width / across / ref.width, (height - gap * (down - 1)) / down / ref.height);
+    };
+    _ratioForLetter = fit(widest, rows);
+    // Capitals drop by a fixed amount made for tiles of a 26-letter keyboard; smaller tiles drop less,
+    // so the bottom row stays on screen.
+    const bool portrait = device->isPortraitLayout();
+    const float alphabetRatio = keyboard ? fit(10, 3) : portrait ? fit(kPortraitRow, 4) : fit(kLandscapeRow, 2);
+    const float capitalsDrop = 17 * std::min(1.f, _ratioForLetter / alphabetRatio);
+    if (cursive && !device->isNearSquareSize() && !portrait) _ratioForLetter *= 1.15f;
     for (LetterSprite* tile : _lettersSprite) tile->setScale(_ratioForLetter);
 
     const float rowHeight = ref.height * _ratioForLetter;
@@ -214,7 +222,7 @@ void AbstractView::layoutLettersNoDigraph(bool animated) {
     for (LetterSprite* tile : _orderedLetters) {
         const float half = scaledWidth(tile) / 2;
         x += previousHalf + spacing[std::min(row, rows - 1)] + half;
-        const eng::Vec2 p(x, capitals ? y - 17 : y);
+        const eng::Vec2 p(x, capitals ? y - capitalsDrop : y);
         if (animated) {
             tile->runAction(eng::MoveTo::create(0.5f, p));
         } else {

@@ -71,8 +71,21 @@ protected:
         }
         return out;
     }
-    /// Every tile of the set once, no two tiles of a row overlapping, all inside the window's width.
-    void expectEveryTilePlacedInside(const std::string& what) const {
+    /// The height of a-z's frames on screen (an accented capital's frame is taller but no lower in ink).
+    float tileHeight() const {
+        const LetterSprite* a = view->getLettersSprite().front();
+        return a->getContentSize().height * a->getScale();
+    }
+    /// How far below the window's edge the lowest row's frames reach (negative below).
+    float lowestBottom() const {
+        float lowest = 1e9f;
+        for (LetterSprite* tile : view->getOrderedLetters())
+            lowest = std::min(lowest, tile->getLayoutPosition().y - tileHeight() / 2);
+        return lowest;
+    }
+    /// Every tile of the set once, no two tiles of a row overlapping, all inside the window's width, and no
+    /// row lower than lowest.
+    void expectEveryTilePlacedInside(const std::string& what, float lowest = -0.5f) const {
         Strings placed = order(), set = VoModel::shared()->getLetterDict();
         std::sort(placed.begin(), placed.end());
         std::sort(set.begin(), set.end());
@@ -90,6 +103,7 @@ protected:
             EXPECT_GE(row.front()->getLayoutPosition().x - row.front()->getContentSize().width * row.front()->getScale() / 2,
                       -1.f) << what;
         }
+        EXPECT_GE(lowestBottom(), lowest) << what;
     }
     std::vector<int> rowLengths() const {
         std::vector<int> lengths;
@@ -124,19 +138,19 @@ TEST_F(PlayKeyboardTest, EnglishOrdersAreTheirOwn) {
         ASSERT_NE(start(), nullptr);
         EXPECT_EQ(joined(order()), c.order);
         expectEveryTilePlacedInside(c.order);
+        VoModel::shared()->addModelListener(nullptr);
     }
 }
 
+struct FrenchCase {
+    float w, h;
+    VoLayoutType layout;
+    bool qwerty;
+    std::vector<int> rows;
+};
+
 TEST_F(PlayKeyboardTest, FrenchPlacesEveryTileInEveryArrangementTypeAndOrientation) {
-    speak(kSource / "data-fr/wordlist-phonetic-v3.xml", kSource / "keyboards/fr.json");
-    const Strings set = VoModel::shared()->getLetterDict();
-    ASSERT_EQ(set.size(), 26u + 11u) << "â ç è é ê ë î ï ô û œ";
-    const struct {
-        float w, h;
-        VoLayoutType layout;
-        bool qwerty;
-        std::vector<int> rows;
-    } cases[] = {
+    const FrenchCase cases[] = {
         {1024, 768, LAYOUT_KEYBOARD, false, {10, 10, 6, 13 - 2}},  // à and ù are not in the draft list yet
         {1024, 768, LAYOUT_KEYBOARD, true, {10, 9, 7, 11}},
         {768, 1024, LAYOUT_KEYBOARD, false, {10, 10, 6, 11}},
@@ -144,7 +158,22 @@ TEST_F(PlayKeyboardTest, FrenchPlacesEveryTileInEveryArrangementTypeAndOrientati
         {768, 1024, LAYOUT_TAMS, false, {7, 6, 6, 6, 6, 6}},
         {1920, 1080, LAYOUT_TAMS, false, {13, 12, 12}},
     };
+    // English capitals reach below the window by their frames' margin; smaller tiles may reach as far
+    // for their size, no further.
+    std::vector<float> englishReach;
+    VoModel::shared()->setLetterType(LETTER_CAPITALS);
     for (const auto& c : cases) {
+        windowOf(c.w, c.h);
+        VoModel::shared()->setLayoutType(c.layout);
+        ASSERT_NE(start(), nullptr);
+        englishReach.push_back(lowestBottom() / tileHeight());
+        VoModel::shared()->addModelListener(nullptr);
+    }
+    speak(kSource / "data-fr/wordlist-phonetic-v3.xml", kSource / "keyboards/fr.json");
+    const Strings set = VoModel::shared()->getLetterDict();
+    ASSERT_EQ(set.size(), 26u + 11u) << "â ç è é ê ë î ï ô û œ";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const FrenchCase& c = cases[i];
         for (const LetterType type : {LETTER_LOWER_CASE, LETTER_CAPITALS, LETTER_CURSIVE}) {
             const std::string what = std::to_string(static_cast<int>(c.w)) + "x" + std::to_string(static_cast<int>(c.h)) +
                                      " layout " + std::to_string(c.layout) + " qwerty " + std::to_string(c.qwerty) +
@@ -155,7 +184,7 @@ TEST_F(PlayKeyboardTest, FrenchPlacesEveryTileInEveryArrangementTypeAndOrientati
             VoModel::shared()->setLetterType(type);
             ASSERT_NE(start(), nullptr) << what;
             EXPECT_EQ(rowLengths(), c.rows) << what;
-            expectEveryTilePlacedInside(what);
+            expectEveryTilePlacedInside(what, type == LETTER_CAPITALS ? englishReach[i] * tileHeight() - 0.5f : -0.5f);
             const Strings ordered = order();
             if (c.layout == LAYOUT_KEYBOARD) {
                 EXPECT_EQ(ordered.front(), c.qwerty ? "q" : "a") << what;
@@ -192,7 +221,7 @@ TEST_F(PlayKeyboardTest, TheTestLanguageGoesThroughTilesKeyboardCapitalsAndSound
     ASSERT_NE(start(), nullptr);
     EXPECT_EQ(rowLengths(), (std::vector<int>{11, 11, 8}));
     EXPECT_EQ(order().back(), "ß");
-    expectEveryTilePlacedInside("test language");
+    expectEveryTilePlacedInside("test language", -17.f);
     LetterSprite* eszett = nullptr;
     for (LetterSprite* tile : view->getLettersSprite())
         if (tile->getLetter() == "ß") eszett = tile;
