@@ -14,6 +14,7 @@ for sub in ("letters", "speech", "fonts"):
     sys.path.insert(0, str(TOOLS / sub))
 
 import audio  # noqa: E402
+import check_letters  # noqa: E402
 import glyphs  # noqa: E402
 import letternames  # noqa: E402
 import make_fonts  # noqa: E402
@@ -224,6 +225,34 @@ class LetterFrames(unittest.TestCase):
                 self.assertLess(built.top, letter.top, "the mark is above the letter")
                 self.assertEqual(built.top + built.image.height, letter.top + letter.image.height)
         self.assertIsNone(glyphs.render_composed(cursive, "ß", script), "no letter and mark to build it from")
+
+
+class LettersCheck(unittest.TestCase):
+    def test_keyboard_places_every_letter_once_in_each_arrangement(self):
+        letters = ["a", "b", "ñ"]
+        self.assertEqual(check_letters.keyboard_problems(letters, {"keyboard": ["a b", "ñ"]}), [])
+        cases = [
+            ({"keyboard": ["a b"]}, ['"keyboard": no place for "ñ"']),
+            ({"keyboard": ["a b ñ"], "keyboardQwerty": ["a", "b"]}, ['"keyboardQwerty": no place for "ñ"']),
+            ({"keyboard": ["a b a ñ"]}, ['"keyboard": "a" has two places']),
+            ({"keyboard": ["ab b ñ a"]}, ['"keyboard": "ab" is not one letter']),
+            ({"keyboard": "a b ñ"}, ['"keyboard" is not a list of strings']),
+            ({}, ['no "keyboard" rows']),
+        ]
+        for keyboards, problems in cases:
+            with self.subTest(keyboards=keyboards):
+                self.assertEqual(check_letters.keyboard_problems(letters, keyboards), problems)
+
+    def test_letters_need_a_name_and_a_one_letter_capital(self):
+        self.assertEqual(check_letters.name_problems(["a", "é", "ß", "ñ", "œ"]), [])
+        self.assertEqual(len(check_letters.name_problems(["ą"])), 1, "no name for its files")
+        self.assertEqual(len(check_letters.name_problems(["ŉ"])), 2, "no name, and a two-letter capital")
+
+    def test_a_cursive_letter_drawn_in_print_is_a_note_not_a_problem(self):
+        problems, notes = check_letters.glyph_problems(["a", "ñ", "ß"], PRINT_FONT, CURSIVE_FONT)
+        self.assertEqual(problems, [])
+        self.assertEqual(len(notes), 1)
+        self.assertIn('"ß"', notes[0])
 
 
 def tone(seconds, amplitude, rate=audio.RATE):
