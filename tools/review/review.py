@@ -8,6 +8,7 @@ tile shows the picture on a checked ground (so transparency shows) and its label
   review.py pictures OUT.png ASSETS SOURCES.tsv   word pictures with their words
   review.py ui       OUT.png ASSETS               every UI picture (ipad class)
   review.py sheets   OUT.png ASSETS               every sprite-sheet frame
+  review.py letters  OUT.png ASSETS               every letter-tile frame (capitals, lower case, cursive)
 """
 import base64
 import os
@@ -119,9 +120,9 @@ def ui_tiles(assets):
 _RECT = re.compile(r"\{\{(-?\d+),(-?\d+)\},\{(\d+),(\d+)\}\}")
 
 
-def sheet_tiles(assets):
+def sheet_tiles(assets, area="ui"):
     tiles = []
-    folder = os.path.join(assets, "ui", CLASS)
+    folder = os.path.join(assets, area, CLASS)
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".plist"):
             continue
@@ -141,6 +142,8 @@ def main(argv):
         render(ui_tiles(argv[3]), argv[2])
     elif len(argv) == 4 and argv[1] == "sheets":
         render(sheet_tiles(argv[3]), argv[2])
+    elif len(argv) == 4 and argv[1] == "letters":
+        render(sheet_tiles(argv[3], "letters"), argv[2])
     else:
         sys.stderr.write(__doc__)
         return 2
