@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <regex>
 #include <sstream>
@@ -122,7 +123,20 @@ TEST_P(RobotTypingTest, TypedLettersCompleteCrosswordsAndRecordEveryWord) {
     for (std::size_t at = run.log.find("robot: backspace took"); at != std::string::npos;
          at = run.log.find("robot: backspace took", at + 1))
         ++takenBack;
-    EXPECT_EQ(takenBack, 2u) << run.log;
+    // A crossword one square finishes (the word "eye" as one team) keeps it: nothing is taken back.
+    std::size_t severalSquares = 0;
+    const std::regex squares(R"(robot: squares of (\S+): (\S+))"), completed(R"(robot: crossword \d+ completed: (.*))");
+    std::map<std::string, std::string> squaresOf;
+    std::istringstream lines(run.log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, squares)) squaresOf[m[1]] = m[2];
+        if (!std::regex_search(line, m, completed)) continue;
+        const std::string words = m[1];
+        if (words.find(' ') != std::string::npos || squaresOf[words].find('|') != std::string::npos) ++severalSquares;
+    }
+    EXPECT_EQ(takenBack, severalSquares) << run.log;
+    EXPECT_GE(takenBack, 1u) << run.log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RobotTypingTest,
