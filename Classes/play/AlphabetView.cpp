@@ -108,16 +108,15 @@ void AlphabetView::updateButtons() {
             eng::log("QOERROR::AlphabetView::updateButtons no toggle %s", t.off);
             continue;
         }
-        toggle->setPosition(positionToShowSubViewButton(t.tag));
         toggle->setVisible(true);
     }
-    if (eng::Sprite* trash = addTrashPicture("trash.png", kTrashTag))
-        trash->setPosition(positionToShowSubViewButton(kTrashTag));
-    if (eng::Sprite* lit = addTrashPicture("trash-highlight.png", kTrashHighlightTag)) {
-        lit->setPosition(positionToShowSubViewButton(kTrashTag));
-        lit->setVisible(false);
-    }
-    addReadAloudButton();  // after the bin, whose place it may take the one under
+    addTrashPicture("trash.png", kTrashTag);
+    if (eng::Sprite* lit = addTrashPicture("trash-highlight.png", kTrashHighlightTag)) lit->setVisible(false);
+    addReadAloudButton();
+    // Once all are there: each place depends on its neighbours and on the bin.
+    for (int tag : {kTrashTag, kEraseButtonTag, kSizeToggleTag, kRotationToggleTag, kReadAloudButtonTag})
+        if (eng::Node* node = getChildByTag(tag)) node->setPosition(positionToShowSubViewButton(tag));
+    if (eng::Node* lit = getChildByTag(kTrashHighlightTag)) lit->setPosition(positionToShowSubViewButton(kTrashTag));
 
     VoModel* model = VoModel::shared();
     const bool firstTime = !_helpRequested && !model->hasShowAutoHelpforAlphabet();
@@ -141,11 +140,7 @@ void AlphabetView::addToolbarButton(const std::string& picture, int tag, std::fu
         hideHelp();
         action();
     });
-    if (!button) {
-        eng::log("QOERROR::AlphabetView::addToolbarButton no %s", picture.c_str());
-        return;
-    }
-    button->setPosition(positionToShowSubViewButton(tag));
+    if (!button) eng::log("QOERROR::AlphabetView::addToolbarButton no %s", picture.c_str());
 }
 
 eng::Sprite* AlphabetView::addTrashPicture(const std::string& file, int tag) {
@@ -172,25 +167,48 @@ eng::Vec2 AlphabetView::positionToShowSubViewButton(int tag) {
         return {o.x + winSize().width - (q + s * own.width / 2), o.y + winSize().height - (q + s * own.height / 2)};
     }
     // The rest of the row follows the help button: erase, size toggle, rotation toggle, read aloud.
-    const int leftTag = tag == kEraseButtonTag ? kHelpButtonTag
-                        : tag == kSizeToggleTag ? kEraseButtonTag
+    if (tag == kEraseButtonTag) return erasePlace(s, own, q);
+    const int leftTag = tag == kSizeToggleTag ? kEraseButtonTag
                         : tag == kRotationToggleTag ? kSizeToggleTag
                         : tag == kReadAloudButtonTag ? kRotationToggleTag
                                                      : 0;
     eng::Node* left = leftTag ? getChildByTag(leftTag) : nullptr;
-    if (!left) {
-        if (leftTag == kHelpButtonTag) eng::log("no help button ?");
-        return {};
-    }
-    const eng::Vec2 p = leftTag == kHelpButtonTag ? positionToShowButton(leftTag) : positionToShowSubViewButton(leftTag);
+    if (!left) return {};
+    const eng::Vec2 p = positionToShowSubViewButton(leftTag);
     const eng::Vec2 inRow(p.x + 2 * q + s * left->getContentSize().width, p.y);
     eng::Node* bin = getChildByTag(kTrashTag);
     if (tag != kReadAloudButtonTag || !bin) return inRow;
-    // A narrow window has no room left of the bin: the last button goes under it.
+    // No room left of the bin (or of the window's edge on a second row): the last button goes under the bin.
     const eng::Vec2 b = positionToShowSubViewButton(kTrashTag);
     const float binHalf = bin->getBoundingBox().size.width / 2;
-    if (inRow.x + s * own.width / 2 + q <= b.x - binHalf) return inRow;
-    return {b.x, b.y - bin->getBoundingBox().size.height / 2 - q - s * own.height / 2};
+    const bool secondRow = p.y < positionToShowButton(kHelpButtonTag).y;
+    const float end = secondRow ? origin().x + winSize().width : b.x - binHalf;
+    if (inRow.x + s * own.width / 2 + q <= end) return inRow;
+    const float underBin = b.y - bin->getBoundingBox().size.height / 2 - q - s * own.height / 2;
+    return {b.x, secondRow ? std::min(underBin, p.y - s * (left->getContentSize().height + own.height) / 2 - 2 * q)
+                           : underBin};
+}
+
+// After the help button when erase and the two toggles fit left of the bin; else they start a
+// second row under the back button (a phone held upright).
+eng::Vec2 AlphabetView::erasePlace(float s, const eng::Size& own, float q) {
+    eng::Node* help = getChildByTag(kHelpButtonTag);
+    if (!help) {
+        eng::log("no help button ?");
+        return {};
+    }
+    const eng::Vec2 h = positionToShowButton(kHelpButtonTag);
+    const eng::Vec2 inRow(h.x + 2 * q + s * help->getContentSize().width, h.y);
+    eng::Node* bin = getChildByTag(kTrashTag);
+    if (!bin) return inRow;
+    float right = inRow.x - s * own.width / 2;
+    for (int t : {kEraseButtonTag, kSizeToggleTag, kRotationToggleTag})
+        if (const eng::Node* n = getChildByTag(t)) right += s * n->getContentSize().width + 2 * q;
+    const float binLeft = positionToShowSubViewButton(kTrashTag).x - bin->getBoundingBox().size.width / 2;
+    if (right - q <= binLeft) return inRow;
+    // Under the first row, whose buttons are as tall as the help button.
+    const float rowHeight = help->getContentSize().height;
+    return {origin().x + q + s * own.width / 2, h.y - s * (rowHeight + own.height) / 2 - 2 * q};
 }
 
 void AlphabetView::letterTypeMenuCallback(eng::Ref* sender) {

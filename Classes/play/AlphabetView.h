@@ -46,13 +46,13 @@ public:
     void onTouchesMoved(const std::vector<eng::Touch*>& touches, eng::Event* event);
 
     // ---- buttons -------------------------------------------------------------------------
-    /// Rebuilds the erase button, the two toggles and the bin; brings the help when due.
+    /// Rebuilds and places the erase button, the two toggles, read-aloud and the bin; brings the help when due.
     void updateButtons();
     void addEraseButton();
     void addReadAloudButton();
-    // A toolbar button that closes the help before its action, at the toolbar's place for tag.
+    // A toolbar button that closes the help before its action (updateButtons places it).
     void addToolbarButton(const std::string& picture, int tag, std::function<void()> action);
-    /// Where the bin, the erase button or a toggle sits ((0, 0) when it is missing).
+    /// Where the bin, the erase button, a toggle or read-aloud sits ((0, 0) when it is missing).
     eng::Vec2 positionToShowSubViewButton(int tag);
     bool isRotAnimated() const { return _rotAnimated; }
     bool isSizeAnimated() const { return _sizeAnimated; }
@@ -104,6 +104,9 @@ private:
     void restoreFreeArea();
     /// A plain picture of the screen at z 2 (null, logged, when the file is missing).
     eng::Sprite* addTrashPicture(const std::string& file, int tag);
+    /// The erase button's place (s its scale, own its size, q the gap): it leads the toolbar's row
+    /// or, when the window is too narrow for the row, a second one.
+    eng::Vec2 erasePlace(float s, const eng::Size& own, float q);
     void shrinkAway(LetterSprite* tile, float duration);
     void listenToKeys();
     /// How far apart typed letters lie.

@@ -494,6 +494,40 @@ TEST_F(AlphabetViewTest, HelpBubblesKeepOffTheBinAndTheButtons) {
     }
 }
 
+// The buttons and the bin stay whole inside the window, none over another; a window too narrow for
+// one row (a phone held upright) puts erase and what follows it on a second row.
+TEST_F(AlphabetViewTest, TheToolbarStaysInsideTheWindowWithNoButtonOverAnother) {
+    const struct { float w, h; bool twoRows; } windows[] = {
+        {1024, 768, false}, {1920, 1080, false}, {2532, 1170, false}, {768, 1024, false},
+        {1170, 2532, true}, {750, 1334, true}, {1080, 2400, true},
+    };
+    for (const auto& size : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(size.w)) + "x" + std::to_string(static_cast<int>(size.h)));
+        window(size.w, size.h);
+        ASSERT_NE(start(), nullptr);
+        std::vector<eng::Rect> boxes = view->toolbarBoxes();
+        ASSERT_EQ(boxes.size(), 7u);
+        boxes.push_back(view->getChildByTag(AlphabetView::kTrashTag)->getBoundingBox());
+        const eng::Rect screen(QoDevice::shared()->getOrigin(), QoDevice::shared()->getWinSize());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const eng::Rect& a = boxes[i];
+            EXPECT_GE(a.getMinX(), screen.getMinX() - 0.5f) << "box " << i;
+            EXPECT_LE(a.getMaxX(), screen.getMaxX() + 0.5f) << "box " << i;
+            EXPECT_GE(a.getMinY(), screen.getMinY() - 0.5f) << "box " << i;
+            EXPECT_LE(a.getMaxY(), screen.getMaxY() + 0.5f) << "box " << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const eng::Rect& b = boxes[j];
+                const float across = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+                const float down = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+                EXPECT_FALSE(across > 0.5f && down > 0.5f) << "boxes " << i << " and " << j << " overlap";
+            }
+        }
+        const float helpY = view->getChildByTag(AbstractView::kHelpButtonTag)->getPositionY();
+        const float eraseY = view->getChildByTag(AlphabetView::kEraseButtonTag)->getPositionY();
+        EXPECT_EQ(eraseY < helpY - 1, size.twoRows);
+    }
+}
+
 TEST_F(AlphabetViewTest, WhileTheGoBackQuestionIsUpATouchOnALetterOnlyBringsTheBackButtonBack) {
     ASSERT_NE(start(), nullptr);
     tap(view->getChildByTag(AbstractView::kBackButtonTag)->getPosition());
