@@ -3,8 +3,12 @@
 # cached), the program (emscripten, Release), the page, and the packed asset
 # tree of a native build (tools/web/package_assets.py), each served file with
 # a brotli copy beside it. Prints the page folder.
-# Usage: scripts/web-build.sh <native asset tree> <build-dir>
+# --threads: background jobs on threads (every library built with -pthread); such
+# a page runs only when served cross-origin isolated (tools/web/serve.py --isolated).
+# Usage: scripts/web-build.sh [--threads] <native asset tree> <build-dir>
 set -eu -o pipefail
+THREADS=()
+if [ "${1:-}" = "--threads" ]; then THREADS=(--threads); shift; fi
 HERE="$(cd "$(dirname "$0")" && pwd)"
 ROOT="$(dirname "$HERE")"
 ASSETS="$(cd "$1" && pwd)"
@@ -14,13 +18,14 @@ log() { printf 'web-build: %s\n' "$*" >&2; }
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 JOBS="${WEB_JOBS:-$(nproc)}"
 
-PREFIX="$(WEB_DEPS_JOBS="$JOBS" "$HERE/web-deps.sh" "$BUILD")"
+PREFIX="$(WEB_DEPS_JOBS="$JOBS" "$HERE/web-deps.sh" "${THREADS[@]}" "$BUILD")"
 export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig:$PREFIX/share/pkgconfig"
 GAME="$BUILD/game"
 if [ ! -f "$GAME/CMakeCache.txt" ]; then
     log "configuring ${GAME#"$ROOT"/}"
     emcmake cmake -S "$ROOT" -B "$GAME" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" >"$BUILD/configure.log" 2>&1 \
+        -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+        -DTAMSEL_THREADS="$([ ${#THREADS[@]} -gt 0 ] && echo ON || echo OFF)" >"$BUILD/configure.log" 2>&1 \
         || { tail -30 "$BUILD/configure.log" >&2; exit 1; }
 fi
 log "building the program"

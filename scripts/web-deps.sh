@@ -6,10 +6,15 @@
 # inside <build-dir>/deps/apt (its own source list, lists and cache); the
 # machine's apt settings are only read. Built prefixes are cached under
 # ${XDG_CACHE_HOME:-~/.cache}/tamsel-crosswords/web-deps/<key>, the key made of
-# the source versions, the toolchain's version and this script, so a clean clone
-# on the same machine reuses them and any change rebuilds.
-# Usage: scripts/web-deps.sh <build-dir>   (prints the prefix on success)
+# the source versions, the toolchain's version, the variant and this script, so
+# a clean clone on the same machine reuses them and any change rebuilds; keys
+# left unused are removed (prune_cache).
+# --threads builds every library with -pthread (a threaded program links only
+# such objects) and SDL with its threads.
+# Usage: scripts/web-deps.sh [--threads] <build-dir>   (prints the prefix on success)
 set -eu -o pipefail
+THREADS=0
+if [ "${1:-}" = "--threads" ]; then THREADS=1; shift; fi
 BUILD="$(mkdir -p "$1" && cd "$1" && pwd)"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 DEPS="$BUILD/deps"
@@ -17,6 +22,10 @@ APTDIR="$DEPS/apt"
 JOBS="${WEB_DEPS_JOBS:-$(nproc)}"
 SOURCES=(libsdl2 libsdl2-image libsdl2-ttf freetype zlib tinyxml2 utf8proc rapidjson libzip gumbo-parser litehtml)
 log() { printf 'web-deps: %s\n' "$*" >&2; }
+FLAGS="-O2 -msimd128"
+SDL_THREADS=OFF
+VARIANT=plain
+if [ $THREADS -eq 1 ]; then FLAGS+=" -pthread"; SDL_THREADS=ON; VARIANT=threads; fi
 
 # The toolchain's node helpers look for Debian's node modules here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
@@ -57,7 +66,7 @@ source_version() {  # source package
 cache_key() {
     local s key=""
     for s in "${SOURCES[@]}"; do key+="$s=$(source_version "$s");"; done
-    key+="emcc=$(emcc --version | head -1);"
+    key+="emcc=$(emcc --version | head -1);variant=$VARIANT;"
     key+="script=$(sha256sum "$HERE/web-deps.sh" | cut -c1-16)"
     printf '%s' "$key" | sha256sum | cut -c1-20
 }
@@ -76,7 +85,7 @@ cmake_lib() {  # name, source dir, cmake options...
     log "building $name"
     emcmake cmake -S "$src" -B "$DEPS/obj/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
-        -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-O2 -msimd128" -DCMAKE_CXX_FLAGS="-O2 -msimd128" \
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS" \
         "$@" >"$DEPS/obj/$name.log" 2>&1 \
         && cmake --build "$DEPS/obj/$name" -j"$JOBS" >>"$DEPS/obj/$name.log" 2>&1 \
         && cmake --install "$DEPS/obj/$name" >>"$DEPS/obj/$name.log" 2>&1 \
@@ -88,11 +97,11 @@ build_all() {
     # zlib's CMake file wants a resource file Debian removed; its configure script works.
     log "building zlib"
     local z; z="$(srcdir zlib)"
-    (cd "$z" && CFLAGS="-O2 -msimd128" emconfigure ./configure --static --prefix="$PREFIX" \
+    (cd "$z" && CFLAGS="$FLAGS" emconfigure ./configure --static --prefix="$PREFIX" \
         && emmake make -j"$JOBS" libz.a && emmake make install) >"$DEPS/obj/zlib.log" 2>&1 \
         || { tail -30 "$DEPS/obj/zlib.log" >&2; exit 1; }
     local zlib=(-DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a")
-    cmake_lib sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+    cmake_lib sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=$SDL_THREADS
     cmake_lib sdl2_image "$(srcdir libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
         -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_PNG=ON \
         -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SVG=OFF \
@@ -139,7 +148,7 @@ build_gumbo() {
     local g o=() f; g="$(srcdir gumbo-parser)"
     mkdir -p "$DEPS/obj/gumbo"
     for f in "$g"/src/*.c; do
-        emcc -O2 -msimd128 -std=c99 -c "$f" -I"$g/src" -o "$DEPS/obj/gumbo/$(basename "$f" .c).o" \
+        emcc $FLAGS -std=c99 -c "$f" -I"$g/src" -o "$DEPS/obj/gumbo/$(basename "$f" .c).o" \
             >>"$DEPS/obj/gumbo.log" 2>&1 || { tail -20 "$DEPS/obj/gumbo.log" >&2; exit 1; }
         o+=("$DEPS/obj/gumbo/$(basename "$f" .c).o")
     done
@@ -165,7 +174,7 @@ build_litehtml() {
     (cd "$src" && patch -R -p1 -s < debian/patches/CMakeLists.patch) || { log "litehtml: cannot take back CMakeLists.patch"; exit 1; }
     { emcmake cmake -S "$src" -B "$obj" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
         -DEXTERNAL_GUMBO=ON -DLITEHTML_UTF8=ON -DBUILD_TESTING=OFF \
-        -DCMAKE_C_FLAGS="-O2 -msimd128" -DCMAKE_CXX_FLAGS="-O2 -msimd128 -I$PREFIX/include" \
+        -DCMAKE_C_FLAGS="$FLAGS" -DCMAKE_CXX_FLAGS="$FLAGS -I$PREFIX/include" \
         && cmake --build "$obj" -j"$JOBS" --target litehtml; } >"$DEPS/obj/litehtml.log" 2>&1 \
         || { tail -30 "$DEPS/obj/litehtml.log" >&2; exit 1; }
     mkdir -p "$PREFIX/include/litehtml" "$PREFIX/lib/cmake/litehtml"
@@ -184,12 +193,29 @@ endif()
 CONFIG
 }
 
+# Keys of this variant that no build has used for two weeks are removed (a
+# prefix without a variant is plain, from before there were two). Worktrees of
+# different ages share the cache, so the newest key alone is not enough.
+prune_cache() {
+    local d
+    for d in "$(dirname "$CACHE")"/*/; do
+        d="${d%/}"
+        [ "$d" = "$CACHE" ] && continue
+        [ "$(cat "$d/.variant" 2>/dev/null || echo plain)" = "$VARIANT" ] || continue
+        [ -n "$(find "$d" -maxdepth 0 -mtime +14)" ] || continue
+        log "removing the cached libraries unused for two weeks: $d"
+        rm -rf "$d"
+    done
+}
+
 command -v emcc >/dev/null || { log "emcc not found (Debian package emscripten)"; exit 1; }
 mkdir -p "$DEPS"
 setup_apt
 KEY="$(cache_key)"
 CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/tamsel-crosswords/web-deps/$KEY"
 PREFIX="$DEPS/prefix"
+# A use marks the cached key as alive (prune_cache).
+[ -d "$CACHE" ] && touch "$CACHE"
 if [ -f "$PREFIX/.key" ] && [ "$(cat "$PREFIX/.key")" = "$KEY" ]; then
     :
 elif [ -f "$CACHE/.key" ]; then
@@ -202,10 +228,11 @@ else
     build_all
     echo "$PREFIX" > "$PREFIX/.origin"
     echo "$KEY" > "$PREFIX/.key"
+    echo "$VARIANT" > "$PREFIX/.variant"
     log "built in $(( $(date +%s) - start )) s"
     # The cache is a convenience: failing to fill it fails nothing.
     if mkdir -p "$(dirname "$CACHE")" && rm -rf "$CACHE.tmp" && cp -a "$PREFIX" "$CACHE.tmp"; then
-        mv -T "$CACHE.tmp" "$CACHE" || rm -rf "$CACHE.tmp"
+        mv -T "$CACHE.tmp" "$CACHE" && prune_cache || rm -rf "$CACHE.tmp"
     fi
 fi
 echo "$PREFIX"

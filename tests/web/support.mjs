@@ -25,11 +25,12 @@ export function findChromium() {
   throw new Error('no chromium on PATH (Debian package chromium)');
 }
 
-/** Serves the page folder; resolves to { url, stop }. */
-export function serve() {
+/** Serves a page folder (the unthreaded build's unless told), cross-origin isolated when
+ *  asked; resolves to { url, stop }. */
+export function serve({ dir = pageDir, isolated = false } = {}) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'tools/web/serve.py'), pageDir, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    const args = [path.join(root, 'tools/web/serve.py'), ...(isolated ? ['--isolated'] : []), dir, '0'];
+    const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.stdout.setEncoding('utf8');
     server.stdout.once('data', (line) => resolve({ url: line.trim(), stop: () => server.kill() }));
@@ -39,13 +40,15 @@ export function serve() {
 const chromiumArgs = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                       '--disable-component-update', '--disable-sync', '--disable-quic'];
 
-/** A browser context with its own profile folder (kept across reloads); close() removes it. */
-export async function openBrowser({ width = 1280, height = 800, scale = 1 } = {}) {
+/** A browser context with its own profile folder (kept across reloads); close() removes it.
+ *  args: more Chromium switches; touch: the page sees a touch screen. */
+export async function openBrowser({ width = 1280, height = 800, scale = 1, args = [], touch = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'tamsel-web-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
     headless: true,
-    args: chromiumArgs,
+    args: [...chromiumArgs, ...args],
+    hasTouch: touch,
     // The sandbox cannot start as root; everyone else keeps it.
     chromiumSandbox: process.getuid?.() !== 0,
     viewport: { width, height },

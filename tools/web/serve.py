@@ -2,10 +2,12 @@
 """Serves the browser version's page folder on 127.0.0.1 only, with the MIME
 types a page needs (application/wasm for WebAssembly streaming) and the
 precompressed copies (.br, then .gz) beside each file when the browser takes
-them. Prints the address once listening.
+them. Prints the address once listening. --isolated adds the headers that make
+the page cross-origin isolated, which a build with threads needs.
 
-Run: serve.py PAGE_DIR [PORT]   (PORT 0, the default, picks a free one)
+Run: serve.py [--isolated] PAGE_DIR [PORT]   (PORT 0, the default, picks a free one)
 """
+import functools
 import http.server
 import os
 import sys
@@ -21,7 +23,15 @@ TYPES = {
 }
 
 
+ISOLATION = {
+    "Cross-Origin-Opener-Policy": "same-origin",
+    "Cross-Origin-Embedder-Policy": "require-corp",
+}
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
+    isolated = False
+
     def guess_type(self, path):
         return TYPES.get(os.path.splitext(path)[1], "application/octet-stream")
 
@@ -46,10 +56,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         if not self._headers_buffer or b"Cache-Control" not in b"".join(self._headers_buffer):
             self.send_header("Cache-Control", "no-cache")
+        if self.isolated:
+            for name, value in ISOLATION.items():
+                self.send_header(name, value)
         super().end_headers()
 
     def log_message(self, format, *args):
         pass  # quiet: the page logs what it needs
+
+
+class IsolatedHandler(Handler):
+    isolated = True
 
 
 class Server(http.server.ThreadingHTTPServer):
@@ -60,9 +77,15 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 def main():
-    root = os.path.abspath(sys.argv[1])
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
-    handler = lambda *a, **k: Handler(*a, directory=root, **k)  # noqa: E731
+    args = sys.argv[1:]
+    isolated = "--isolated" in args
+    args = [a for a in args if a != "--isolated"]
+    if not args:
+        sys.exit("usage: serve.py [--isolated] PAGE_DIR [PORT]")
+    root = os.path.abspath(args[0])
+    port = int(args[1]) if len(args) > 1 else 0
+
+    handler = functools.partial(IsolatedHandler if isolated else Handler, directory=root)
     with Server(("127.0.0.1", port), handler) as server:
         print("http://127.0.0.1:%d/" % server.server_address[1], flush=True)
         server.serve_forever()

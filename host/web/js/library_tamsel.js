@@ -1,7 +1,7 @@
 // The browser's half of the web host, linked with --js-library: sound through
 // Web Audio, flushing the children's files to IndexedDB, downloads and links.
 // The page (page/tamsel.js) sets up Module.tamsel before the program starts.
-mergeInto(LibraryManager.library, {
+var tamselLibrary = {
   $tamselSound__deps: ['$FS'],
   $tamselSound: {
     // Made on first use: the library's objects are written out as source, and a Map is not.
@@ -138,4 +138,9 @@ mergeInto(LibraryManager.library, {
     return allocateUTF8(t);
   },
   tamsel_is_online: function () { return navigator.onLine ? 1 : 0; },
+};
+// The page's objects live on the main thread: with threads, a call from a job runs there.
+Object.keys(tamselLibrary).forEach(function (name) {
+  if (/^tamsel_\w+$/.test(name) && !/__/.test(name)) tamselLibrary[name + '__proxy'] = 'sync';
 });
+mergeInto(LibraryManager.library, tamselLibrary);

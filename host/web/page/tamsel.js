@@ -4,10 +4,14 @@
 // storage asked for), lets only one tab at a time run the game, sizes the
 // canvas in device pixels, resumes sound on the first gesture, and turns the
 // query string into the program's options (?robot&level=2 gives --robot
-// --level 2). Whatever goes wrong with storage is said on screen.
+// --level 2). Whatever goes wrong with storage is said on screen, and so is a
+// build with threads served without cross-origin isolation.
 'use strict';
 (function () {
   var STORED = '/tamsel';
+  // A program with threads shares its memory with workers, which a browser allows only to a
+  // page served cross-origin isolated.
+  var THREADS = @TAMSEL_PAGE_THREADS@;
   var canvas = document.getElementById('canvas');
   var noticeBox = document.getElementById('notice');
 
@@ -242,6 +246,16 @@
   var size = pixelSize();
   var group = resolutionClass(size);
   window.tamselPage = { group: group, storage: storage, marks: marks };
+  if (THREADS && !window.crossOriginIsolated) {
+    document.getElementById('loading').style.display = 'none';
+    canvas.style.display = 'none';
+    console.log('page: this build has threads and the page is not cross-origin isolated');
+    notice('This version of Tamsel Crosswords needs its web server to send the cross-origin isolation ' +
+           'headers (Cross-Origin-Opener-Policy: same-origin, Cross-Origin-Embedder-Policy: require-corp). ' +
+           'Serve it with them, or use the version without threads.', false);
+    return;
+  }
+  if (THREADS) console.log('page: cross-origin isolated, background jobs on threads');
   holdTheGameLock().then(function (mine) {
     if (!mine) {
       document.getElementById('loading').style.display = 'none';
