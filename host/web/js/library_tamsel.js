@@ -7,6 +7,7 @@ var tamselLibrary = {
     // Made on first use: the library's objects are written out as source, and a Map is not.
     buffers: null,  // path -> Promise of a decoded AudioBuffer
     pool: null,     // short sounds playing
+    stops: 0,       // how many times the short sounds were stopped
     music: null,    // the long sound: {path, volume, loop, buffer, playing, offset, paused}
     context: function () { return Module.tamsel.audio.context(); },
     // A shipped sound is an empty stand-in in the file system: it is fetched when first played.
@@ -36,6 +37,25 @@ var tamselLibrary = {
       }
       return self.buffers.get(path);
     },
+    // Browsers run the context only after a tap or key. Asked before any, only looping music
+    // waits for it: a word or an effect would be stale by then (and all would start at once).
+    // Asked after one, a sound plays once the context resumes: nothing after the first tap is
+    // lost. play() answers false when the sound was replaced meanwhile.
+    whenRunning: function (path, keep, play) {
+      var audio = Module.tamsel.audio;
+      if (tamselSound.context().state === 'running') {
+        if (play() !== false) console.log('web audio: played ' + path);
+        return;
+      }
+      if (!keep && !audio.gestured()) {
+        console.log('web audio: ' + path + ' was asked for before any tap or key: not played');
+        return;
+      }
+      console.log('web audio: ' + path + ' waits for the context to resume');
+      audio.running().then(function () {
+        if (play() !== false) console.log('web audio: played ' + path + ' once the context resumed');
+      });
+    },
     start: function (buffer, volume, loop, offset) {
       var ctx = tamselSound.context();
       var gain = ctx.createGain();
@@ -53,11 +73,15 @@ var tamselLibrary = {
   tamsel_sound_play_pool__deps: ['$tamselSound'],
   tamsel_sound_play_pool: function (pathPtr, volume) {
     var path = UTF8ToString(pathPtr);
+    var asked = tamselSound.stops;
     tamselSound.decoded(path).then(function (buffer) {
-      var s = tamselSound.start(buffer, volume, false, 0);
-      if (!tamselSound.pool) tamselSound.pool = new Set();
-      tamselSound.pool.add(s.source);
-      s.source.onended = function () { tamselSound.pool.delete(s.source); };
+      tamselSound.whenRunning(path, false, function () {
+        if (tamselSound.stops !== asked) return false;  // stopped since it was asked for
+        var s = tamselSound.start(buffer, volume, false, 0);
+        if (!tamselSound.pool) tamselSound.pool = new Set();
+        tamselSound.pool.add(s.source);
+        s.source.onended = function () { tamselSound.pool.delete(s.source); };
+      });
     }, function () {});
     return 1;
   },
@@ -65,6 +89,7 @@ var tamselLibrary = {
   tamsel_sound_load: function (pathPtr) { tamselSound.decoded(UTF8ToString(pathPtr)); return 1; },
   tamsel_sound_stop_pool__deps: ['$tamselSound'],
   tamsel_sound_stop_pool: function () {
+    ++tamselSound.stops;
     if (!tamselSound.pool) return;
     tamselSound.pool.forEach(function (s) { try { s.stop(); } catch (e) {} });
     tamselSound.pool.clear();
@@ -76,9 +101,11 @@ var tamselLibrary = {
     var m = { path: path, volume: volume, loop: !!loop, playing: null, offset: 0, paused: false };
     tamselSound.music = m;
     tamselSound.decoded(path).then(function (buffer) {
-      if (tamselSound.music !== m || m.paused) return;
-      m.buffer = buffer;
-      m.playing = tamselSound.start(buffer, volume, m.loop, 0);
+      tamselSound.whenRunning(path, m.loop, function () {
+        if (tamselSound.music !== m || m.paused) return false;
+        m.buffer = buffer;
+        m.playing = tamselSound.start(buffer, volume, m.loop, 0);
+      });
     }, function () {});
     return 1;
   },

@@ -193,14 +193,31 @@
 
   // ---- sound -------------------------------------------------------------
   var audioContext = null;
+  var gestured = false;
   var audio = {
     context: function () {
       if (!audioContext) audioContext = new (window.AudioContext || window.webkitAudioContext)();
       return audioContext;
     },
+    // The page has had a tap or a key (a script's events are none).
+    gestured: function () { return gestured; },
+    // Resolves once the context runs.
+    running: function () {
+      var ctx = audio.context();
+      if (ctx.state === 'running') return Promise.resolve();
+      return new Promise(function (resolve) {
+        ctx.addEventListener('statechange', function check() {
+          if (ctx.state !== 'running') return;
+          ctx.removeEventListener('statechange', check);
+          resolve();
+        });
+      });
+    },
   };
-  // Browsers start sound only from a gesture; what was asked before plays from then on.
-  function resumeAudio() {
+  // Browsers start sound only from a gesture (js/library_tamsel.js says what waits for it).
+  function resumeAudio(event) {
+    if (!event.isTrusted) return;
+    gestured = true;
     var ctx = audio.context();
     if (ctx.state !== 'running') ctx.resume();
   }
