@@ -164,3 +164,105 @@ export function zipEntries(buffer) {
   }
   return names;
 }
+
+// Places on a 1024x768 page at ratio 1, in CSS pixels from the top left: the home screen's
+// alphabet button and a few keyboard letters of the alphabet screen (its "tams" rows).
+export const kAlphabetButton = { x: 850, y: 650 };
+export const kKeyboard = { b: { x: 510, y: 580 }, c: { x: 590, y: 585 }, m: { x: 190, y: 700 }, t: { x: 640, y: 700 } };
+
+/** A tap made of the page's own script events: the browser sees no user gesture (CDP's
+ *  Runtime.evaluate with userGesture false; Playwright's evaluate would count as one). SDL
+ *  places a button press where the last move left the pointer, so a move comes first. */
+export async function scriptTap(page, { x, y }) {
+  const expression = `(function () {
+    const canvas = document.getElementById('canvas');
+    for (const type of ['mousemove', 'mousedown', 'mouseup'])
+      canvas.dispatchEvent(new MouseEvent(type, { clientX: ${x}, clientY: ${y}, bubbles: true, cancelable: true,
+                                                  view: window, button: 0, buttons: type === 'mousedown' ? 1 : 0 }));
+    return navigator.userActivation ? navigator.userActivation.hasBeenActive : false;
+  })()`;
+  return scriptValue(page, expression);  // whether the page has ever had a gesture
+}
+
+/** The value of a page expression evaluated as no gesture. */
+export async function scriptValue(page, expression) {
+  page.cdp ??= await page.context().newCDPSession(page);
+  const reply = await page.cdp.send('Runtime.evaluate', { expression, userGesture: false, returnByValue: true });
+  if (reply.exceptionDetails) throw new Error(expression + ': ' + reply.exceptionDetails.text);
+  return reply.result.value;
+}
+
+/** A PNG of the page (or of clip) taken through CDP: Playwright's own screenshots run a script
+ *  in the page, which counts as a gesture. */
+export async function shot(page, clip) {
+  page.cdp ??= await page.context().newCDPSession(page);
+  const reply = await page.cdp.send('Page.captureScreenshot', { format: 'png', ...(clip ? { clip: { ...clip, scale: 1 } } : {}) });
+  return Buffer.from(reply.data, 'base64');
+}
+
+// Pictures are judged on a blank page of their own: what runs there is no gesture on the game's.
+async function judgeOf(page) {
+  page.judge ??= await page.context().newPage();
+  return page.judge;
+}
+
+/** The share of a square's pixels (half its side in CSS pixels, around at) in the letters'
+ *  dark blue; the sky, the clouds, the grass and the help's grey text are not. */
+export async function letterShare(page, at, half = 50) {
+  const square = await shot(page, { x: at.x - half, y: at.y - half, width: 2 * half, height: 2 * half });
+  return (await judgeOf(page)).evaluate(async (b64) => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    c.drawImage(bitmap, 0, 0);
+    const d = c.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let dark = 0;
+    for (let i = 0; i < d.length; i += 4) if (d[i] < 100 && d[i + 2] > d[i] + 40) ++dark;
+    return dark / (d.length / 4);
+  }, square.toString('base64'));
+}
+
+/** Resolves once two looks at the canvas a second apart agree as closely as a settled screen's
+ *  do (its buttons have come in; bubbles drift), or rejects after HOME_CAP_MS. */
+export async function waitUntilStill(page) {
+  const judge = await judgeOf(page);
+  let last = await shot(page);
+  for (const start = Date.now(); Date.now() - start < HOME_CAP_MS;) {
+    await page.waitForTimeout(1000);
+    const next = await shot(page);
+    if ((await differingShare(judge, last, next)) <= kShare) return;
+    last = next;
+  }
+  throw new Error('the screen never came to rest');
+}
+
+/** Opens the alphabet screen from the settled home screen with tap(point), then taps the
+ *  keyboard's t until it is heard (the keyboard answers once it has flown in). */
+export async function openAlphabet(page, tap) {
+  const heard = () => page.lines.some((l) => /\/element\/t-eng\.3gp( was asked| waits|$)/.test(l));
+  await page.waitForLine(/first home frame/, HOME_CAP_MS);
+  await waitUntilStill(page);
+  await tap(kAlphabetButton);
+  await retry(() => tap(kKeyboard.t), heard, 'the alphabet screen never answered a tap on its t');
+}
+
+/** Does action, again every 3 s until condition() holds (a screen that is still settling
+ *  ignores touches); rejects with message after HOME_CAP_MS. */
+export async function retry(action, condition, message) {
+  for (const start = Date.now(); !condition();) {
+    if (Date.now() - start > HOME_CAP_MS) throw new Error(message);
+    await action();
+    await waitFor(condition, 3000, null);
+  }
+}
+
+/** Resolves once condition() holds (checked every 50 ms); after capMs rejects with message, or
+ *  resolves anyway when message is null. */
+export async function waitFor(condition, capMs, message) {
+  for (const start = Date.now(); !condition();) {
+    if (Date.now() - start > capMs) {
+      if (message === null) return;
+      throw new Error(message);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
