@@ -285,8 +285,9 @@ void AlphabetView::showHelpSprites() {
             QoHelpNodeArrow* probe = QoHelpNodeArrow::createWithArrow(text, b->label, b->tip);
             if (probe && b->right) probe->setRight();
             eng::Node* panel = probe ? probe->getChildByTag(QoHelpNodeArrow::kPanelTag) : nullptr;
-            // On a narrow window the last bubble of the row would run off the edge: one word a line.
-            if (panel && panel->getBoundingBox().getMaxX() > right) std::replace(text.begin(), text.end(), ' ', '\n');
+            // On a narrow window a bubble would run off an edge: one word a line.
+            if (panel && (panel->getBoundingBox().getMaxX() > right || panel->getBoundingBox().getMinX() < origin.x))
+                std::replace(text.begin(), text.end(), ' ', '\n');
             bubble = placer.place(text, b->tip, b->label - b->tip, 0,
                                   b->right ? HelpBubblePlacer::Text::EndsThere : HelpBubblePlacer::Text::Centred);
         }

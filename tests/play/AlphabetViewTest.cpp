@@ -495,8 +495,9 @@ TEST_F(AlphabetViewTest, HelpBubblesKeepOffTheBinAndTheButtons) {
 }
 
 // The buttons and the bin stay whole inside the window, none over another; a window too narrow for
-// one row (a phone held upright) puts erase and what follows it on a second row.
-TEST_F(AlphabetViewTest, TheToolbarStaysInsideTheWindowWithNoButtonOverAnother) {
+// one row (a phone held upright) puts erase and what follows it on a second row. The help's
+// bubbles stay inside too.
+TEST_F(AlphabetViewTest, TheToolbarAndItsHelpStayInsideTheWindowWithNoButtonOverAnother) {
     const struct { float w, h; bool twoRows; } windows[] = {
         {1024, 768, false}, {1920, 1080, false}, {2532, 1170, false}, {768, 1024, false},
         {1170, 2532, true}, {750, 1334, true}, {1080, 2400, true},
@@ -525,6 +526,16 @@ TEST_F(AlphabetViewTest, TheToolbarStaysInsideTheWindowWithNoButtonOverAnother) 
         const float helpY = view->getChildByTag(AbstractView::kHelpButtonTag)->getPositionY();
         const float eraseY = view->getChildByTag(AlphabetView::kEraseButtonTag)->getPositionY();
         EXPECT_EQ(eraseY < helpY - 1, size.twoRows);
+
+        // The help's bubbles stay whole inside the window too.
+        view->showHelp();
+        advance(1.5f);  // the bubbles slide in
+        for (eng::Node* bubble : view->getChildByTag(AbstractView::kHelpLayerTag)->getChildren()) {
+            if (eng::Node* panel = bubble->getChildByTag(QoHelpNodeArrow::kPanelTag)) {
+                EXPECT_GE(bubble->getPositionX() + panel->getBoundingBox().getMinX(), screen.getMinX() - 0.5f);
+                EXPECT_LE(bubble->getPositionX() + panel->getBoundingBox().getMaxX(), screen.getMaxX() + 0.5f);
+            }
+        }
     }
 }
 
