@@ -172,6 +172,17 @@ def peer_once(profile, timeout):
         return measure([shutil.which("gcompris-qt", path=PEER_PATH)], peer_env(home), timeout)
 
 
+def again(name, run, tries=3):
+    """A run, started again when the program fails (the peer aborts now and then on a loaded machine)."""
+    for attempt in range(1, tries + 1):
+        try:
+            return run()
+        except RuntimeError as failure:
+            if attempt == tries:
+                raise
+            print(f"{name}: a run failed ({failure}), started again", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("which", choices=["tamsel", "gcompris", "both"])
@@ -197,10 +208,10 @@ def main():
         runners.append(("gcompris", lambda: peer_once(profile, args.timeout)))
     runs = {name: [] for name, _ in runners}
     for name, run in runners:
-        run()  # warm the file cache so every measured run starts alike
+        again(name, run)  # warm the file cache so every measured run starts alike
     for _ in range(args.runs):
         for name, run in runners:
-            runs[name].append(run())
+            runs[name].append(again(name, run))
     results = {name: {k: statistics.median(r[k] for r in rs) for k in rs[0]} for name, rs in runs.items()}
 
     for name, r in results.items():
