@@ -29,6 +29,10 @@ const ScaledCopies::Copy* ScaledCopies::find(const TextureNative& native, const 
     const std::uint64_t size = static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) * sizeof(Uint32);
     if (size > kMostBytes / 4) return nullptr;  // one large piece would push every other out
     const auto bytes = static_cast<std::size_t>(size);
+    // Past the cap only a copy that the last frame did not use makes room: pieces that every
+    // frame draws would otherwise push each other out and be stretched anew frame after frame.
+    while (_bytes + bytes > kMostBytes)
+        if (!dropLeastRecentIdle()) return nullptr;
     Copy& copy = entry.copy;
     copy.w = w;
     copy.h = h;
@@ -37,17 +41,19 @@ const ScaledCopies::Copy* ScaledCopies::find(const TextureNative& native, const 
     softblit::scaleNearest(native.surface, from, w, h, copy.pixels.data(), copy.rows.data());
     entry.made = true;
     _bytes += bytes;
-    while (_bytes > kMostBytes) dropLeastRecent();
     return &copy;
 }
 
-void ScaledCopies::dropLeastRecent() {
+bool ScaledCopies::dropLeastRecentIdle() {
     auto oldest = _entries.end();
     for (auto it = _entries.begin(); it != _entries.end(); ++it)
-        if (it->second.made && (oldest == _entries.end() || it->second.lastAsk < oldest->second.lastAsk)) oldest = it;
-    if (oldest == _entries.end()) return;
+        if (it->second.made && it->second.lastFrame < _frame &&
+            (oldest == _entries.end() || it->second.lastAsk < oldest->second.lastAsk))
+            oldest = it;
+    if (oldest == _entries.end()) return false;
     _bytes -= oldest->second.copy.pixels.size() * sizeof(Uint32);
     _entries.erase(oldest);
+    return true;
 }
 
 void ScaledCopies::endFrame() {

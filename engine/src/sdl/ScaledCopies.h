@@ -1,9 +1,10 @@
 // ScaledCopies: pictures stretched once to a size they are drawn at again and
-// again (particles growing slowly through whole-pixel sizes), so that a frame
-// blends a copy instead of picking its texels anew. A size is copied the second
-// time it is asked for; copies unused for a while go, and past a memory cap the
-// least recently used. A copy gives exactly blendScaled's pixels. Engine
-// internals only.
+// again (particles growing slowly through whole-pixel sizes, buttons redrawn
+// above them), so that a frame blends a copy instead of picking its texels anew.
+// A size is copied the second time it is asked for; copies unused for a while
+// go, and past a memory cap the least recently used of those the last frame did
+// not use (none: the piece is drawn stretched). A copy gives exactly
+// blendScaled's pixels. Engine internals only.
 #pragma once
 
 #include <SDL.h>
@@ -32,7 +33,7 @@ public:
     /// Ends a frame: copies no frame used for a while go.
     void endFrame();
 
-    static constexpr std::size_t kMostBytes = 4u << 20;
+    static constexpr std::size_t kMostBytes = 8u << 20;
     static constexpr unsigned long kIdleFrames = 600;
 
 private:
@@ -51,7 +52,8 @@ private:
         std::uint64_t lastAsk = 0;    // order of the asks, for the least recently used
         bool made = false;
     };
-    void dropLeastRecent();
+    /// Drops the least recently used copy of those the last frame and this one did not use; false when none.
+    bool dropLeastRecentIdle();
 
     std::unordered_map<Key, Entry, KeyHash> _entries;
     std::size_t _bytes = 0;

@@ -68,7 +68,16 @@ bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const S
         softblit::blend(native->surface, src, _target, dst.x, dst.y, clip());
         return true;
     }
-    return softblit::blendScaled(native->surface, src, _target, dst, clip(), modulation(color, blend));
+    const softblit::Modulation mod = modulation(color, blend);
+    // A piece stretched to the same size frame after frame (a button above the bubbles) is stretched once.
+    const bool stretched = dst.w != src.w || dst.h != src.h;
+    if (const ScaledCopies::Copy* copy = stretched && dst.w > 0 && dst.h > 0 && softblit::holds(native->surface, src)
+                                             ? _copies.find(*native, src, dst.w, dst.h)
+                                             : nullptr) {
+        softblit::blendCopy(copy->pixels.data(), copy->w, copy->h, copy->rows.data(), _target, dst.x, dst.y, clip(), mod);
+        return true;
+    }
+    return softblit::blendScaled(native->surface, src, _target, dst, clip(), mod);
 }
 
 void SdlRenderer::blendVisiblePart(TextureNative* native, const SDL_Rect& from, const float toSource[6], const SDL_Rect& box,

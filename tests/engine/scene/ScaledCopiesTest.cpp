@@ -1,5 +1,5 @@
-// Stretched copies of particle pictures: made the second time a size is asked
-// for, equal to the picture stretched, and dropped when unused or past the cap.
+// Stretched copies: made the second time a size is asked for, equal to the
+// picture stretched, and dropped when unused, or past the cap when idle.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -45,10 +45,19 @@ TEST(ScaledCopiesTest, CopiesUnusedForAWhileOrPastTheCapGo) {
     ASSERT_NE(make(300), nullptr);
     for (unsigned long f = 0; f <= eng::ScaledCopies::kIdleFrames + 64; ++f) copies.endFrame();
     EXPECT_EQ(copies.find(picture.native, whole, 300, 300), nullptr) << "an idle copy is made anew";
-    // 500 × 500 pixels a copy: four of them pass the cap, so the least recently used goes.
-    for (int side : {500, 501, 502, 503, 504}) ASSERT_NE(make(side), nullptr) << side;
-    EXPECT_NE(copies.find(picture.native, whole, 504, 504), nullptr);
-    EXPECT_EQ(copies.find(picture.native, whole, 500, 500), nullptr);
+    // 700 × 700 pixels a copy: four fit under the cap, a fifth does not.
+    const std::vector<int> sides{700, 701, 702, 703};
+    for (int side : sides) ASSERT_NE(make(side), nullptr) << side;
+    EXPECT_EQ(make(704), nullptr) << "no copy this frame used makes room";
+    copies.endFrame();
+    for (int side : sides) EXPECT_NE(copies.find(picture.native, whole, side, side), nullptr) << side;
+    EXPECT_EQ(make(704), nullptr) << "nor one the last frame used: each frame's pieces keep their copies";
+    copies.endFrame();
+    for (int side : {701, 702, 703}) ASSERT_NE(copies.find(picture.native, whole, side, side), nullptr) << side;
+    copies.endFrame();
+    EXPECT_NE(make(704), nullptr) << "a copy no frame used since makes room";
+    EXPECT_EQ(copies.find(picture.native, whole, 700, 700), nullptr);
+    EXPECT_NE(copies.find(picture.native, whole, 701, 701), nullptr);
 }
 
 }  // namespace
