@@ -227,6 +227,42 @@ TEST_F(RedrawTest, ASmallChangeRedrawsASmallAreaAndNoChangeNothing) {
     EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
 }
 
+// A particle's pixels are decided by where it lands in whole pixels: a drift under
+// half a pixel changes none, a drift past one redraws its old and new places only.
+TEST_F(RedrawTest, AParticleDriftingByLessThanAPixelRedrawsNothing) {
+    const std::string bubble = cells("bubble.png", 32, 32);
+    ParticleSystem* still = nullptr;
+    builder.build = [&] {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(0, 0, 80, 255)));
+        ValueMap one{{"maxParticles", Value(1)}, {"particleLifespan", Value(1000.0)}, {"startParticleSize", Value(30.0)},
+                     {"finishParticleSize", Value(30.0)}, {"speed", Value(0.0)}, {"startColorRed", Value(1.0)},
+                     {"startColorGreen", Value(1.0)}, {"startColorBlue", Value(1.0)}, {"startColorAlpha", Value(0.6)},
+                     {"finishColorRed", Value(1.0)}, {"finishColorGreen", Value(1.0)}, {"finishColorBlue", Value(1.0)},
+                     {"finishColorAlpha", Value(0.6)}, {"blendFuncSource", Value(770)}, {"blendFuncDestination", Value(771)},
+                     {"sourcePositionx", Value(0.0)}, {"sourcePositiony", Value(0.0)}, {"textureFileName", Value(bubble)}};
+        still = ParticleSystem::createWithDictionary(one, "");
+        still->setPositionType(ParticleSystem::PositionType::Grouped);
+        still->setEmissionRate(1000);  // out at once
+        still->setPosition(400.1f, 300.1f);
+        scene->addChild(still);
+        Director::getInstance()->runWithScene(scene);
+    };
+    start();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(app.step());
+    auto drawn = [] {
+        const Rect r = renderer()->getLastDrawnPixels();
+        return r.size.width * r.size.height;
+    };
+    still->setPosition(400.3f, 300.3f);
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(drawn(), 0.f);
+    still->setPosition(403.3f, 300.3f);
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(drawn(), 33.f * 30.f) << "its 30 × 30 pixels, before and after a move of 3";
+    EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
+}
+
 TEST_F(RedrawTest, AGlowOverAStillBoardKeepsItsPixelsRightWhateverChangesAroundIt) {
     const std::string pattern = cells("cells.png", 40, 30);
     const std::string halves = picture("halves.png", {255, 0, 0, 255}, {0, 0, 255, 160}, 40, 30);

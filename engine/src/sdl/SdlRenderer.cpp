@@ -113,15 +113,19 @@ bool SdlRenderer::blitTransformed(TextureNative* native, const Rect& src, const 
     return true;
 }
 
-bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend) {
+bool SdlRenderer::placeOwnQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, softblit::QuadPlacement& q) {
     const float tw = static_cast<float>(native->surface->w), th = static_cast<float>(native->surface->h);
     SDL_FPoint t[4];
     for (int i = 0; i < 4; ++i) {
         if (v[i].color != v[0].color) return false;
         t[i] = SDL_FPoint{v[i].texCoord.x * tw, v[i].texCoord.y * th};
     }
+    return softblit::placeQuad(native->surface, t, p, q);
+}
+
+bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend) {
     softblit::QuadPlacement q;
-    if (!softblit::placeQuad(native->surface, t, p, q)) return false;
+    if (!placeOwnQuad(native, v, p, q)) return false;
     if (q.flat) return true;
     const SDL_Rect c = clip();
     SDL_RenderFlush(_renderer);
@@ -282,10 +286,14 @@ bool SdlRenderer::enterArea(const SDL_Rect& area, const SDL_Rect& box) {
 
 bool SdlRenderer::noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly,
                         const SDL_Rect& cover, bool hideable) {
+    return _measuring && notedBox(fingerprint, boxAround(points, count), clipsExactly, cover, hideable);
+}
+
+bool SdlRenderer::notedBox(Fingerprint& fingerprint, const SDL_Rect& box, bool clipsExactly, const SDL_Rect& cover,
+                           bool hideable) {
     if (!_measuring) return false;
     const SDL_Rect c = clip();
     fingerprint.add(c);
-    const SDL_Rect box = boxAround(points, count);
     SDL_Rect cut;
     if (SDL_IntersectRect(&box, &c, &cut)) _damage.add(fingerprint.value(), cut, clipsExactly, _calls - 1, cover, hideable);
     return true;
@@ -489,6 +497,16 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
         if (isQuadList(indices, vertices.size())) {
             for (std::size_t b = 0; b < vertices.size(); b += 4) {
                 Fingerprint f;
+                // An upright quad of ours is decided by its placement in whole pixels: a bubble
+                // drifting by less than a pixel changes nothing, and its box is the pixels it fills.
+                softblit::QuadPlacement q;
+                if (texture && blend != BlendMode::None &&
+                    placeOwnQuad(texture->getNative(), vertices.data() + b, pixels.data() + b, q) && q.upright &&
+                    q.to.w > 0 && q.to.h > 0) {
+                    f.add(std::uint8_t{5}).add(serial).add(blend).add(q.from).add(q.to).add(vertices[b].color);
+                    notedBox(f, q.to, true, SDL_Rect{0, 0, 0, 0}, true);
+                    continue;
+                }
                 f.add(std::uint8_t{4}).add(serial).add(blend).addBytes(vertices.data() + b, 4 * sizeof(Vertex));
                 // One colour over a textured quad is our blend's (a turned particle included).
                 const bool ours = texture && blend != BlendMode::None && vertices[b].color == vertices[b + 1].color &&

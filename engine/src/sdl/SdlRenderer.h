@@ -55,6 +55,8 @@ private:
     /// Blends one quad of `v` (four vertices at frame pixels `p`) straight into the target;
     /// false if it is not a simple one.
     bool blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend);
+    /// Where blitQuad draws that quad; false when it would not (the renderer draws it).
+    static bool placeOwnQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, softblit::QuadPlacement& q);
     /// blendAffine of `from` under the current clip, cut to the texels that are not clear.
     void blendVisiblePart(TextureNative* native, const SDL_Rect& from, const float toSource[6], const SDL_Rect& box,
                           const softblit::Modulation& mod);
@@ -66,6 +68,8 @@ private:
     /// `cover`: frame pixels the draw makes opaque, whatever lies below (FrameDamage::add).
     bool noted(Fingerprint& fingerprint, const SDL_FPoint* points, int count, bool clipsExactly,
                const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0}, bool hideable = false);
+    /// The same for a draw that touches no pixel outside `box`.
+    bool notedBox(Fingerprint& fingerprint, const SDL_Rect& box, bool clipsExactly, const SDL_Rect& cover, bool hideable);
     /// The frame pixels an upright piece at cornersInPixels `pixels` fills, and its mirroring.
     static SDL_Rect uprightRect(const SDL_FPoint* pixels, int& flip);
     /// The frame pixels that an upright, unmirrored piece blended by us at `dst` from
