@@ -228,9 +228,11 @@ TEST_F(RedrawTest, ASmallChangeRedrawsASmallAreaAndNoChangeNothing) {
 }
 
 // A particle's pixels are decided by where it lands in whole pixels: a drift under
-// half a pixel changes none, a drift past one redraws its old and new places only.
+// half a pixel changes none, a drift past one redraws its old and new places only,
+// and half under an opaque piece drawn after it, only the half that shows.
 TEST_F(RedrawTest, AParticleDriftingByLessThanAPixelRedrawsNothing) {
     const std::string bubble = cells("bubble.png", 32, 32);
+    const std::string opaque = picture("opaque.png", {255, 0, 0, 255}, {0, 0, 255, 255}, 200, 100);
     ParticleSystem* still = nullptr;
     builder.build = [&] {
         Scene* scene = Scene::create();
@@ -244,8 +246,11 @@ TEST_F(RedrawTest, AParticleDriftingByLessThanAPixelRedrawsNothing) {
         still = ParticleSystem::createWithDictionary(one, "");
         still->setPositionType(ParticleSystem::PositionType::Grouped);
         still->setEmissionRate(1000);  // out at once
-        still->setPosition(400.1f, 300.1f);
+        still->setPosition(200.1f, 600.1f);
         scene->addChild(still);
+        Sprite* button = Sprite::create(opaque);  // pixels 400..600 across, 418..518 down
+        button->setPosition(500, 300);
+        scene->addChild(button);
         Director::getInstance()->runWithScene(scene);
     };
     start();
@@ -254,12 +259,17 @@ TEST_F(RedrawTest, AParticleDriftingByLessThanAPixelRedrawsNothing) {
         const Rect r = renderer()->getLastDrawnPixels();
         return r.size.width * r.size.height;
     };
-    still->setPosition(400.3f, 300.3f);
+    still->setPosition(200.3f, 600.3f);
     ASSERT_TRUE(app.step());
     EXPECT_EQ(drawn(), 0.f);
-    still->setPosition(403.3f, 300.3f);
+    still->setPosition(203.3f, 600.3f);
     ASSERT_TRUE(app.step());
     EXPECT_EQ(drawn(), 33.f * 30.f) << "its 30 × 30 pixels, before and after a move of 3";
+    still->setPosition(600.1f, 300.1f);
+    ASSERT_TRUE(app.step());
+    still->setPosition(600.1f, 303.1f);
+    ASSERT_TRUE(app.step());
+    EXPECT_EQ(drawn(), 15.f * 33.f) << "the half right of the button, before and after a move of 3";
     EXPECT_EQ(renderer()->getFramesThatDiffered(), 0u);
 }
 

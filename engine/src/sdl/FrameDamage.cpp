@@ -48,6 +48,24 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
 }
+
+// The part of `box` outside `cover` where that is one rectangle: `cover` spans the box
+// one way and takes a side of it the other way. Otherwise the box as it is.
+SDL_Rect outside(const SDL_Rect& box, const SDL_Rect& cover) {
+    auto cut = [](int& at, int& size, int coverAt, int coverSize) {
+        const int end = at + size, coverEnd = coverAt + coverSize;
+        if (coverAt <= at && coverEnd > at) {  // takes the start
+            size = std::max(0, end - coverEnd);
+            at = std::min(end, coverEnd);
+        } else if (coverAt < end && coverEnd >= end) {  // takes the end
+            size = coverAt - at;
+        }
+    };
+    SDL_Rect r = box;
+    if (cover.x <= box.x && cover.x + cover.w >= box.x + box.w) cut(r.y, r.h, cover.y, cover.h);
+    else if (cover.y <= box.y && cover.y + cover.h >= box.y + box.h) cut(r.x, r.w, cover.x, cover.w);
+    return r;
+}
 }  // namespace
 
 void FrameDamage::begin() {
@@ -79,9 +97,10 @@ void FrameDamage::addCover(const SDL_Rect& cover) {
 // A hidden piece changes no pixel of the finished frame, so it stands as a
 // placeholder that damages nothing and matches any other hidden piece (bubbles
 // drifting under a button); the pieces keep their places, so a piece hidden in
-// one frame and not the next still pairs with itself. Kept pixels stay right
-// because every cover is drawn after the piece it hides, wherever that piece's
-// pixels are reused.
+// one frame and not the next still pairs with itself. A piece partly under a
+// cover keeps only the box of what shows (a bubble at a button's edge). Kept
+// pixels stay right because every cover is drawn after the piece it hides,
+// wherever that piece's pixels are reused.
 void FrameDamage::hideCovered() {
     if (_nextCovers.empty()) return;
     _covers.clear();
@@ -89,7 +108,10 @@ void FrameDamage::hideCovered() {
     std::size_t cover = _nextCovers.size();
     for (std::size_t i = _nextCovers.back().piece + 1; i-- > 0;) {
         Piece& p = _next[i];
-        if (p.hideable && std::any_of(_covers.begin(), _covers.end(), [&p](const SDL_Rect& c) { return contains(c, p.box); }))
+        if (p.hideable && p.clipsExactly)  // a piece SDL draws is drawn whole wherever it is redrawn
+            for (const SDL_Rect& c : _covers) p.box = outside(p.box, c);
+        if (p.hideable && (p.box.w <= 0 || p.box.h <= 0 ||
+                           std::any_of(_covers.begin(), _covers.end(), [&p](const SDL_Rect& c) { return contains(c, p.box); })))
             p = Piece{kHiddenPiece, SDL_Rect{0, 0, 0, 0}, true, p.call, true};
         if (cover > 0 && _nextCovers[cover - 1].piece == i) addCover(_nextCovers[--cover].rect);
     }

@@ -46,7 +46,8 @@ public:
     /// Notes a piece of draw call `call` that may touch `box` (frame pixels, already cut
     /// to its clip; empty boxes are dropped). Within `cover` its pixels come out the same
     /// whatever lies below (opaque): earlier `hideable` pieces (particles) wholly inside it
-    /// count for nothing.
+    /// count for nothing, and those that clip exactly only for the part outside it, where
+    /// that is one rectangle.
     void add(std::uint64_t fingerprint, const SDL_Rect& box, bool clipsExactly, std::size_t call,
              const SDL_Rect& cover = SDL_Rect{0, 0, 0, 0}, bool hideable = false);
     /// Whether a cover would hide anything: some hideable piece came before.
