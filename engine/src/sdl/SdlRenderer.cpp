@@ -70,10 +70,12 @@ bool SdlRenderer::blitDirect(TextureNative* native, const SDL_Rect& src, const S
     }
     const softblit::Modulation mod = modulation(color, blend);
     // A piece stretched to the same size frame after frame (a button above the bubbles) is stretched once.
-    const bool stretched = dst.w != src.w || dst.h != src.h;
-    if (const ScaledCopies::Copy* copy = stretched && dst.w > 0 && dst.h > 0 && softblit::holds(native->surface, src)
-                                             ? _copies.find(*native, src, dst.w, dst.h)
-                                             : nullptr) {
+    if (!_pieceCopyKnown) {
+        _pieceCopyKnown = true;
+        const bool stretched = dst.w != src.w || dst.h != src.h;
+        _pieceCopy = stretched && softblit::holds(native->surface, src) ? _copies.find(*native, src, dst.w, dst.h) : nullptr;
+    }
+    if (const ScaledCopies::Copy* copy = _pieceCopy) {
         softblit::blendCopy(copy->pixels.data(), copy->w, copy->h, copy->rows.data(), _target, dst.x, dst.y, clip(), mod);
         return true;
     }
@@ -123,23 +125,27 @@ bool SdlRenderer::placeOwnQuad(TextureNative* native, const Vertex* v, const SDL
     return softblit::placeQuad(native->surface, t, p, q);
 }
 
-bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend) {
-    softblit::QuadPlacement q;
-    if (!placeOwnQuad(native, v, p, q)) return false;
+bool SdlRenderer::blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend, PlacedQuad& placed) {
+    const softblit::QuadPlacement& q = placed.q;
+    if (!placed.known) {
+        placed.known = true;
+        placed.ours = placeOwnQuad(native, v, p, placed.q);
+        // A particle grows through whole-pixel sizes slowly: each size is stretched once.
+        if (placed.ours && !q.flat && q.upright && q.to.w > 0 && q.to.h > 0 && (q.to.w != q.from.w || q.to.h != q.from.h))
+            placed.copy = _copies.find(*native, q.from, q.to.w, q.to.h);
+    }
+    if (!placed.ours) return false;
     if (q.flat) return true;
     const SDL_Rect c = clip();
     SDL_RenderFlush(_renderer);
     const softblit::Modulation mod = modulation(v[0].color, blend);
-    if (!q.upright) {
+    if (!q.upright)
         blendVisiblePart(native, q.from, q.toSource, q.box, mod);
-    } else if (q.to.w > 0 && q.to.h > 0) {
-        // A particle grows through whole-pixel sizes slowly: each size is stretched once.
-        const bool stretched = q.to.w != q.from.w || q.to.h != q.from.h;
-        if (const ScaledCopies::Copy* copy = stretched ? _copies.find(*native, q.from, q.to.w, q.to.h) : nullptr)
-            softblit::blendCopy(copy->pixels.data(), copy->w, copy->h, copy->rows.data(), _target, q.to.x, q.to.y, c, mod);
-        else
-            softblit::blendScaled(native->surface, q.from, _target, q.to, c, mod);
-    }
+    else if (placed.copy)
+        softblit::blendCopy(placed.copy->pixels.data(), placed.copy->w, placed.copy->h, placed.copy->rows.data(), _target,
+                            q.to.x, q.to.y, c, mod);
+    else if (q.to.w > 0 && q.to.h > 0)
+        softblit::blendScaled(native->surface, q.from, _target, q.to, c, mod);
     return true;
 }
 
@@ -388,6 +394,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& src, bool rotated,
         return;
     }
     const SDL_Rect box = boxAround(pixels, 4);
+    _pieceCopyKnown = false;
     for (const SDL_Rect& area : _redrawing)
         if (enterArea(area, box)) paintTexture(texture, src, rotated, quad, t, pixels, color, blend);
 }
@@ -525,6 +532,7 @@ void SdlRenderer::drawTriangles(Texture2D* texture, const std::vector<Vertex>& v
     _quadBoxes.clear();
     if (isQuadList(indices, vertices.size()))
         for (std::size_t b = 0; b < vertices.size(); b += 4) _quadBoxes.push_back(boxAround(pixels.data() + b, 4));
+    _placedQuads.assign(indices.size() / 6, PlacedQuad{});
     const SDL_Rect box = boxAround(pixels.data(), static_cast<int>(pixels.size()));
     for (const SDL_Rect& area : _redrawing)
         if (enterArea(area, box)) paintTriangles(texture, vertices, indices, blend);
@@ -568,7 +576,7 @@ void SdlRenderer::paintTriangles(Texture2D* texture, const std::vector<Vertex>& 
         const int* i = indices.data() + q * 6;
         if (boxed && !overlap(_quadBoxes[q], c)) continue;  // a quad outside this area changes none of it
         if (i[0] != b || i[1] != b + 1 || i[2] != b + 2 || i[3] != b || i[4] != b + 2 || i[5] != b + 3 ||
-            !blitQuad(texture->getNative(), vertices.data() + b, _measuredPoints.data() + b, blend))
+            !blitQuad(texture->getNative(), vertices.data() + b, _measuredPoints.data() + b, blend, _placedQuads[q]))
             geometry(i, 6);
     }
 }

@@ -52,9 +52,15 @@ private:
                     BlendMode blend, int flip);
     bool blitTransformed(TextureNative* native, const Rect& src, const Rect& quad, const AffineTransform& t,
                          const Color4B& color, BlendMode blend);
+    /// Where a quad lands and the copy it blends from, found once per frame for every area it reaches.
+    struct PlacedQuad {
+        bool known = false, ours = false;
+        softblit::QuadPlacement q;
+        const ScaledCopies::Copy* copy = nullptr;
+    };
     /// Blends one quad of `v` (four vertices at frame pixels `p`) straight into the target;
-    /// false if it is not a simple one.
-    bool blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend);
+    /// false if it is not a simple one. `placed` is filled on the first call of a frame.
+    bool blitQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, BlendMode blend, PlacedQuad& placed);
     /// Where blitQuad draws that quad; false when it would not (the renderer draws it).
     static bool placeOwnQuad(TextureNative* native, const Vertex* v, const SDL_FPoint* p, softblit::QuadPlacement& q);
     /// blendAffine of `from` under the current clip, cut to the texels that are not clear.
@@ -120,6 +126,10 @@ private:
     std::vector<SDL_Vertex> _vertices;  // reused between calls: no per-frame allocation
     std::vector<SDL_FPoint> _measuredPoints;  // the vertices of the triangles being drawn, in frame pixels
     std::vector<SDL_Rect> _quadBoxes;         // and the box of each of their quads
+    std::vector<PlacedQuad> _placedQuads;     // and where each lands
+    // The stretched copy of the piece being drawn, looked up once for all the areas it reaches.
+    bool _pieceCopyKnown = false;
+    const ScaledCopies::Copy* _pieceCopy = nullptr;
 };
 
 }  // namespace eng
