@@ -101,7 +101,9 @@ foreach(effect snap-letter swish_back chime-kling new_chime chimes_word chimes_2
 endforeach()
 list(APPEND sfx_files
     ${TAMSEL_ASSET_DIR}/base/chimes_word.3gp
-    ${TAMSEL_ASSET_DIR}/base/background/forest_background_sound.3gp)
+    ${TAMSEL_ASSET_DIR}/base/chimes_word.wav
+    ${TAMSEL_ASSET_DIR}/base/background/forest_background_sound.3gp
+    ${TAMSEL_ASSET_DIR}/base/background/forest_background_sound.wav)
 add_custom_command(
     OUTPUT ${sfx_files}
     COMMAND ${TAMSEL_SYSTEM_PYTHON} ${sfx_tool} --out ${TAMSEL_ASSET_DIR}

@@ -2,7 +2,8 @@
 """Synthesises the sound effects and the forest background loop with sox.
 
 Owns base/pool/<effect>.3gp, base/chimes_word.3gp and
-base/background/forest_background_sound.3gp under the asset root.
+base/background/forest_background_sound.3gp under the asset root, and the
+last two's WAV twins beside them (.wav).
 Depends on sox and on tools/speech/audio.py for levels and encoding.
 Invariant: the background's last sample runs into its first without a jump
 (its end is crossfaded into its start).
@@ -13,6 +14,7 @@ import os
 import pathlib
 import random
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -144,6 +146,11 @@ EFFECTS = {
 LOOPS = {"forest_background_sound"}
 # The word chime is also played as a long sound from the base folder.
 COPIES = {"base/chimes_word.3gp": "base/pool/chimes_word.3gp"}
+# The home screen's sounds also as 16-bit PCM beside them, decoded from the 3GP so they sound
+# the same: the desktop reads them with SDL, without loading FFmpeg, while the home screen
+# shows (57 KB and 2 MB). Not ADPCM: its last block's padding would break the loop.
+WAV_TWINS = {"base/chimes_word.wav": "base/chimes_word.3gp",
+             "base/background/forest_background_sound.wav": "base/background/forest_background_sound.3gp"}
 
 
 def make(name, out_root):
@@ -166,6 +173,9 @@ def main():
             done.result()
     for copy, source in COPIES.items():
         shutil.copyfile(args.out / source, args.out / copy)
+    for twin, source in WAV_TWINS.items():
+        subprocess.run(["ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-i", str(args.out / source), "-ac", "1",
+                        "-ar", str(audio.RATE), "-c:a", "pcm_s16le", "-bitexact", str(args.out / twin)], check=True)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "WavTwin.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -100,7 +101,11 @@ std::string DesktopAudio::resolve(const std::string& path) const {
 
 PcmPtr DesktopAudio::decodeLogged(const std::string& fullPath) const {
     std::string error;
-    PcmPtr pcm = decodeAudioFile(fullPath, kRate, kChannels, &error);
+    PcmPtr pcm = decodeWavTwin(fullPath, eng::FileUtils::getInstance().getAssetRoot(), kRate, kChannels, &error);
+    if (pcm) return pcm;
+    if (!error.empty()) eng::log("QOERROR::DesktopAudio %s; the sound is decoded instead", error.c_str());
+    error.clear();
+    pcm = decodeAudioFile(fullPath, kRate, kChannels, &error);
     if (!pcm) eng::log("QOERROR::DesktopAudio %s", error.c_str());
     return pcm;
 }

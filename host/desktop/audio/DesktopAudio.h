@@ -1,5 +1,6 @@
 // The desktop's sound output: one long-sound player and a pool of short
-// effects, decoded with FFmpeg on a worker thread and played through SDL audio.
+// effects, decoded with FFmpeg on a worker thread (or read from a shipped
+// sound's WAV twin, WavTwin.h) and played through SDL audio.
 //
 // Every call returns at once; decoding happens in the background and a sound
 // starts when it is ready. A newer long sound, or a stop, supersedes a long
