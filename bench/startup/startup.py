@@ -213,6 +213,7 @@ def main():
         for name, run in runners:
             runs[name].append(again(name, run))
     results = {name: {k: statistics.median(r[k] for r in rs) for k in rs[0]} for name, rs in runs.items()}
+    idle_range = {name: (min(r["idle_cores"] for r in rs), max(r["idle_cores"] for r in rs)) for name, rs in runs.items()}
 
     for name, r in results.items():
         home = f", home line {r['home_ms']:.0f} ms" if "home_ms" in r else ""
@@ -220,7 +221,8 @@ def main():
         for at in ("5s", "60s"):
             print(f"  at {at:>3}: RSS {r['rss_' + at]:6.1f} MiB  PSS {r['pss_' + at]:6.1f} MiB  "
                   f"own (RSS - GL driver {r['gl_' + at]:.1f}) {r['own_' + at]:6.1f} MiB")
-        print(f"  idle CPU 30-60 s: {r['idle_cores']:.4f} core   (median of {args.runs})")
+        low, high = idle_range[name]
+        print(f"  idle CPU 30-60 s: {r['idle_cores']:.4f} core   (median of {args.runs}; {low:.4f}-{high:.4f})")
     if len(results) == 2:
         t, g = results["tamsel"], results["gcompris"]
         print(f"ratios tamsel / gcompris (returning user): first frame {t['first_ms'] / g['first_ms']:.2f}, "
