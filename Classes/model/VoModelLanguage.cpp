@@ -10,6 +10,7 @@
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
+#include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoSearchPaths.h"
 #include "platform/QoSystem.h"
@@ -18,6 +19,19 @@
 namespace {
 const char* const kWordListFile = "data/wordlist-phonetic-v3.xml";
 const char* const kLookAlikeFile = "data/lookalikes.txt";
+
+// Another language's lists are read from its own folder only: English's would fill a gap
+// with English words.
+std::string dataFileOf(const std::string& code, const char* name) {
+    return code == "en" ? std::string(name) : code + "/" + name;
+}
+
+bool hasWordList(const std::string& code) {
+    if (QoFileHelper::fileExistAtPath(dataFileOf(code, kWordListFile))) return true;
+    eng::log("QOERROR::VoModel: language \"%s\" has no word list (%s); it is not used", code.c_str(),
+             dataFileOf(code, kWordListFile).c_str());
+    return false;
+}
 }  // namespace
 
 const char* const VoModel::kLanguageSettingKey = "language";
@@ -43,7 +57,8 @@ void VoModel::bootLanguage() {
     const std::string requested = LocaleHelper::requestedLanguage();
     if (!requested.empty() && !LocaleHelper::isLanguageSupported(requested))
         eng::log("QOERROR::VoModel: the language \"%s\" asked for is not offered", requested.c_str());
-    const std::string code = LocaleHelper::isLanguageSupported(requested) ? requested : languageToUse(chosen);
+    std::string code = LocaleHelper::isLanguageSupported(requested) ? requested : languageToUse(chosen);
+    if (!hasWordList(code)) code = "en";
     if (code != chosen) rememberLanguage(code);
     loadLanguageContent(code);
     _languageReady = true;
@@ -59,8 +74,8 @@ void VoModel::loadLanguageContent(const std::string& code) {
     LocaleHelper::setLanguage(code);
     if (code != previous) QoSearchPaths::load(QoDevice::shared()->getRes());
 
-    const WordList words = XMLWordListParser::parseXMLWordList(kWordListFile);
-    LookAlikeList::markFromFile(kLookAlikeFile, words);
+    const WordList words = XMLWordListParser::parseXMLWordList(dataFileOf(code, kWordListFile));
+    LookAlikeList::markFromFile(dataFileOf(code, kLookAlikeFile), words);
     setWordList(words);
     createThemes();
     buildLetterDict();
@@ -74,6 +89,7 @@ bool VoModel::switchLanguage(const std::string& code) {
         return false;
     }
     if (code == getLanguage()) return true;
+    if (!hasWordList(code)) return false;
     loadLanguageContent(code);
     {
         // The old crossword's words belong to the other list; the screens build a new one.
