@@ -47,13 +47,17 @@ void LanguageRedraw::redrawRunningScreen() {
     eng::Scene* running = director->getRunningScene();
     if (!running) return;
     eng::Scene* scene = nullptr;
-    if (eng::Node* game = running->getChildByTag(kGameLayerTag))
+    const char* screen = "home screen";
+    if (eng::Node* game = running->getChildByTag(kGameLayerTag)) {
         scene = playSceneLike(game->getChildByTag(GameLayer::kViewTag));
-    else if (running->getChildByTag(HomeTags::kLayerTag))
+        screen = "play screen";
+    } else if (running->getChildByTag(HomeTags::kLayerTag)) {
         scene = HomeLayer::createScene();
+    }
     if (!scene) {
         eng::log("LanguageRedraw: the screen on show is not rebuilt; the new language shows on the next screen");
         return;
     }
+    eng::log("LanguageRedraw: the %s is built again in %s", screen, VoModel::shared()->getLanguage().c_str());
     director->replaceScene(scene);
 }
