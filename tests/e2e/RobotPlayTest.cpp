@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -110,6 +111,52 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndLetterTypes, RobotPlayTest,
                          [](const auto& info) {
                              return "Level" + std::to_string(info.param.level) + "_" + info.param.letterType;
                          });
+
+// The same play in French: every word on show comes from the French list, and the language
+// asked for is kept as the parents' choice. The list is the shipped one cut to the words of
+// letters a to z, in an asset tree that shares every other file with the generated one.
+class RobotFrenchTest : public ::testing::TestWithParam<int> {};
+
+std::string frenchTreeOfPlainWords(const testing_support::TempDir& dir) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = std::getenv("TAMSEL_ASSETS") ? std::getenv("TAMSEL_ASSETS") : "";
+    const fs::path tree = dir.file("assets");
+    fs::create_directories(tree / "fr" / "data");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "fr") fs::create_directory_symlink(entry.path(), tree / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "fr"))
+        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), tree / "fr" / entry.path().filename());
+    std::istringstream lines(readFile((shipped / "fr/data/wordlist-phonetic-v3.xml").string()));
+    std::ofstream out(tree / "fr/data/wordlist-phonetic-v3.xml");
+    const std::regex plain("word=\"[a-z]+\"");
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("<wordEntry") == std::string::npos || std::regex_search(line, plain)) out << line << "\n";
+    return tree.string();
+}
+
+TEST_P(RobotFrenchTest, CompletesFrenchCrosswordsAndRecordsEveryWord) {
+    testing_support::TempDir dir;
+    const std::string assets = frenchTreeOfPlainWords(dir);
+    const RobotRun run =
+        runRobot(dir, "--assets " + assets + " --language fr --level " + std::to_string(GetParam()) + " --crosswords 2");
+    expectRecorded(dir, run, 2);
+    const Words french = shippedWords("fr");
+    ASSERT_GT(french.size(), 100u);
+    for (const Words& words : run.shown)
+        for (const std::string& w : words)
+            EXPECT_NE(std::find(french.begin(), french.end(), w), french.end()) << w << " is no French word";
+    EXPECT_EQ(textSetting(dir.file("user/QoSettings0.plist"), "language"), "fr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RobotFrenchTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST(RobotFrenchTest, ALanguageNotOfferedStopsTheRobotWithTheReason) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, "--language xx --level 1 --crosswords 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.log.find("the game does not offer the language xx"), std::string::npos) << run.log;
+}
 
 // The same play on the keyboard: Tab to each square, the letters typed (a digraph square's in
 // turn), a wrong letter refused, Backspace once a crossword, Enter to go on.
@@ -220,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, RobotAlphabetTest,
                                                         {"h", "e", "l", "l", "o"}},
                                            // "p" shrinking home lies over the "u" above it at 16:9
                                            AlphabetCase{"puzzle", "--window 1024x768", {"p", "u", "z", "z", "l", "e"}},
-                                           AlphabetCase{"puzzle", "--window 1920x1080", {"p", "u", "z", "z", "l", "e"}}),
+                                           AlphabetCase{"puzzle", "--window 1920x1080", {"p", "u", "z", "z", "l", "e"}},
+                                           AlphabetCase{"chat", "--language fr", {"c", "h", "a", "t"}}),
                          [](const auto& info) { return std::string(info.param.word) + std::to_string(info.index); });
 
 TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {
