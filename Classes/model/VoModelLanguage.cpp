@@ -4,6 +4,7 @@
 // search paths as the device set them.
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "model/CrosswordsGenerator.h"
 #include "model/LookAlikeList.h"
 #include "model/VoModel.h"
 #include "model/XMLWordListParser.h"
@@ -90,6 +91,9 @@ bool VoModel::switchLanguage(const std::string& code) {
     }
     if (code == getLanguage()) return true;
     if (!hasWordList(code)) return false;
+    // A crossword still being made is of the old list: it must land before the list goes.
+    CrosswordsGenerator::cancelPending();
+    CrosswordsGenerator::waitUntilIdle();
     loadLanguageContent(code);
     {
         // The old crossword's words belong to the other list; the screens build a new one.
