@@ -189,7 +189,7 @@ TEST_F(AlphabetViewTest, InFrenchTheTilesSayTheirFrenchSoundsAndNeverAnEnglishFi
             << sound << "\n" << calls;
     }
     EXPECT_EQ(calls.find("h-fra"), std::string::npos) << calls;
-    EXPECT_EQ(calls.find("element/c"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("c-fra"), std::string::npos) << calls;
     EXPECT_EQ(calls.find("base/element"), std::string::npos) << calls;
     EXPECT_NE(calls.find("snap-letter"), std::string::npos) << calls;
 }
