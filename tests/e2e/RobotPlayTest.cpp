@@ -148,7 +148,7 @@ TEST_P(RobotFrenchTest, CompletesFrenchCrosswordsAndRecordsEveryWord) {
     EXPECT_EQ(textSetting(dir.file("user/QoSettings0.plist"), "language"), "fr");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, RobotFrenchTest, ::testing::Values(1, 2, 3),
+INSTANTIATE_TEST_SUITE_P(Levels, RobotFrenchTest, ::testing::Values(1, 2, 3, 4),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 TEST(RobotFrenchTest, ALanguageNotOfferedStopsTheRobotWithTheReason) {
