@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -113,32 +112,12 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndLetterTypes, RobotPlayTest,
                          });
 
 // The same play in French: every word on show comes from the French list, and the language
-// asked for is kept as the parents' choice. The list is the shipped one cut to the words of
-// letters a to z, in an asset tree that shares every other file with the generated one.
+// asked for is kept as the parents' choice.
 class RobotFrenchTest : public ::testing::TestWithParam<int> {};
-
-std::string frenchTreeOfPlainWords(const testing_support::TempDir& dir) {
-    namespace fs = std::filesystem;
-    const fs::path shipped = std::getenv("TAMSEL_ASSETS") ? std::getenv("TAMSEL_ASSETS") : "";
-    const fs::path tree = dir.file("assets");
-    fs::create_directories(tree / "fr" / "data");
-    for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "fr") fs::create_directory_symlink(entry.path(), tree / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(shipped / "fr"))
-        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), tree / "fr" / entry.path().filename());
-    std::istringstream lines(readFile((shipped / "fr/data/wordlist-phonetic-v3.xml").string()));
-    std::ofstream out(tree / "fr/data/wordlist-phonetic-v3.xml");
-    const std::regex plain("word=\"[a-z]+\"");
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("<wordEntry") == std::string::npos || std::regex_search(line, plain)) out << line << "\n";
-    return tree.string();
-}
 
 TEST_P(RobotFrenchTest, CompletesFrenchCrosswordsAndRecordsEveryWord) {
     testing_support::TempDir dir;
-    const std::string assets = frenchTreeOfPlainWords(dir);
-    const RobotRun run =
-        runRobot(dir, "--assets " + assets + " --language fr --level " + std::to_string(GetParam()) + " --crosswords 2");
+    const RobotRun run = runRobot(dir, "--language fr --level " + std::to_string(GetParam()) + " --crosswords 2");
     expectRecorded(dir, run, 2);
     const Words french = shippedWords("fr");
     ASSERT_GT(french.size(), 100u);
