@@ -1,6 +1,7 @@
 # Game data copied into the asset tree: the word list, the default user,
 # report and game-settings files, the settings schema with its defaults, the
-# language file and the version file. Paths in the tree are the names the game
+# language files with the table of languages, French's word list ("fr/data/")
+# and the version file. Paths in the tree are the names the game
 # asks for ("data/...", "settings/...", "lang/...", "base/version.txt").
 include_guard(GLOBAL)
 
@@ -33,6 +34,10 @@ tamsel_content_files(data_files data "*")
 tamsel_copy_content(content_data_outputs data data ${data_files})
 tamsel_content_files(settings_files settings "*.plist")
 tamsel_copy_content(content_data_outputs settings settings ${settings_files})
-tamsel_copy_content(content_data_outputs lang lang en.json languages.json)
+tamsel_content_files(lang_files lang "*.json")
+tamsel_copy_content(content_data_outputs lang lang ${lang_files})
+# Another language's word list goes where its search path finds it first.
+tamsel_content_files(data_fr_files data-fr "*.xml")
+tamsel_copy_content(content_data_outputs data-fr fr/data ${data_fr_files})
 tamsel_copy_content(content_data_outputs base base version.txt)
 add_custom_target(assets_data DEPENDS ${content_data_outputs})

@@ -13,7 +13,7 @@ public:
     // ---- identity ------------------------------------------------------------
     /// "Tamsel Crosswords".
     static std::string appTitle();
-    /// The content language folder ("en").
+    /// The language in use ("en", "fr"): the folder of its own content.
     static std::string appShortType();
     static std::string getAppIsoLanguage();
     /// The localized text for key, "" when there is none.
@@ -38,7 +38,7 @@ public:
     /// The parents' help page: the page of localForParentUrl with its placeholders filled from
     /// the part pages beside it (a missing part leaves nothing); "" (logged) without the page.
     static std::string localForParentHTMLString();
-    /// The path with "en.html" replaced by the device locale's page name when they differ.
+    /// The path with "en.html" replaced by the language in use's page name when they differ.
     static std::string localizeHTML(const std::string& path);
     static std::string pngFileForSettingKey(const std::string& key) { return key; }
     static std::string getZipExportMime() { return "application/octet-stream"; }

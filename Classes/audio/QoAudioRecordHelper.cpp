@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoHelp.h"
+#include "platform/QoStr.h"
 
 void QoAudioRecordHelper::updateContext(const std::string& name, const std::string& extra) {
     _contextName = name;
@@ -16,6 +17,8 @@ void QoAudioRecordHelper::updateContext(const std::string& name, const std::stri
     const std::string key = QoHelp::toLower(QoFileHelper::replaceAccents(name));
     _bundleFile = QoHelpAudio::soundFileForName(key + extra + AppMapper::getLangSuffixForAudio(), true);
     _hasBundleFile = eng::FileUtils::getInstance().isFileExist(_bundleFile);
+    if (!_hasBundleFile && !QoHelpAudio::languageFolder().empty())
+        eng::log("QOERROR::QoAudioRecordHelper: no sound %s; silent", _bundleFile.c_str());
     _userFile = QoHelpAudio::userPathForFile(key);
     // The user's own file wins only when it is a sound of the shipped kind.
     const bool userFileFound = eng::FileUtils::getInstance().isFileExist(_userFile);
@@ -44,8 +47,10 @@ void QoAudioRecordHelper::playContextBundleFile() {
 void QoAudioRecordHelper::play(const std::string& path, bool isBundleFile) {
     if (path.empty()) return;
     stopAllPlay();
-    if (isBundleFile)
+    if (isBundleFile && QoStr::hasPrefix(path, "element/"))
         QoSound::shared()->playLong(path, _baseBundleVolume, false, false);
+    else if (isBundleFile)
+        QoSound::shared()->playAsset(path, _baseBundleVolume);
     else
         QoSound::shared()->playUser3gp(path, 1.0f);
 }

@@ -4,10 +4,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/LocaleHelper.h"
 #include "platform/QoFileHelper.h"
 
+std::string QoHelpAudio::languageFolder() {
+    const std::string code = LocaleHelper::getLocaleForVersion();
+    return code == "en" ? std::string() : code + "/";
+}
+
 std::string QoHelpAudio::soundFileForName(const std::string& name, bool inElementFolder) {
-    return (inElementFolder ? "element/" : "") + QoFileHelper::replaceAccents(name) + ".3gp";
+    // Another language's sounds live in its own folder only: a label spelt like an English
+    // one ("e", "y") must never play the English file.
+    return (inElementFolder ? languageFolder() + "element/" : std::string()) + QoFileHelper::replaceAccents(name) +
+           ".3gp";
 }
 
 std::string QoHelpAudio::bundlePathForFile(const std::string& name) {

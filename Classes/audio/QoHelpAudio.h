@@ -5,7 +5,9 @@
 
 class QoHelpAudio {
 public:
-    /// ("element/" when inElementFolder) + the accent-free name + ".3gp".
+    /// "" in English, else the language's folder ("fr/") that holds all its shipped sounds.
+    static std::string languageFolder();
+    /// ("element/" when inElementFolder, inside languageFolder()) + the accent-free name + ".3gp".
     static std::string soundFileForName(const std::string& name, bool inElementFolder);
     /// Full path of the shipped "element/<name>.3gp", or "" when there is none.
     static std::string bundlePathForFile(const std::string& name);

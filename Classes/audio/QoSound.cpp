@@ -55,4 +55,8 @@ void QoSound::playLong(const std::string& name, float volume, bool addExtension,
     host().playSound(path, volume, false, false);
 }
 
+void QoSound::playAsset(const std::string& path, float volume) {
+    if (appHasFocus()) host().playSound(path, volume, false, false);
+}
+
 void QoSound::playUser3gp(const std::string& path, float volume) { host().playSound(path, volume, false, false); }

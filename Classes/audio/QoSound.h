@@ -25,6 +25,8 @@ public:
     /// Plays "base/<name>" (a path inside the user folder stays as it is), with ".3gp"
     /// appended when addExtension; only while the application has focus. flag has no effect.
     void playLong(const std::string& name, float volume, bool addExtension, bool flag);
+    /// Plays an asset path as it is (no "base/"); only while the application has focus.
+    void playAsset(const std::string& path, float volume);
     /// Plays a file by its full path, focus or not.
     void playUser3gp(const std::string& path, float volume);
     void unloadElement(const std::string&) {}

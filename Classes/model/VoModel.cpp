@@ -8,8 +8,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "model/LetterSet.h"
-#include "model/LookAlikeList.h"
-#include "model/XMLWordListParser.h"
 #include "platform/LocaleHelper.h"
 #include "platform/QoAppHooks.h"
 #include "platform/QoDevice.h"
@@ -21,8 +19,6 @@
 
 namespace {
 
-const char* const kWordListFile = "data/wordlist-phonetic-v3.xml";
-const char* const kLookAlikeFile = "data/lookalikes.txt";
 const char* const kDefaultsFile = "data/userData.plist";
 const char* const kPreviousWordsKey = "previousWords";
 
@@ -42,7 +38,7 @@ const char* const kQoSettingsKeys[] = {
 }  // namespace
 
 VoModel::VoModel() {
-    QoAppHooks::shared()->modelLanguage = [this] { return _language; };
+    QoAppHooks::shared()->modelLanguage = [this] { return getLanguage(); };
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -82,6 +78,7 @@ eng::Ref* VoModel::getFirstListener() const {
 // ---- boot --------------------------------------------------------------------------------
 
 void VoModel::bootstrapInit() {
+    _languageReady = false;
     _startingClusters.clear();
     _endingClusters.clear();
     _containingClusters.clear();
@@ -96,16 +93,7 @@ void VoModel::bootstrapInit() {
     initProfiles();
     initQoUserSettings();
 
-    _language = QoSystem::deviceIsoLanguage();
-    if (!LocaleHelper::isLanguageSupported(_language)) _language = "en";
-    LocaleHelper::setLanguage(_language);
-
-    const WordList words = XMLWordListParser::parseXMLWordList(kWordListFile);
-    LookAlikeList::markFromFile(kLookAlikeFile, words);
-    setWordList(words);
-    createThemes();
-    buildLetterDict();
-    _digraphDict = getExistingDigraphs();
+    bootLanguage();
 
     initModelSettings();
     createPhonicsAndLettersGroups();
@@ -161,6 +149,7 @@ void VoModel::updateModelWithQoSettings() {
     setUseRControlled(flag("rControlledKey"));
     if (_showSolution != previousShowSolution || _showOnlyUsefullLetters != previousShowOnlyUsefullLetters)
         notifyEvent(QoEvents::kNeedRefresh);
+    if (_languageReady) followLanguageSetting(values);
     for (const char* key : kQoSettingsKeys)
         if (!QoHelp::valueMapHasKey(values, key))
             eng::log("Warning: qo settings not found in currentPlistValues: %s ! ! ! ! ! !", key);

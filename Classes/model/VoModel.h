@@ -238,9 +238,28 @@ public:
     QoSceneType getSceneType() const { return _sceneType; }
     void setSceneType(QoSceneType t) { _sceneType = t; }
     ProfilesReports* getProfiles() const { return _profiles.get(); }
-    std::string getLanguage() const { return _language; }
+
+    // ---- language ----------------------------------------------------------------------------
+    /// The language in use (safe from any thread).
+    std::string getLanguage() const;
+    /// Makes code the language in use at once: texts, search paths, word list, themes, letters
+    /// and groups; the current crossword, theme and group are dropped and the screens are told
+    /// (QoAppHooks::languageChanged). A code not offered is refused (logged); false then.
+    bool switchLanguage(const std::string& code);
+    /// The parents' settings key of the language.
+    static const char* const kLanguageSettingKey;
 
 private:
+    /// Boot's choice: the parents' stored language, else the device's (then stored), else English.
+    void bootLanguage();
+    /// The language to use when the settings hold chosen.
+    static std::string languageToUse(const std::string& chosen);
+    /// Loads code's texts, search paths, word list, themes, letters and digraphs.
+    void loadLanguageContent(const std::string& code);
+    /// Switches when the settings' language differs from the one in use.
+    void followLanguageSetting(const eng::ValueMap& values);
+    /// Stores code as the parents' choice in the current and the user's settings files.
+    void rememberLanguage(const std::string& code);
     /// The history update of addToPreviousCrosswords, without the save.
     void recordInHistory(const CrossWordList& list);
 
@@ -285,7 +304,9 @@ private:
     LetterType _letterType = LETTER_LOWER_CASE;
     VoLayoutType _layoutType = LAYOUT_TAMS;
     QoSceneType _sceneType = SCENE_OTHER;
-    std::string _language = "en";
+    std::string _language = "en";  // guarded by _languageMutex
+    mutable std::mutex _languageMutex;
+    bool _languageReady = false;  // boot has loaded a language's content
 
     Strings _letterDict;
     Strings _digraphDict;

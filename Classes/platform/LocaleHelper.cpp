@@ -1,5 +1,4 @@
-// English is the only language of this version; the model's language comes
-// through a hook because the model sits above the platform.
+// The model's language comes through a hook because the model sits above the platform.
 #include "platform/LocaleHelper.h"
 
 #include <unordered_map>
@@ -8,15 +7,24 @@
 #include "platform/QoLocalization.h"
 #include "platform/QoStr.h"
 
-bool LocaleHelper::isLanguageSupported(const std::string& code) { return code == "en"; }
-
 void LocaleHelper::setLanguage(const std::string& code) { QoLocalization::shared()->loadLanguage(code); }
 
-std::string LocaleHelper::getLocaleForVersion() { return "en"; }
-
-std::string LocaleHelper::getDeviceLocaleForVersion() {
-    return isEnglishLanguageSet() ? std::string("en") : getLocaleForVersion();
+std::string LocaleHelper::getLocaleForVersion() {
+    const std::string code = QoAppHooks::shared()->modelLanguage();
+    return isLanguageSupported(code) ? code : std::string("en");
 }
+
+std::string LocaleHelper::getDeviceLocaleForVersion() { return getLocaleForVersion(); }
+
+LanguageInfo LocaleHelper::currentLanguage() { return language(getLocaleForVersion()); }
+
+std::string LocaleHelper::tileSound(const std::string& letter) {
+    const LanguageInfo lang = currentLanguage();
+    const auto it = lang.tileSounds.find(letter);
+    return it == lang.tileSounds.end() ? letter : it->second;
+}
+
+std::string LocaleHelper::firstWord() { return currentLanguage().firstWord; }
 
 bool LocaleHelper::isEnglishLanguageSet() { return QoStr::stringEquals(QoAppHooks::shared()->modelLanguage(), "en"); }
 
@@ -26,7 +34,7 @@ std::string LocaleHelper::getLanguageForForParents() { return isFrenchLanguageSe
 
 std::string LocaleHelper::getAppTitle() { return "Tamsel Crosswords"; }
 
-std::string LocaleHelper::getLangSuffixForDefaultLetterSound() { return ""; }
+std::string LocaleHelper::getLangSuffixForDefaultLetterSound() { return currentLanguage().soundSuffix; }
 
 std::string LocaleHelper::localizePNG(const std::string& name) { return name; }
 
@@ -37,11 +45,20 @@ std::string LocaleHelper::localizeHTML(const std::string& path) {
 }
 
 namespace {
+std::string& requested() {
+    static std::string code;
+    return code;
+}
+
 std::unordered_map<int, std::string>& picturesByTag() {
     static std::unordered_map<int, std::string> pictures;
     return pictures;
 }
 }  // namespace
+
+void LocaleHelper::setRequestedLanguage(const std::string& code) { requested() = code; }
+
+std::string LocaleHelper::requestedLanguage() { return requested(); }
 
 void LocaleHelper::setPicturesByTag(std::unordered_map<int, std::string> pictures) {
     picturesByTag() = std::move(pictures);

@@ -24,6 +24,8 @@ public:
     std::function<void(int status)> spellCheckerStatus = [](int) {};
     /// The game model's language code ("" until the model is up).
     std::function<std::string()> modelLanguage = [] { return std::string(); };
+    /// The model switched its language (main thread): the screens on show redraw.
+    std::function<void()> languageChanged = [] {};
 
     /// The application identifier, a configuration value of the build.
     static std::string bundleAppId();

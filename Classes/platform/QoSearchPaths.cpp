@@ -5,8 +5,14 @@
 #include "platform/LocaleHelper.h"
 
 std::vector<std::string> QoSearchPaths::forResolution(const std::string& res) {
-    const std::string lang = LocaleHelper::getLocaleForVersion();
-    return {"base",
+    return forLanguageAndResolution(LocaleHelper::getLocaleForVersion(), res);
+}
+
+std::vector<std::string> QoSearchPaths::forLanguageAndResolution(const std::string& lang, const std::string& res) {
+    std::vector<std::string> paths;
+    // Another language's own files win; English's shared ones fill what it lacks.
+    if (lang != "en") paths = {lang, lang + "-res/" + res};
+    const std::vector<std::string> english = {"base",
             "qobase",
             "qores/" + res,
             "qores/" + res + "/fnt",
@@ -15,8 +21,10 @@ std::vector<std::string> QoSearchPaths::forResolution(const std::string& res) {
             "ui/" + res,
             "packer",
             "particle",
-            lang,
-            lang + "-res/" + res};
+            "en",
+            "en-res/" + res};
+    paths.insert(paths.end(), english.begin(), english.end());
+    return paths;
 }
 
 void QoSearchPaths::load(const std::string& res) {

@@ -12,6 +12,7 @@
 #include "engine/Touch.h"
 #include "engine/Transition.h"
 #include "model/VoModel.h"
+#include "platform/LocaleHelper.h"
 #include "platform/QoDevice.h"
 #include "platform/QoEventNames.h"
 #include "platform/QoHelp.h"
@@ -19,6 +20,7 @@
 #include "play/HelpBubblePlacer.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
+#include "platform/QoStr.h"
 #include "play/PlayPictures.h"
 #include "toolkit/QoButton.h"
 #include "toolkit/QoHelpNodeArrow.h"
@@ -368,14 +370,27 @@ void AbstractView::letterHasBeenTouched(LetterSprite* tile) {
 }
 
 void AbstractView::playPhonic(LetterSprite* tile) {
-    if (tile && tile->getLetterBO() && !tile->getLetter().empty()) playPhonicString(tile->getLetter(), 0, true);
+    if (!tile || !tile->getLetterBO() || tile->getLetter().empty()) return;
+    // A tile whose letter is silent in this language (French h) says nothing but its snap.
+    if (!LocaleHelper::isEnglishLanguageSet() && QoStr::hasSuffix(getPhonicsToSay(tile->getLetter()), "muet")) {
+        QoSound::shared()->playEffect("snap-letter", 0.4f);
+        return;
+    }
+    playPhonicString(tile->getLetter(), 0, true);
 }
 
-std::string AbstractView::getPhonicsToSay(const std::string& letter) { return letter; }
+std::string AbstractView::getPhonicsToSay(const std::string& letter) { return LocaleHelper::tileSound(letter); }
 
 std::string AbstractView::phonicSoundName(const std::string& phonic) const {
     VoModel* model = VoModel::shared();
-    if (phonic.empty() || (phonic == "q" && !model->getPlayQSound())) return "";
+    if (phonic.empty()) return "";
+    if (!LocaleHelper::isEnglishLanguageSet()) {
+        // A silent letter has no sound of its own.
+        if (QoStr::hasSuffix(phonic, "muet")) return "";
+        return phonic + LocaleHelper::getLangSuffixForDefaultLetterSound();
+    }
+    // English's q and its other r and l sounds are settings of English phonics only.
+    if (phonic == "q" && !model->getPlayQSound()) return "";
     std::string name = phonic + "-eng";
     if ((name == "r-eng" && model->getAlternateRPhonics()) || (name == "l-eng" && model->getAlternateLPhonics()))
         name += "-old";

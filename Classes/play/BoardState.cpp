@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/Log.h"
+#include "platform/LocaleHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoStr.h"
 
@@ -173,7 +174,7 @@ std::string BoardState::phonicsToSay(const std::string& text) const {
             if (QoHelp::stringEquals(runs[j], text)) return labels[j];
         return "";
     }
-    std::string answer = text;
+    std::string answer = LocaleHelper::tileSound(text);
     bool first = true;
     for (int w = 0; w < static_cast<int>(_words.size()); ++w) {
         WordBO* word = _words[static_cast<std::size_t>(w)]->getWordBO();

@@ -26,6 +26,7 @@
 #include "platform/QoHelpNodes.h"
 #include "platform/QoLocalization.h"
 #include "platform/QoNotification.h"
+#include "platform/QoStr.h"
 #include "play/EmitterFit.h"
 #include "play/HelpBubblePlacer.h"
 #include "play/WaitSprite.h"
@@ -159,9 +160,9 @@ void VoView::updateWordsCompleted() {
     auto* label = dynamic_cast<eng::Label*>(getChildByTag(kWordsCompletedTag));
     if (!label) return;
     const int n = VoModel::shared()->getAllTimeWordsCompleted();
-    char text[64];
-    std::snprintf(text, sizeof text, n < 2 ? "Word Completed: %i" : "Words Completed: %i", n);
-    label->setString(text);
+    // The language file's text is data: its number goes in by replacement, never as a format.
+    const std::string format = QoLocalization::getString(n < 2 ? "Word Completed: %i" : "Words Completed: %i", "");
+    label->setString(QoStr::replace(format, "%i", std::to_string(n)));
     QoHelpNodes::removeByTag(label, kCounterBackingTag);
     if (eng::NineSliceSprite* backing = eng::NineSliceSprite::create("qoui/qo-cuikit-rounded9.png")) {
         const eng::Size size = label->getContentSize();

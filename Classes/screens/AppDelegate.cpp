@@ -10,6 +10,7 @@
 #include "profiles/ReportWriter.h"
 #include "screens/AppBackground.h"
 #include "screens/HomeLayer.h"
+#include "screens/LanguageRedraw.h"
 #include "screens/OptionPopup.h"
 #include "screens/PlayScreens.h"
 #include "screens/SplashLayer.h"
@@ -45,6 +46,7 @@ void AppDelegate::installHooks() {
     });
     QoSettingsStore::setChangeHook(&AppMapper::onQoSettingsChange);
     PlayScreens::setHomeSceneFactory(&HomeLayer::createScene);
+    LanguageRedraw::install();
     PlayScreens::setOptionsFactory([](const eng::Size& size, const std::string& title, bool parentLock) {
         return static_cast<QoScrollNode*>(OptionPopup::createView(size, false, QO_Scroll_Main, title, parentLock));
     });

@@ -16,6 +16,12 @@ eng::Node* PlayScreens::createCrosswordView() { return VoView::create(); }
 
 eng::Node* PlayScreens::createAlphabetView() { return AlphabetView::create(); }
 
+eng::Node* PlayScreens::createSameKind(eng::Node* view) {
+    if (dynamic_cast<VoView*>(view)) return createCrosswordView();
+    if (dynamic_cast<AlphabetView*>(view)) return createAlphabetView();
+    return nullptr;
+}
+
 void PlayScreens::activated(eng::Node* view) {
     if (AbstractView* v = asView(view)) v->activated();
 }

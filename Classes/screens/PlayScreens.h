@@ -24,6 +24,8 @@ public:
     static eng::Node* createCrosswordView();
     /// A new alphabet play screen (autoreleased), or null when it cannot be made.
     static eng::Node* createAlphabetView();
+    /// A new play screen of view's kind (crossword or alphabet), or null for anything else.
+    static eng::Node* createSameKind(eng::Node* view);
     /// The screen is shown: it starts its music.
     static void activated(eng::Node* view);
     /// The screen is hidden: it pauses its music.

@@ -5,6 +5,7 @@
 #include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "platform/LocaleHelper.h"
 #include "platform/QoHelp.h"
 #include "platform/QoLocalization.h"
 #include "settings/QoSettingsHelper.h"
@@ -14,6 +15,17 @@ const char* const kNoRows = "cellMappers.size()==0";
 
 std::string localized(const eng::ValueMap& entry, const char* name) {
     return QoLocalization::getString(QoHelp::stringFromValueMap(entry, name, ""), "");
+}
+
+// An entry with "Languages" shows only in those: a setting that means nothing in another
+// language's sounds is not offered there.
+bool shownInCurrentLanguage(const eng::ValueMap& entry) {
+    const auto it = entry.find("Languages");
+    if (it == entry.end() || it->second.getType() != eng::Value::Type::VECTOR) return true;
+    const std::string code = LocaleHelper::getLocaleForVersion();
+    for (const eng::Value& v : it->second.asValueVector())
+        if (v.getType() == eng::Value::Type::STRING && v.asString() == code) return true;
+    return false;
 }
 }  // namespace
 
@@ -74,6 +86,7 @@ void QoSettingsReader::reinterpretBundle(const eng::ValueMap& root) {
             continue;
         }
         const eng::ValueMap& entry = item.asValueMap();
+        if (!shownInCurrentLanguage(entry)) continue;
         const std::string type = QoHelp::stringFromValueMap(entry, "Type", "");
         if (type == "PSGroupSpecifier") {
             if (!pendingFooter.empty()) {

@@ -166,7 +166,9 @@ void QoSettingsScrollNode::addSwitch(QoCellLayout* cell, unsigned row, const std
 QO_CellLayout_Type QoSettingsScrollNode::addValueLabel(QoCellLayout* cell, QoSpecifier* specifier,
                                                        const std::string& title) {
     const float font = QoDevice::shared()->getFontSize();
-    std::string value = localized(specifier->titleForCurrentValue(_store->integerForKey(specifier->key())));
+    const std::string& key = specifier->key();
+    std::string value = localized(specifier->hasTextValues() ? specifier->titleForCurrentText(_store->stringForKey(key))
+                                                             : specifier->titleForCurrentValue(_store->integerForKey(key)));
     const bool long_ = isInPopup() && QoHelp::numberOfLetter(title) + QoHelp::numberOfLetter(value) >= kLongRowLetters;
     if (long_) value = shortValueText(value);
     eng::Label* label = eng::Label::createWithSystemFont(value, "", (long_ ? 0.6f : 0.7f) * font, eng::Size::ZERO,
@@ -225,7 +227,9 @@ void QoSettingsScrollNode::openChoice(unsigned row, QoSpecifier* specifier) {
     if (std::find(_pictureKeys.begin(), _pictureKeys.end(), specifier->key()) != _pictureKeys.end()) {
         for (const std::string& t : titles) pictures.push_back(AppMapper::pngFileForSettingKey("ui/" + t + "-table.png"));
     }
-    const int selected = specifier->indiceForCurrentValue(_store->integerForKey(specifier->key()));
+    const std::string& key = specifier->key();
+    const int selected = specifier->hasTextValues() ? specifier->indiceForCurrentText(_store->stringForKey(key))
+                                                    : specifier->indiceForCurrentValue(_store->integerForKey(key));
     QoPaneList* pane = QoPaneList::create(getSize(), localized(specifier->title()), row,
                                           static_cast<unsigned>(selected), titles, pictures, _scrollViewType);
     if (!pane) return;

@@ -5,11 +5,25 @@
 
 #include "engine/Create.h"
 #include "engine/Log.h"
+#include "platform/LocaleHelper.h"
 #include "platform/QoHelp.h"
 
 namespace {
 const char* const kValues = "Values";
 const char* const kTitles = "Titles";
+
+// "ValuesFrom": "languages" offers the language table: codes as values, own names as titles.
+eng::ValueMap withLanguageChoices(eng::ValueMap entry) {
+    if (QoHelp::stringFromValueMap(entry, "ValuesFrom", "") != "languages") return entry;
+    eng::ValueVector values, titles;
+    for (const LanguageInfo& lang : LocaleHelper::languages()) {
+        values.emplace_back(lang.code);
+        titles.emplace_back(lang.name);
+    }
+    entry[kValues] = eng::Value(values);
+    entry[kTitles] = eng::Value(titles);
+    return entry;
+}
 }  // namespace
 
 QoSpecifier* QoSpecifier::create(const eng::ValueMap& entry) {
@@ -21,7 +35,7 @@ bool QoSpecifier::initWithSpecifier(const eng::ValueMap& entry) {
     _entry = entry;
     _valueLists.clear();
     const std::string kind = type();
-    if (kind == "PSMultiValueSpecifier" || kind == "PSTitleValueSpecifier") reinterpretValues(entry);
+    if (kind == "PSMultiValueSpecifier" || kind == "PSTitleValueSpecifier") reinterpretValues(withLanguageChoices(entry));
     return true;
 }
 
@@ -81,6 +95,26 @@ std::string QoSpecifier::titleForCurrentValue(int v) const {
         if (values[i].asInt() != v) continue;
         return i < titles.size() ? titles[i].asString() : std::string();
     }
+    return "";
+}
+
+bool QoSpecifier::hasTextValues() const {
+    const eng::ValueVector& values = list(kValues);
+    return !values.empty() && values.front().getType() == eng::Value::Type::STRING;
+}
+
+int QoSpecifier::indiceForCurrentText(const std::string& v) const {
+    const eng::ValueVector& values = list(kValues);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i].asString() == v) return static_cast<int>(i);
+    return 0;
+}
+
+std::string QoSpecifier::titleForCurrentText(const std::string& v) const {
+    const eng::ValueVector& values = list(kValues);
+    const eng::ValueVector& titles = list(kTitles);
+    for (size_t i = 0; i < values.size() && i < titles.size(); ++i)
+        if (values[i].asString() == v) return titles[i].asString();
     return "";
 }
 

@@ -30,6 +30,11 @@ public:
     std::string titleForCurrentValue(int v) const;
     /// The position of the first value equal to v (as integers); 0 when none.
     int indiceForCurrentValue(int v) const;
+    /// The values are texts (a language code, say) rather than integers.
+    bool hasTextValues() const;
+    /// The position of / the title at the first value whose text is v; 0 / "" when none.
+    int indiceForCurrentText(const std::string& v) const;
+    std::string titleForCurrentText(const std::string& v) const;
     /// The values / titles as text, in order.
     std::vector<std::string> multipleValues() const;
     std::vector<std::string> multipleTitles() const;

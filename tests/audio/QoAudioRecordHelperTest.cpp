@@ -10,6 +10,8 @@
 #include "audio/QoSound.h"
 #include "engine/FileUtils.h"
 #include "model/VoModel.h"
+#include "platform/LocaleHelper.h"
+#include "platform/QoAppHooks.h"
 #include "platform/QoFileHelper.h"
 #include "platform/QoNotification.h"
 
@@ -116,4 +118,43 @@ TEST_F(QoAudioRecordHelperTest, UserFileThatIsNoThreeGpSoundLeavesTheBuiltInOne)
         speech.playContextFile();
         EXPECT_EQ(host.audio.calls, (Calls{"playSound base/element/cat.3gp 0.6"})) << p.what;
     }
+}
+
+// A French label spelt like an English one must never play the English file: another
+// language's sounds are looked for in its own folder alone.
+TEST_F(QoAudioRecordHelperTest, AnotherLanguagesSoundsComeOnlyFromItsOwnFolder) {
+    LocaleHelper::loadLanguagesText(R"([{"code": "en", "name": "English", "soundSuffix": "-eng"},
+                                        {"code": "fr", "name": "Français", "soundSuffix": "-fra"}])",
+                                    "test");
+    auto& hooks = *QoAppHooks::shared();
+    const auto saved = hooks.modelLanguage;
+    hooks.modelLanguage = [] { return std::string("fr"); };
+    auto& fu = eng::FileUtils::getInstance();
+    fu.setSearchPaths({"fr", "base"});
+    fu.createDirectory(assets.path() + "fr/element");
+    touch(assets.path() + "fr/element/a-fra.3gp");
+    touch(assets.path() + "fr/element/v" + QoFileHelper::replaceAccents("\xC3\xA9") + "lo.3gp");
+    touch(assets.path() + "base/element/e-fra.3gp");  // misplaced: not French's
+    const struct {
+        const char* name;
+        const char* bundle;
+        bool found;
+    } kCases[] = {
+        {"a-fra", "fr/element/a-fra.3gp", true},
+        {"v\xC3\xA9lo", "fr/element/v__eacute__lo.3gp", true},
+        {"cat", "fr/element/cat.3gp", false},  // English has it
+        {"e-fra", "fr/element/e-fra.3gp", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        host.audio.calls.clear();
+        speech.updateContext(c.name, "");
+        EXPECT_EQ(speech.getBundleFile(), c.bundle);
+        EXPECT_EQ(speech.hasBundleFile(), c.found);
+        speech.playContextFile();
+        EXPECT_EQ(host.audio.calls, c.found ? Calls{std::string("playSound ") + c.bundle + " 0.6"} : Calls{});
+    }
+    hooks.modelLanguage = saved;
+    speech.updateContext("a", "-eng");
+    EXPECT_EQ(speech.getBundleFile(), "element/a-eng.3gp");
 }

@@ -111,6 +111,32 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndLetterTypes, RobotPlayTest,
                              return "Level" + std::to_string(info.param.level) + "_" + info.param.letterType;
                          });
 
+// The same play in French: every word on show comes from the French list, and the language
+// asked for is kept as the parents' choice.
+class RobotFrenchTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RobotFrenchTest, CompletesFrenchCrosswordsAndRecordsEveryWord) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, "--language fr --level " + std::to_string(GetParam()) + " --crosswords 2");
+    expectRecorded(dir, run, 2);
+    const Words french = shippedWords("fr");
+    ASSERT_GT(french.size(), 100u);
+    for (const Words& words : run.shown)
+        for (const std::string& w : words)
+            EXPECT_NE(std::find(french.begin(), french.end(), w), french.end()) << w << " is no French word";
+    EXPECT_EQ(textSetting(dir.file("user/QoSettings0.plist"), "language"), "fr");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RobotFrenchTest, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+TEST(RobotFrenchTest, ALanguageNotOfferedStopsTheRobotWithTheReason) {
+    testing_support::TempDir dir;
+    const RobotRun run = runRobot(dir, "--language xx --level 1 --crosswords 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.log.find("the game does not offer the language xx"), std::string::npos) << run.log;
+}
+
 // The same play on the keyboard: Tab to each square, the letters typed (a digraph square's in
 // turn), a wrong letter refused, Backspace once a crossword, Enter to go on.
 class RobotTypingTest : public ::testing::TestWithParam<const char*> {};
@@ -220,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, RobotAlphabetTest,
                                                         {"h", "e", "l", "l", "o"}},
                                            // "p" shrinking home lies over the "u" above it at 16:9
                                            AlphabetCase{"puzzle", "--window 1024x768", {"p", "u", "z", "z", "l", "e"}},
-                                           AlphabetCase{"puzzle", "--window 1920x1080", {"p", "u", "z", "z", "l", "e"}}),
+                                           AlphabetCase{"puzzle", "--window 1920x1080", {"p", "u", "z", "z", "l", "e"}},
+                                           AlphabetCase{"chat", "--language fr", {"c", "h", "a", "t"}}),
                          [](const auto& info) { return std::string(info.param.word) + std::to_string(info.index); });
 
 TEST(RobotAlphabetGiveUpTest, ALetterTheKeyboardLacksFailsWithTheReason) {

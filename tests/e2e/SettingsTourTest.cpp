@@ -4,6 +4,7 @@
 // every node it taps) and the files the settings reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "UserFiles.h"
 #include "engine/Plist.h"
 #include "engine/Value.h"
 
@@ -103,6 +105,52 @@ TEST_F(SettingsTourTest, AChoiceIsWrittenAtOnceAndTheWebPageRowOpensAPageWithABa
     // The shipped page was found and laid out by the program's page host.
     EXPECT_EQ(log.find("WebView:"), std::string::npos) << log;
     EXPECT_EQ(log.find("no file found"), std::string::npos) << log;
+}
+
+// The language row switches the screen on show at once: the home screen, in French, hides
+// the English-only q row, so its language row comes one higher; back to English the same way.
+TEST_F(SettingsTourTest, TheLanguageRowSwitchesTheHomeScreenAtOnceAndBackToEnglish) {
+    auto open = [](const char* at) { return std::string(at) + " tap 19890009\n+0 wait 19890101/12500001\n" + kToTheEnd; };
+    ASSERT_TRUE(run(open("0") +
+                    "+0 tap 19890101/12500001/19\n"  // "Language"
+                    "+0 tap 19890101/12500001/1\n" +  // "Français"
+                    open("+30") +
+                    "+0 tap 19890101/12500001/18\n"  // "Langue"
+                    "+0 tap 19890101/12500001/0\n"   // "English"
+                    "+30 wait 19890009\n"
+                    "+1 quit\n"))
+        << log;
+    EXPECT_EQ(taps().size(), 6u) << log;
+    const auto fr = log.find("LanguageRedraw: the home screen is built again in fr");
+    ASSERT_NE(fr, std::string::npos) << log;
+    EXPECT_NE(log.find("LanguageRedraw: the home screen is built again in en", fr), std::string::npos) << log;
+    for (const char* file : {"QoSettingsCurrent.plist", "QoSettings0.plist"})
+        EXPECT_EQ(values(file).at("language").asString(), "en") << file;
+}
+
+// Chosen on a crossword's settings popup, French replaces the crossword on show by a French one.
+TEST_F(SettingsTourTest, TheLanguageChosenDuringACrosswordReplacesItByOneOfTheNewLanguage) {
+    const char* const kPopupToTheEnd =
+        "+1 down 270 200\n+1 move 270 300\n+1 move 270 420\n+1 move 270 540\n+1 up 270 540\n";
+    ASSERT_TRUE(run(std::string("0 tap 19890002\n"
+                                "+60 tap 18900005\n"
+                                "+0 tap 18900101/12500001/3\n"  // "More Settings"
+                                "+30 wait 18900101/12500001\n") +
+                    kPopupToTheEnd + kPopupToTheEnd +
+                    "+30 tap 18900101/12500001/19\n"  // "Language"
+                    "+0 tap 18900101/12500001/1\n"    // "Français"
+                    "+200 wait 18900005\n"
+                    "+1 quit\n"))
+        << log;
+    EXPECT_EQ(taps().size(), 5u) << log;
+    EXPECT_NE(log.find("LanguageRedraw: the play screen is built again in fr"), std::string::npos) << log;
+    EXPECT_EQ(values("QoSettings0.plist").at("language").asString(), "fr");
+    // The newest word of the history, the crossword on show now, is a French one.
+    const eng::ValueMap game = values("userData0.plist");
+    const std::string previous = game.at("previousWords").asString();
+    const std::string newest = previous.substr(0, previous.find(';'));
+    const auto french = e2e::shippedWords("fr");
+    EXPECT_NE(std::find(french.begin(), french.end(), newest), french.end()) << previous;
 }
 
 TEST_F(SettingsTourTest, AThemeStartsAGameWhosePopupChangesTheLettersAndOpensMoreSettings) {

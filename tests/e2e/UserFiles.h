@@ -1,9 +1,11 @@
 // Readers of what the program leaves in a user folder, for end-to-end checks:
-// whole files, report results by activity, and game-settings entries.
+// whole files, report results by activity, game-settings entries, and the
+// words of a shipped list.
 #pragma once
 
 #include <tinyxml2.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -63,6 +65,28 @@ inline int setting(const std::string& settingsFile, const std::string& key) {
     const std::regex entry("<key>" + key + "</key>\\s*<integer>(-?[0-9]+)</integer>");
     std::smatch m;
     return std::regex_search(settings, m, entry) ? std::stoi(m[1].str()) : -1;
+}
+
+/// The words of a language's shipped list in the generated asset tree ("" is English's).
+inline Words shippedWords(const std::string& code) {
+    const char* assets = std::getenv("TAMSEL_ASSETS");
+    const std::string list =
+        std::string(assets ? assets : "") + "/" + (code.empty() ? "" : code + "/") + "data/wordlist-phonetic-v3.xml";
+    tinyxml2::XMLDocument doc;
+    Words words;
+    if (doc.LoadFile(list.c_str()) != tinyxml2::XML_SUCCESS) return words;
+    const tinyxml2::XMLElement* entries = doc.RootElement() ? doc.RootElement()->FirstChildElement("wordlist") : nullptr;
+    for (const auto* e = entries ? entries->FirstChildElement("wordEntry") : nullptr; e; e = e->NextSiblingElement("wordEntry"))
+        if (const char* w = e->Attribute("word")) words.push_back(w);
+    return words;
+}
+
+/// A text setting of a flat settings file, or "none" when the file does not hold it.
+inline std::string textSetting(const std::string& settingsFile, const std::string& key) {
+    const std::string settings = readFile(settingsFile);
+    const std::regex entry("<key>" + key + "</key>\\s*<string>([^<]*)</string>");
+    std::smatch m;
+    return std::regex_search(settings, m, entry) ? m[1].str() : "none";
 }
 
 }  // namespace e2e

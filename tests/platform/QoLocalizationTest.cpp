@@ -90,25 +90,6 @@ TEST_F(QoLocalizationTest, SharedTableIsWhatLocaleHelperLoads) {
     QoLocalization::shared()->loadLanguage("none");
 }
 
-TEST(LocaleHelper, FactsOfTheEnglishVersion) {
-    EXPECT_TRUE(LocaleHelper::isLanguageSupported("en"));
-    EXPECT_FALSE(LocaleHelper::isLanguageSupported("fr"));
-    EXPECT_FALSE(LocaleHelper::isLanguageSupported(""));
-    EXPECT_EQ(LocaleHelper::getDeviceLocaleForVersion(), "en");
-    EXPECT_EQ(LocaleHelper::localizeHTML("html/page-en.html"), "html/page-en.html");
-
-    auto& hooks = *QoAppHooks::shared();
-    const auto saved = hooks.modelLanguage;
-    hooks.modelLanguage = [] { return std::string("fr"); };
-    EXPECT_TRUE(LocaleHelper::isFrenchLanguageSet());
-    EXPECT_EQ(LocaleHelper::getLanguageForForParents(), "FR");
-    EXPECT_EQ(LocaleHelper::getDeviceLocaleForVersion(), "en");
-    hooks.modelLanguage = [] { return std::string("en"); };
-    EXPECT_TRUE(LocaleHelper::isEnglishLanguageSet());
-    EXPECT_EQ(LocaleHelper::getLanguageForForParents(), "EN");
-    hooks.modelLanguage = saved;
-}
-
 TEST(LocaleHelper, PicturesByTagComeFromTheInstalledTableAndDefaultOtherwise) {
     LocaleHelper::setPicturesByTag({{7, "seven.png"}});
     EXPECT_EQ(LocaleHelper::pngByTag(7), "seven.png");

@@ -3,6 +3,7 @@
 // bin, erase, several fingers, the hold animations, redraws and the help.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "ScreenFixture.h"
 #include "audio/RecordingHost.h"
 #include "engine/Log.h"
@@ -164,6 +165,33 @@ TEST_F(AlphabetViewTest, TheReadAloudButtonSaysTheLettersThenAWordOfOurs) {
     const std::vector<std::string> expected = {"c-eng.3gp", "a-eng.3gp", "t-eng.3gp", "cat.3gp", "z-eng.3gp",
                                                "q-eng.3gp", "d-eng.3gp", "o-eng.3gp", "g-eng.3gp", "dog.3gp"};
     EXPECT_EQ(said, expected);
+}
+
+// In French a tile says its French sound (c says /k/, h nothing but its snap), looked for in
+// French's folder only: no English file ever plays, whether or not the French one is shipped.
+TEST_F(AlphabetViewTest, InFrenchTheTilesSayTheirFrenchSoundsAndNeverAnEnglishFile) {
+    RecordingHost host;
+    LogCapture logs;
+    ASSERT_TRUE(VoModel::shared()->switchLanguage("fr"));
+    ASSERT_NE(start(), nullptr);
+    input()->handleTextInput("chat");
+    eng::Node* button = view->getChildByTag(AlphabetView::kReadAloudButtonTag);
+    ASSERT_NE(button, nullptr);
+    host.audio.calls.clear();
+    tap(onScreen(button));
+    advance(8.f);
+    VoModel::shared()->switchLanguage("en");
+    std::string calls;
+    for (const std::string& call : host.audio.calls) calls += call + "\n";
+    for (const char* sound : {"k-fra", "a-fra", "t-fra", "chat"}) {
+        const std::string file = std::string("fr/element/") + sound + ".3gp";
+        EXPECT_TRUE(calls.find("playSound " + file) != std::string::npos || logs.has("no sound " + file))
+            << sound << "\n" << calls;
+    }
+    EXPECT_EQ(calls.find("h-fra"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("c-fra"), std::string::npos) << calls;
+    EXPECT_EQ(calls.find("base/element"), std::string::npos) << calls;
+    EXPECT_NE(calls.find("snap-letter"), std::string::npos) << calls;
 }
 
 // Where a letter of the free area ends up, at 4:3 and at 16:9 (whose visible origin is not zero).

@@ -95,6 +95,17 @@ TEST_F(VoViewTest, SpellingEveryCellCompletesTheCrosswordRecordsEachWordAndNextB
 
 // Turning a tablet redraws the screen for the new size: the same crossword comes back with every
 // letter placed and the cover turned as the child left them; only the next crossword starts empty.
+// The count of completed words speaks the language in use (it was English whatever the language).
+TEST_F(VoViewTest, TheCounterSpeaksTheLanguageInUse) {
+    ASSERT_TRUE(VoModel::shared()->switchLanguage("fr"));
+    ASSERT_NE(start(), nullptr);
+    ASSERT_TRUE(waitForBoard());
+    auto* counter = dynamic_cast<eng::Label*>(view->getChildByTag(VoView::kWordsCompletedTag));
+    VoModel::shared()->switchLanguage("en");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->getString(), "Mot terminé : 0");
+}
+
 TEST_F(VoViewTest, AResizeKeepsThePlacedLettersAndTheTurnedCover) {
     VoModel* model = VoModel::shared();
     model->setLevel(LEVEL_4);

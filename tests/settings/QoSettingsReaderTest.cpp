@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SettingsFixture.h"
+#include "platform/LocaleHelper.h"
+#include "platform/QoAppHooks.h"
 #include "platform/QoLocalization.h"
 #include "settings/QoSettingsReader.h"
 
@@ -131,6 +133,50 @@ TEST(QoSpecifierTest, ChoiceValuesAndTitlesAnswerByValue) {
     EXPECT_TRUE(link->multipleValues().empty());
     EXPECT_EQ(link->file(), "Sound");
     EXPECT_EQ(link->viewControllerClassAsString(), "QoAppSettingsWebViewController");
+}
+
+}  // namespace
+
+namespace {
+
+// A setting that means nothing in another language's sounds is not offered there; the
+// language row offers the table of languages, codes as values and own names as titles.
+TEST_F(QoSettingsReaderTest, EnglishOnlyRowsHideInFrenchAndTheLanguageRowOffersTheTable) {
+    LocaleHelper::loadLanguagesText(R"([{"code": "en", "name": "English", "soundSuffix": "-eng"},
+                                        {"code": "fr", "name": "Français", "soundSuffix": "-fra"}])",
+                                    "test");
+    eng::ValueMap onlyEnglish = toggle("R", "rControlledKey");
+    onlyEnglish["Languages"] = eng::Value(eng::ValueVector{eng::Value("en")});
+    eng::ValueMap language{{"Type", eng::Value("PSMultiValueSpecifier")},
+                           {"Title", eng::Value("Language")},
+                           {"Key", eng::Value("language")},
+                           {"ValuesFrom", eng::Value("languages")}};
+    writeSchema("Page", {group("G"), toggle("A", "a"), onlyEnglish, language});
+    auto& hooks = *QoAppHooks::shared();
+    const auto saved = hooks.modelLanguage;
+    const struct {
+        const char* language;
+        std::vector<std::string> rows;
+    } kCases[] = {
+        {"en", {"H:G", "PSToggleSwitchSpecifier:A", "PSToggleSwitchSpecifier:R", "PSMultiValueSpecifier:Language", "F:"}},
+        {"fr", {"H:G", "PSToggleSwitchSpecifier:A", "PSMultiValueSpecifier:Language", "F:"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.language);
+        const std::string code = c.language;
+        hooks.modelLanguage = [code] { return code; };
+        eng::RefPtr<QoSettingsReader> reader(QoSettingsReader::create("Page"));
+        EXPECT_EQ(rows(*reader), c.rows);
+        QoSpecifier* choice = reader->specifierAtIndex(static_cast<int>(c.rows.size()) - 2);
+        EXPECT_TRUE(choice->hasTextValues());
+        EXPECT_EQ(choice->multipleValues(), (std::vector<std::string>{"en", "fr"}));
+        EXPECT_EQ(choice->multipleTitles(), (std::vector<std::string>{"English", "Français"}));
+        EXPECT_EQ(choice->titleForCurrentText("fr"), "Français");
+        EXPECT_EQ(choice->indiceForCurrentText("fr"), 1);
+        EXPECT_EQ(choice->titleForCurrentText(""), "");
+        EXPECT_EQ(choice->indiceForCurrentText("xx"), 0);
+    }
+    hooks.modelLanguage = saved;
 }
 
 }  // namespace

@@ -70,7 +70,11 @@ TEST_F(ShippedSettingsTest, EveryEditedKeyHasAFittingDefaultAndEveryDefaultIsEdi
         if (type == "PSMultiValueSpecifier") {
             const auto values = specifier->multipleValues();
             EXPECT_EQ(values.size(), specifier->multipleTitles().size());
-            EXPECT_NE(std::find(values.begin(), values.end(), it->second.asString()), values.end());
+            // The language row's empty default stands for the device's language.
+            const bool deviceLanguage = specifier->hasTextValues() && it->second.asString().empty();
+            if (!deviceLanguage) {
+                EXPECT_NE(std::find(values.begin(), values.end(), it->second.asString()), values.end());
+            }
         }
     }
     for (const auto& entry : defaults) EXPECT_EQ(keys.count(entry.first), 1u) << entry.first;

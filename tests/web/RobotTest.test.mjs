@@ -1,5 +1,6 @@
 // The robot, started from the page's address, plays in Chromium: a crossword at
-// every level, a word built on the alphabet screen; a word is heard (decoded).
+// every level, a word built on the alphabet screen, in English and in French; a
+// word is heard (decoded).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, openBrowser, watchedPage, ROBOT_CAP_MS } from './support.mjs';
@@ -34,6 +35,16 @@ test('the robot completes crosswords at every level and builds a word on the alp
       const run = await runRobot(server, 'alphabet=cat');
       assert.match(run.verdict, /status 0$/);
       assert.ok(run.lines.some((l) => /^robot: alphabet done: "cat"/.test(l)));
+      assert.deepEqual(run.problems, []);
+    });
+    // The page's address gives the language as it gives every option.
+    await t.test('alphabet in French', async () => {
+      const run = await runRobot(server, 'alphabet=chat&language=fr');
+      assert.match(run.verdict, /status 0$/, run.lines.filter((l) => l.startsWith('robot:')).join('\n'));
+      assert.ok(run.lines.some((l) => /^robot: alphabet done: "chat"/.test(l)));
+      // The c tile says /k/ from French's folder (heard, or logged as not shipped), never an English file.
+      assert.ok(run.lines.some((l) => /fr\/element\/k-fra\.3gp/.test(l)), 'the c tile did not say its French sound');
+      assert.ok(!run.lines.some((l) => /assets\/base\/element\//.test(l)), 'an English sound was asked for');
       assert.deepEqual(run.problems, []);
     });
   } finally {

@@ -599,6 +599,16 @@ def schema_entries(assets, problems):
     return entries, pages
 
 
+def language_codes(assets, problems):
+    """The codes of lang/languages.json (the choices of a language row)."""
+    try:
+        with open(os.path.join(assets, "lang", "languages.json"), encoding="utf-8") as f:
+            return [lang.get("code") for lang in json.load(f)]
+    except (OSError, ValueError, AttributeError) as err:
+        problems.append(f"lang/languages.json: {err}")
+        return []
+
+
 def check_settings(assets, problems):
     entries, pages = schema_entries(assets, problems)
     defaults = load_plist(os.path.join(assets, "settings", "QoSettings-defaultValues.plist"), problems) or {}
@@ -608,7 +618,11 @@ def check_settings(assets, problems):
             problems.append(f"settings: {key} has no default value")
         elif "DefaultValue" in e and e["DefaultValue"] != defaults[key]:
             problems.append(f"settings: {key} defaults to {defaults[key]!r} but its entry shows {e['DefaultValue']!r}")
-        if e.get("Type") == "PSMultiValueSpecifier":
+        if e.get("Type") == "PSMultiValueSpecifier" and e.get("ValuesFrom") == "languages":
+            codes = language_codes(assets, problems)
+            if defaults.get(key) != "" and defaults.get(key) not in codes:
+                problems.append(f"settings: choice {key} defaults to a language not in lang/languages.json")
+        elif e.get("Type") == "PSMultiValueSpecifier":
             if len(e.get("Values", [])) != len(e.get("Titles", [])) or not e.get("Values"):
                 problems.append(f"settings: choice {key} needs as many titles as values")
             elif defaults.get(key) not in e["Values"]:

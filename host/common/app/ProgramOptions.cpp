@@ -17,6 +17,14 @@ bool parseWindow(const std::string& text, int& width, int& height) {
     return true;
 }
 
+/// A language code names folders, so only 2 to 8 lower-case letters pass.
+bool isLanguageCode(const std::string& text) {
+    if (text.size() < 2 || text.size() > 8) return false;
+    for (char c : text)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<std::string> ProgramOptions::kRedrawChoices = {"changed", "whole", "check"};
@@ -40,6 +48,8 @@ bool ProgramOptions::parse(eng::ArgReader& reader, ProgramOptions& out, std::str
                                       std::pair{"--share-dir", &ProgramOptions::shareDir},
                                       std::pair{"--assets", &ProgramOptions::assets}})
         reader.text(name, "a path", out.*field);
+    if (reader.text("--language", "a language code", out.language) && !isLanguageCode(out.language))
+        reader.fail("--language takes a language code of 2 to 8 lower-case letters (for example fr)");
     const bool longHelp = reader.flag("--help"), shortHelp = reader.flag("-h");  // both read: each takes its own out
     out.help = longHelp || shortHelp;
     out.version = reader.flag("--version");
@@ -61,6 +71,7 @@ std::string ProgramOptions::usage() {
            "  --user-dir DIR      the folder for the children's files\n"
            "  --share-dir DIR     the folder shared with other programs (exports, imports)\n"
            "  --assets DIR        the asset tree to use\n"
+           "  --language CODE     play in this language (en, fr), as if chosen in the parents' settings\n"
            "  --headless          no window: offscreen drawing, no sound, a fixed clock\n"
            "  --gpu               draw the window with the graphics card (default: our own blitter)\n"
            "  --redraw HOW        changed (default: only what changed), whole (every frame in full), or\n"

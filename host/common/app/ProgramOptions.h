@@ -26,6 +26,7 @@ struct ProgramOptions {
     std::string screenshot;          // PNG of the last frame ("" for none)
     std::string input;               // scripted input file ("" for none)
     std::string userDir, shareDir, assets;
+    std::string language;            // play in this language, as if the parents chose it ("" for none)
 
     /// Parses the arguments after the program name that no other reader took; false with error set on a
     /// bad one or on one left over.

@@ -25,6 +25,7 @@
 #include "engine/ui/WebView.h"
 #include "app/AppMapper.h"
 #include "app/AppStartup.h"
+#include "platform/LocaleHelper.h"
 #include "screens/AppDelegate.h"
 #include "screens/AppLifecycle.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
                                                            : desktop_audio::AudioOutput::Device);
     const QoHostParts parts = host.parts(&audio);
     AppStartup::install(parts, host.userDir());
+    if (!options.language.empty()) LocaleHelper::setRequestedLanguage(options.language);
     eng::ui::WebView::setPageHost(&host.webPages());  // the game's pages, laid out by litehtml
 
     AppDelegate game;

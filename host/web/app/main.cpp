@@ -25,6 +25,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/ui/WebView.h"
+#include "platform/LocaleHelper.h"
 #include "platform/QoDevice.h"
 #include "screens/AppDelegate.h"
 #include "screens/AppLifecycle.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     WebHost& host = WebHost::shared();
     const QoHostParts parts = host.parts(&page->audio);
     AppStartup::install(parts, WebHost::kUserDir);
+    if (!page->options.language.empty()) LocaleHelper::setRequestedLanguage(page->options.language);
     // The page loads one resolution class's pictures, chosen from the canvas at load: a later
     // size scales them rather than asking for pictures that are not there.
     QoDevice::shared()->keepFirstResolutionClass();

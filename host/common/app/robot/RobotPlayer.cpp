@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "model/VoModel.h"
+#include "platform/LocaleHelper.h"
 #include "platform/QoHelp.h"
 #include "play/VoView.h"
 #include "screens/GameLayer.h"
@@ -298,6 +299,9 @@ void RobotPlayer::update() {
             if (!settled(level)) _stateFrame = _frame;
             return;
         }
+        const std::string asked = LocaleHelper::requestedLanguage();
+        if (!asked.empty() && VoModel::shared()->getLanguage() != asked)
+            return giveUp("the game does not offer the language " + asked);
         if (!_options.addUser.empty() && !_userAdded) {
             _userAdded = true;
             _errands.addUser(_options.addUser);

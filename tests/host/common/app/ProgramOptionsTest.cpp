@@ -15,7 +15,8 @@ ProgramOptions parsed(const std::vector<std::string>& args) {
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const ProgramOptions o = parsed({"--headless", "--frames", "240", "--screenshot", "home.png", "--window", "1920x1080",
                                      "--input", "taps.txt", "--user-dir", "/tmp/u", "--share-dir", "/tmp/s",
-                                     "--assets", "/opt/a", "--fullscreen", "--seed", "2147483647", "--time-frames", "50"});
+                                     "--assets", "/opt/a", "--fullscreen", "--seed", "2147483647", "--time-frames", "50",
+                                     "--language", "fr"});
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.frames, 240);
@@ -28,6 +29,7 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.assets, "/opt/a");
     EXPECT_EQ(o.seed, 2147483647);
     EXPECT_EQ(o.timeFrames, 50);
+    EXPECT_EQ(o.language, "fr");
     EXPECT_TRUE(parsed({"--help"}).help);
     EXPECT_TRUE(parsed({"--version"}).version);
     const ProgramOptions defaults = parsed({});
@@ -47,6 +49,9 @@ TEST(ProgramOptionsTest, RefusesBadArguments) {
         {{"--time-frames", "0"}, "--time-frames"},
         {{"--assets", ""}, "--assets"},           {{"--bogus"}, "--bogus"},
         {{"--seed", "2147483648"}, "--seed"},     {{"--seed", "-1"}, "--seed"},
+        // A language code names folders: a path or capitals are refused.
+        {{"--language", "../en"}, "--language"},  {{"--language", "FR"}, "--language"},
+        {{"--language", "f"}, "--language"},      {{"--language"}, "--language"},
     };
     for (const auto& [args, mention] : cases) {
         ProgramOptions out;
