@@ -33,7 +33,7 @@ const char* const kQoSettingsKeys[] = {
     "parentLockSettingsKey", "showAlphabet",          "showFocus",         "showLevel1",
     "showLevel2",            "showLevel3",            "showOnlyUsefullLettersKey", "showThemes",
     "showSolutionKey",       "useDigraphKey",         "alternateLPhonics", "alternateRPhonics",
-    "audioPhonicForQ",       "rControlledKey",        "showLevel4"};
+    "audioPhonicForQ",       "rControlledKey",        "showLevel4",        "frenchUseQwertyNotAzerty"};
 
 }  // namespace
 
@@ -147,6 +147,8 @@ void VoModel::updateModelWithQoSettings() {
     setAudioForPhonics(flag("audioPhonics"));
     setAudioForWords(flag("audioWords"));
     setUseRControlled(flag("rControlledKey"));
+    const bool qwerty = QoHelp::boolFromValueMap(values, "frenchUseQwertyNotAzerty", false);
+    if (qwerty != _frenchUseQwertyNotAzerty) setFrenchUseQwertyNotAzerty(qwerty);
     if (_showSolution != previousShowSolution || _showOnlyUsefullLetters != previousShowOnlyUsefullLetters)
         notifyEvent(QoEvents::kNeedRefresh);
     if (_languageReady) followLanguageSetting(values);

@@ -108,14 +108,15 @@ TEST_F(SettingsTourTest, AChoiceIsWrittenAtOnceAndTheWebPageRowOpensAPageWithABa
 }
 
 // The language row switches the screen on show at once: the home screen, in French, hides
-// the English-only q row, so its language row comes one higher; back to English the same way.
+// the English-only q row and shows the French keyboard row, so its language row stays where
+// it was; back to English the same way.
 TEST_F(SettingsTourTest, TheLanguageRowSwitchesTheHomeScreenAtOnceAndBackToEnglish) {
     auto open = [](const char* at) { return std::string(at) + " tap 19890009\n+0 wait 19890101/12500001\n" + kToTheEnd; };
     ASSERT_TRUE(run(open("0") +
                     "+0 tap 19890101/12500001/19\n"  // "Language"
                     "+0 tap 19890101/12500001/1\n" +  // "Français"
                     open("+30") +
-                    "+0 tap 19890101/12500001/18\n"  // "Langue"
+                    "+0 tap 19890101/12500001/19\n"  // "Langue"
                     "+0 tap 19890101/12500001/0\n"   // "English"
                     "+30 wait 19890009\n"
                     "+1 quit\n"))

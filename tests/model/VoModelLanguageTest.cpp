@@ -53,10 +53,11 @@ protected:
         return QoHelp::stringFromValueMap(eng::FileUtils::getInstance().getValueMapFromFile(f.userFile(file)),
                                           "language", "none");
     }
-    void chooseInSettings(const std::string& code) {
+    void chooseInSettings(const std::string& code) { setInSettings("language", eng::Value(code)); }
+    void setInSettings(const char* key, const eng::Value& value) {
         auto& files = eng::FileUtils::getInstance();
         eng::ValueMap values = files.getValueMapFromFile(f.userFile("QoSettingsCurrent.plist"));
-        values["language"] = eng::Value(code);
+        values[key] = value;
         files.writeValueMapToFile(values, f.userFile("QoSettingsCurrent.plist"));
         VoModel::shared()->qoSettingsHasBeenUpdated();
     }
@@ -154,3 +155,14 @@ TEST_F(VoModelLanguageTest, AChoiceThatCannotBePlayedIsRefusedAndPutBack) {
 }
 
 }  // namespace
+
+TEST_F(VoModelLanguageTest, TheFrenchKeyboardChoiceInTheSettingsRearrangesTheKeyboard) {
+    host.language = "fr";
+    f.boot();
+    VoModel* model = VoModel::shared();
+    EXPECT_FALSE(model->getFrenchUseQwertyNotAzerty()) << "AZERTY unless the parents choose";
+    setInSettings("frenchUseQwertyNotAzerty", eng::Value(true));
+    EXPECT_TRUE(model->getFrenchUseQwertyNotAzerty());
+    setInSettings("frenchUseQwertyNotAzerty", eng::Value(false));
+    EXPECT_FALSE(model->getFrenchUseQwertyNotAzerty());
+}

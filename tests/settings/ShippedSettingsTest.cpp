@@ -1,7 +1,7 @@
 // Needs the built asset tree (TAMSEL_ASSETS).
 // The shipped schema pages and defaults agree: every key a page edits has a
-// default of a fitting type, every default is edited somewhere, and every
-// linked page exists.
+// default of a fitting type, every default is edited somewhere (in one of the
+// languages), and every linked page exists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
+#include "platform/LocaleHelper.h"
+#include "platform/QoAppHooks.h"
 #include "settings/QoSettingsHelper.h"
 #include "settings/QoSettingsReader.h"
 
@@ -28,7 +30,10 @@ protected:
         eng::FileUtils::getInstance().setSearchPaths({});
         eng::FileUtils::getInstance().setAssetRoot(root);
     }
-    void TearDown() override { eng::AutoreleasePool::main().drain(); }
+    void TearDown() override {
+        QoAppHooks::shared()->modelLanguage = [] { return std::string(); };
+        eng::AutoreleasePool::main().drain();
+    }
 
     // Walks a page and the schema pages it links to, collecting the edited keys.
     void collect(const std::string& page, std::set<std::string>& pages, std::map<std::string, QoSpecifier*>& keys) {
@@ -50,9 +55,14 @@ protected:
 };
 
 TEST_F(ShippedSettingsTest, EveryEditedKeyHasAFittingDefaultAndEveryDefaultIsEdited) {
-    std::set<std::string> pages;
     std::map<std::string, QoSpecifier*> keys;
-    collect("QoSettings", pages, keys);
+    // Some rows show in one language only: every language's pages together edit every default.
+    LocaleHelper::loadLanguages();
+    for (const LanguageInfo& language : LocaleHelper::languages()) {
+        QoAppHooks::shared()->modelLanguage = [code = language.code] { return code; };
+        std::set<std::string> pages;
+        collect("QoSettings", pages, keys);
+    }
     const eng::ValueMap defaults = QoSettingsHelper::valueMapFromFlat();
     ASSERT_FALSE(defaults.empty());
 

@@ -552,7 +552,7 @@ MODEL_SETTINGS = {key: bool for key in (
     "forceWordLetterOrderKey", "interactAfterCompletionKey", "parentLockSettingsKey", "showAlphabet", "showFocus",
     "showLevel1", "showLevel2", "showLevel3", "showLevel4", "showOnlyUsefullLettersKey", "showThemes",
     "showSolutionKey", "useDigraphKey", "alternateLPhonics", "alternateRPhonics", "audioPhonicForQ",
-    "rControlledKey")}
+    "rControlledKey", "frenchUseQwertyNotAzerty")}
 MODEL_SETTINGS["animationTimeKey"] = int
 GAME_SETTINGS = {"letterType": int, "layoutType": int, "parentsCheckForReports": bool, "previousWords": str,
                  "sessionNumber": int, "shouldHaveRateAlert": bool, "hasShowAutoHelpforVoView": bool,
