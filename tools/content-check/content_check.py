@@ -49,8 +49,9 @@ FAINT = 30
 MOSTLY = 0.75
 RIM_SHARE = 0.4
 SAMPLE = 96  # pictures are measured at this size, enough for shares of pixels
-MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8}
-FRENCH_MINIMUMS = {"total": 300, "pink": 50, "blue": 50, "violet": 80, "green": 50, "theme": 8}
+# firstWords: the generator's first words a level offers; crossings: the ways to cross each.
+MINIMUMS = {"total": 400, "pink": 120, "blue": 100, "violet": 80, "green": 80, "theme": 8, "firstWords": 5,
+            "crossings": 5}
 
 # What espeak-ng may write for each label. Reduced vowels, flaps and syllabic
 # consonants are its renderings of the same sounds, so they are accepted.
@@ -206,23 +207,21 @@ def check_letter_sounds(letters, labels, where, problems):
                             f"says; label a silent letter with its silent label")
 
 
-# The French labels a letter may carry on its own: its tile's sound and the sounds it
-# takes beside other letters (soft c and g, s between vowels, gliding i and u...).
-FRENCH_ALONE = {letter: labels.split() for letter, labels in {
-    "a": "a", "à": "a", "â": "a", "b": "b", "c": "k s", "ç": "s", "d": "d", "e": "ə ɛ e", "é": "e",
-    "è": "ɛ", "ê": "ɛ", "ë": "ɛ e", "f": "f", "g": "g ʒ", "i": "i j", "î": "i", "ï": "i j", "j": "ʒ", "k": "k",
-    "l": "l", "m": "m", "n": "n", "o": "o", "ô": "o", "œ": "ø", "p": "p", "q": "k", "r": "ʁ", "s": "s z",
-    "t": "t s", "u": "y ɥ", "û": "y", "ù": "u", "v": "v", "w": "w v", "x": "ks s z", "y": "i j", "z": "z"}.items()}
+def read_alone(path, problems):
+    """letter -> the labels it may carry on its own, from a language's letters file."""
+    return {row[0]: row[1].split() for row in read_tsv(path, 2, problems)}
 
 
-def check_french_letter_sounds(letters, labels, where, problems):
+def alone_letter_sounds(alone):
     """A letter alone (or doubled) says a sound it can make; a silent label is its own letter's."""
-    for unit, label in letter_units(letters, labels):
-        if label.endswith("muet"):
-            if any(letter != label[:-len("muet")] for letter in unit):
-                problems.append(f"{where}: letters {unit} labelled {label}, a silent label not their own")
-        elif unit == unit[0] * len(unit) and label not in FRENCH_ALONE.get(unit[0], []):
-            problems.append(f"{where}: letter {unit[0]} labelled {label}, a sound it cannot make alone")
+    def check(letters, labels, where, problems):
+        for unit, label in letter_units(letters, labels):
+            if label.endswith("muet"):
+                if any(letter != label[:-len("muet")] for letter in unit):
+                    problems.append(f"{where}: letters {unit} labelled {label}, a silent label not their own")
+            elif unit == unit[0] * len(unit) and label not in alone.get(unit[0], []):
+                problems.append(f"{where}: letter {unit[0]} labelled {label}, a sound it cannot make alone")
+    return check
 
 
 def check_rcontrolled(e, where, problems):
@@ -334,21 +333,22 @@ def third_fits(w2, y2, w3, rows):
     return max(y2 + w2.length(), y3 + w3.length()) - min(y2, y3) <= 4
 
 
-def check_generator(entries, problems, first_word, spare=5):
+def check_generator(entries, problems, first_word, minimums=MINIMUMS):
     """Every first word of every level game must have crossing words to spare."""
+    need, spare = minimums["firstWords"], minimums["crossings"]
     words = [e for e in entries if e.level >= 0]
     if not any(e.word == first_word and e.color == "pink" for e in words):
         problems.append(f"generator: the first game needs a pink word \"{first_word}\" (the language's firstWord)")
     pink_blue = [e for e in words if e.color in ("pink", "blue")]
     for level in COLOURS.values():
         firsts = [e for e in words if e.level == level and 3 <= e.length() <= 6]
-        if len(firsts) < 5:
+        if len(firsts) < need:
             problems.append(f"generator: level {level} has {len(firsts)} one-word candidates of 3-6 letters")
     # Crossing words are drawn from all but the last entry of the candidate list.
     for level, pool in ((1, pink_blue[:-1]), (3, words[:-1])):
         by_letter = {}
         firsts = [e for e in words if e.level == level and 4 <= e.length() <= 6]
-        if len(firsts) < 5:
+        if len(firsts) < need:
             problems.append(f"generator: level {level} has {len(firsts)} first words of 4-6 letters")
         for first in firsts:
             def placed(letter):
@@ -800,47 +800,62 @@ def check_language_texts(code, texts, clusters, tiles, problems):
                 problems.append(f"clusters-{code}.tsv: {cluster!r} is not spelt with the language's tiles")
 
 
-def run_language(assets, code, problems):
-    """The checks of a language other than English: its list in data-<code>/, its labels and
-    clusters in phonics/, its texts, and its entry of the languages file."""
-    languages = read_languages(assets, problems)
-    tiles = languages.get(code, {}).get("tileSounds") or {}
+def minimums_of(languages, code, problems):
+    minimums = languages.get(code, {}).get("minimums")
+    if not isinstance(minimums, dict) or not all(isinstance(minimums.get(k), int) for k in MINIMUMS):
+        problems.append(f"lang/languages.json: {code!r} needs minimums, a whole number each of {', '.join(MINIMUMS)}")
+        return None
+    return minimums
+
+
+def run_language(assets, code, problems, lang_dir=None):
+    """The checks of a language other than English, from its data alone: its entry of the
+    languages file (tiles, first word, minimums), its labels, letters and clusters in
+    phonics/, its texts, and its list in data-<code>/. With lang_dir, the language's
+    files come from there (its list in data/, as a language's folder is built) and only
+    the shared pictures from assets."""
+    own = lang_dir or assets
+    languages = read_languages(own, problems)
+    if code not in languages:
+        problems.append(f"lang/languages.json: no language {code!r}")
+        return
+    tiles = languages[code].get("tileSounds") or {}
     if not tiles:
         problems.append(f"lang/languages.json: no tileSounds for {code!r}")
-    rows = read_tsv(os.path.join(assets, "phonics", f"labels-{code}.tsv"), 5, problems)
-    rules = Rules(code, {r[0]: r[1] for r in rows}, set(tiles), f"of the {code} tiles", check_french_letter_sounds,
-                  FRENCH_MINIMUMS, first_word_of(languages, code, problems), rcontrolled=False)
-    folder = os.path.join(assets, f"data-{code}")
+    rows = read_tsv(os.path.join(own, "phonics", f"labels-{code}.tsv"), 5, problems)
+    alone = read_alone(os.path.join(own, "phonics", f"letters-{code}.tsv"), problems)
+    minimums = minimums_of(languages, code, problems)
+    rules = Rules(code, {r[0]: r[1] for r in rows}, set(tiles), f"of the {code} tiles", alone_letter_sounds(alone),
+                  minimums, first_word_of(languages, code, problems), rcontrolled=False)
+    folder = os.path.join(lang_dir, "data") if lang_dir else os.path.join(assets, f"data-{code}")
     entries = read_word_list(os.path.join(folder, "wordlist-phonetic-v3.xml"), problems)
     sources = read_tsv(os.path.join(assets, "pictures", "sources.tsv"), 3, problems)
-    exceptions = read_allowed(os.path.join(HERE, f"letters-allow-{code}.tsv"), problems)
+    allow = os.path.join(HERE, f"letters-allow-{code}.tsv")
+    exceptions = read_allowed(allow, problems) if os.path.exists(allow) else {}
     check_entries(entries, {r[0] for r in sources}, problems, rules)
     for word in exceptions:
         if word not in {e.word for e in entries}:
             problems.append(f"letters-allow-{code}.tsv: {word!r} is no word of the list")
     problems[:] = [p for p in problems if not any(p.startswith(f"word {w!r}: letter") for w in exceptions)]
-    check_amounts(entries, problems, rules.minimums)
     # the pictures are shared: a theme's picture is drawn whichever list names it
     check_theme_pictures({r[0] for r in sources}, problems, "picture of pictures/sources.tsv")
-    check_generator(entries, problems, rules.first_word)
+    if minimums:
+        check_amounts(entries, problems, minimums)
+        check_generator(entries, problems, rules.first_word, minimums)
     if os.path.exists(os.path.join(folder, "lookalikes.txt")):
         check_look_alikes(os.path.join(folder, "lookalikes.txt"), entries, problems)
-    texts = read_texts(assets, code, problems)
+    texts = read_texts(own, code, problems)
     check_language_labels(code, rows, entries, texts, tiles, problems)
-    clusters = read_tsv(os.path.join(assets, "phonics", f"clusters-{code}.tsv"), 2, problems)
+    clusters = read_tsv(os.path.join(own, "phonics", f"clusters-{code}.tsv"), 2, problems)
     check_language_texts(code, texts, clusters, tiles, problems)
 
 
-LANGUAGE_RULES = {"fr": run_language}
-
-
-def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None, picture_dir=None, lang="en"):
+def run(assets, emoji_dir=None, espeak=True, allow=None, word_list=None, version=None, picture_dir=None, lang="en",
+        lang_dir=None):
     """All checks; returns (problems, warnings) as lists of lines."""
     problems, warnings = [], []
     if lang != "en":
-        if lang not in LANGUAGE_RULES:
-            return [f"no rules for the language {lang!r}"], warnings
-        LANGUAGE_RULES[lang](assets, lang, problems)
+        run_language(assets, lang, problems, lang_dir)
         return problems, warnings
     if emoji_dir and not os.path.isdir(emoji_dir):
         warnings.append(f"no emoji folder {emoji_dir} (not fetched yet?): emoji files not checked")
@@ -875,10 +890,13 @@ def main():
     parser.add_argument("--no-espeak", action="store_true", help="skip the pronunciation check")
     parser.add_argument("--version", help="the project version that base/version.txt must hold")
     parser.add_argument("--pictures", help="a built folder of word pictures, to check each stands out on its card")
-    parser.add_argument("--lang", default="en", help="the language whose list to check: en (default) or fr")
+    parser.add_argument("--lang", default="en", help="the language whose list to check: en (default) or another "
+                        "code of lang/languages.json")
+    parser.add_argument("--lang-dir", help="with --lang, the folder that holds the language's files in place of "
+                        "the asset folder (its list in data/)")
     args = parser.parse_args()
     problems, warnings = run(args.assets, args.emoji_dir, not args.no_espeak, args.allow, version=args.version,
-                             picture_dir=args.pictures, lang=args.lang)
+                             picture_dir=args.pictures, lang=args.lang, lang_dir=args.lang_dir)
     for line in warnings:
         print("warning: " + line)
     for line in problems:
