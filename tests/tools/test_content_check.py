@@ -17,6 +17,16 @@ SOURCE_ASSETS = os.environ.get("TAMSEL_SOURCE_ASSETS",
 WORD_LIST = os.path.join("data", "wordlist-phonetic-v3.xml")
 
 
+def edit_file(case, path, old, new):
+    """Puts new in place of old, which must be there; returns the file's former text."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    case.assertIn(old, text)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text.replace(old, new))
+    return text
+
+
 class ContentCopy(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp()
@@ -148,12 +158,7 @@ class FrenchFaults(ContentCopy):
         return content_check.run(self.dir, lang="fr")[0]
 
     def edit(self, rel, old, new):
-        path = os.path.join(self.dir, rel)
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        self.assertIn(old, text)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text.replace(old, new))
+        edit_file(self, os.path.join(self.dir, rel), old, new)
 
     CASES = [
         # word, attribute, new value, expected problem
@@ -193,6 +198,45 @@ class FrenchFaults(ContentCopy):
     def test_a_tile_whose_sound_has_no_row(self):
         self.edit(os.path.join("lang", "languages.json"), '"x": "ks"', '"x": "gz"')
         self.assertReported("labels-fr.tsv: label gz has no row")
+
+
+class TestLanguageFaults(unittest.TestCase):
+    """The test-only language of tests/testlang, checked from its data alone with --lang-dir."""
+    SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "testlang")
+    CASES = [
+        # file, text replaced, new text, expected problem
+        (os.path.join("data", "wordlist-phonetic-v3.xml"), "l,l,u,u,n,n", "l,l,u,y,n,n",
+         "word 'luna': letter u labelled y, a sound it cannot make alone"),
+        (os.path.join("phonics", "letters-testlang.tsv"), "r\tʁ ɾ", "r\tʁ",
+         "word 'araña': letter r labelled ɾ, a sound it cannot make alone"),
+        (os.path.join("lang", "languages.json"), '"crossings": 1', '"crossings": 2',
+         "generator: level 1 first word 'straße' has 1 crossing choices, at least 2 needed"),
+        (os.path.join("lang", "languages.json"), '"pink": 8', '"pink": "8"', "'testlang' needs minimums"),
+        (os.path.join("lang", "testlang.json"), '"sch as in straße": "sch', '"sch as in straße": "ʃ',
+         "shows parents a phonetic symbol: 'ʃ as in straße'"),
+    ]
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp()
+        self.lang = os.path.join(self.dir, "testlang")
+        shutil.copytree(self.SOURCE, self.lang)
+
+    def tearDown(self):
+        shutil.rmtree(self.dir)
+
+    def problems(self):
+        return content_check.run(SOURCE_ASSETS, lang="testlang", lang_dir=self.lang)[0]
+
+    def test_each_fault_is_reported(self):
+        self.assertEqual(self.problems(), [])
+        for rel, old, new, fragment in self.CASES:
+            with self.subTest(file=rel, new=new):
+                path = os.path.join(self.lang, rel)
+                kept = edit_file(self, path, old, new)
+                found = self.problems()
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(kept)
+                self.assertTrue(any(fragment in p for p in found), f"{fragment!r} not in {found}")
 
 
 class DataFileFaults(ContentCopy):
