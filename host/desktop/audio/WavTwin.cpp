@@ -38,13 +38,13 @@ PcmPtr decodeWavTwin(const std::string& path, const std::string& assetRoot, int 
     struct stat st;
     if (::stat(twin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
     if (st.st_size > kMaxTwinBytes) return fail(error, "over the size cap: " + twin);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* wav = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(twin.c_str(), &spec, &wav, &bytes)) return fail(error, "not a WAV file SDL reads: " + twin);
+    if (!SDL_LoadWAV(twin.c_str(), &format, &wav, &bytes)) return fail(error, "not a WAV file SDL reads: " + twin);
     // One conversion of the whole sound: an audio stream keeps the resampler's last block back.
     SDL_AudioCVT cvt;
-    const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
+    const int built = SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
                                         static_cast<Uint8>(channels), rate);
     auto out = std::make_shared<PcmBuffer>();
     out->rate = rate;

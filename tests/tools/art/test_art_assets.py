@@ -61,11 +61,11 @@ class ClassPictures(unittest.TestCase):
         self.assertTrue(tables)
         for table in tables:
             with open(os.path.join(SOURCES, "ui", table), encoding="utf-8") as f:
-                spec = json.load(f)
-            for name in (e["name"] for e in spec["pictures"]):
+                language = json.load(f)
+            for name in (e["name"] for e in language["pictures"]):
                 for r in SCALES:
-                    with self.subTest(language=spec["language"], picture=name, res=r):
-                        own = in_class(spec["language"] + "-res/{r}", name, r)
+                    with self.subTest(language=language["language"], picture=name, res=r):
+                        own = in_class(language["language"] + "-res/{r}", name, r)
                         shared = in_class("ui/{r}", name, r)
                         self.assertEqual(pngread.size(own), pngread.size(shared))
                         with open(own, "rb") as a, open(shared, "rb") as b:
