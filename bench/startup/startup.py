@@ -186,7 +186,8 @@ def again(name, run, tries=3):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("which", choices=["tamsel", "gcompris", "both"])
-    parser.add_argument("--program", help="the tamsel-crosswords executable")
+    parser.add_argument("--program", action="append",
+                        help="the tamsel-crosswords executable (given again: builds compared in one run)")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--timeout", type=float, default=60.0)
     args = parser.parse_args()
@@ -199,7 +200,9 @@ def main():
 
     runners = []
     if args.which != "gcompris":
-        runners.append(("tamsel", lambda: tamsel_once(args.program, args.timeout)))
+        for program in args.program:
+            name = "tamsel" if len(args.program) == 1 else f"tamsel {program}"
+            runners.append((name, lambda program=program: tamsel_once(program, args.timeout)))
     if args.which != "tamsel":
         profile = peer_returning_profile(args.timeout)
         version = re.search(r"lastGCVersionRan=(\S+)", profile).group(1)
@@ -223,9 +226,11 @@ def main():
                   f"own (RSS - GL driver {r['gl_' + at]:.1f}) {r['own_' + at]:6.1f} MiB")
         low, high = idle_range[name]
         print(f"  idle CPU 30-60 s: {r['idle_cores']:.4f} core   (median of {args.runs}; {low:.4f}-{high:.4f})")
-    if len(results) == 2:
-        t, g = results["tamsel"], results["gcompris"]
-        print(f"ratios tamsel / gcompris (returning user): first frame {t['first_ms'] / g['first_ms']:.2f}, "
+    for name, t in results.items():
+        if name == "gcompris" or "gcompris" not in results:
+            continue
+        g = results["gcompris"]
+        print(f"ratios {name} / gcompris (returning user): first frame {t['first_ms'] / g['first_ms']:.2f}, "
               f"settled {t['settled_ms'] / g['settled_ms']:.2f}, own memory at 60 s {t['own_60s'] / g['own_60s']:.2f}, "
               f"PSS at 60 s {t['pss_60s'] / g['pss_60s']:.2f}, idle CPU {t['idle_cores'] / max(g['idle_cores'], 1e-6):.2f}")
 
