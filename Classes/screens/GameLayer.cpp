@@ -9,6 +9,12 @@
 
 eng::Scene* GameLayer::createScene() { return ScreenScene::withLayer(create(), kLayerTag); }
 
+eng::Scene* GameLayer::createSceneWithView(eng::Node* view) {
+    eng::Scene* scene = createScene();
+    if (scene && view) scene->getChildByTag(kLayerTag)->addChild(view, 0, kViewTag);
+    return scene;
+}
+
 GameLayer* GameLayer::create() {
     auto* layer = new GameLayer();
     return eng::finishCreate(layer, layer->init());

@@ -8,6 +8,7 @@
 #include "toolkit/QoGameLayer.h"
 
 namespace eng {
+class Node;
 class Scene;
 }
 
@@ -17,6 +18,8 @@ public:
 
     /// A new scene holding a new game layer (tag 19950003); autoreleased.
     static eng::Scene* createScene();
+    /// A new scene whose game layer hosts view (tag 9002000; null hosts nothing); autoreleased.
+    static eng::Scene* createSceneWithView(eng::Node* view);
     /// An autoreleased game layer, or null.
     static GameLayer* create();
     ~GameLayer() override;

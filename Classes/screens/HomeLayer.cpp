@@ -154,7 +154,7 @@ void HomeLayer::goToMainMainSceneWitNewCrossword() { hostView(PlayScreens::creat
 void HomeLayer::hostView(eng::Node* view) {
     prepareView(view);
     PlayScreens::activated(view);
-    showScene(newSceneForView(view));
+    showScene(GameLayer::createSceneWithView(view));
     deactivated();
 }
 
@@ -164,13 +164,6 @@ void HomeLayer::prepareView(eng::Node* view) {
     if (view) model->addModelListener(view);
     model->notifyEvent(QoEvents::kBootstrapChange);
     QoSound::shared()->stopBackground();
-}
-
-eng::Scene* HomeLayer::newSceneForView(eng::Node* view) {
-    eng::Scene* scene = GameLayer::createScene();
-    if (!scene) return nullptr;
-    if (view) scene->getChildByTag(GameLayer::kLayerTag)->addChild(view, 0, GameLayer::kViewTag);
-    return scene;
 }
 
 void HomeLayer::showScene(eng::Scene* scene) {

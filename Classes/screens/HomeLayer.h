@@ -144,7 +144,6 @@ private:
     void startGame(VoLevel level, bool oneWord);
     /// The steps of handing over to a play screen (view may be null: an empty game layer).
     void prepareView(eng::Node* view);
-    eng::Scene* newSceneForView(eng::Node* view);
     void showScene(eng::Scene* scene);
     void hostView(eng::Node* view);
     /// Removes every open panel; true when one was open.

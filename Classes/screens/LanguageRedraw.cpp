@@ -23,13 +23,12 @@ constexpr int kGameLayerTag = GameLayer::kLayerTag;
 eng::Scene* playSceneLike(eng::Node* oldView) {
     eng::Node* view = PlayScreens::createSameKind(oldView);
     if (!view) return nullptr;
-    eng::Scene* scene = GameLayer::createScene();
+    eng::Scene* scene = GameLayer::createSceneWithView(view);
     if (!scene) return nullptr;
     PlayScreens::deactivated(oldView);
     QoNotification::shared()->setNotificationListener(nullptr, "LanguageRedraw");
     VoModel::shared()->addModelListener(view);
     VoModel::shared()->notifyEvent(QoEvents::kBootstrapChange);
-    scene->getChildByTag(kGameLayerTag)->addChild(view, 0, GameLayer::kViewTag);
     PlayScreens::activated(view);
     return scene;
 }
